@@ -1,0 +1,34 @@
+// Runs the registered benchmarks and prints each one as "name: value unit", figures comparable run to run.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+namespace kq::bench {
+
+// Call from main(): runs every registered Google Benchmark with repetitions and prints the median.
+int RunAndReport(int argc, char** argv);
+
+// Times `body` once per benchmark iteration and reports the mean per call in `unit` ("ms", "us", "ns").
+template <class Body>
+void Measure(benchmark::State& state, const std::string& unit, Body&& body) {
+    double scale = unit == "ms" ? 1e3 : unit == "us" ? 1e6 : 1e9;
+    double total = 0;
+    long calls = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        body();
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ++calls;
+    }
+    state.counters["value"] = calls ? total / double(calls) * scale : 0.0;
+    state.SetLabel(unit);
+}
+
+}  // namespace kq::bench
+
+// One line per area file: int main(...) that runs and prints its benchmarks.
+#define KQ_BENCH_MAIN() \
+    int main(int argc, char** argv) { return kq::bench::RunAndReport(argc, argv); }

@@ -1,0 +1,67 @@
+// HTTP transfers on libcurl's multi interface, advanced by Poll() on the main thread.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+
+#include "engine/core/YieldInstruction.h"
+#include "engine/net/HttpRequest.h"
+
+namespace kq {
+
+class HttpClient;
+
+// One request under way; a routine can co_await it (as std::shared_ptr<HttpOperation>).
+class HttpOperation : public YieldInstruction {
+    struct Key {};
+
+public:
+    HttpOperation(Key, HttpRequest request) : request_(std::move(request)) {}
+
+    bool keepWaiting() const override { return !done_; }
+    bool isDone() const { return done_; }
+    const HttpRequest& request() const { return request_; }
+    // Meaningful once isDone(); mutable so a caller can move the body out.
+    const HttpResponse& response() const { return response_; }
+    HttpResponse& response() { return response_; }
+
+private:
+    friend class HttpClient;
+    HttpRequest request_;
+    HttpResponse response_;
+    bool done_ = false;
+};
+
+// Every request runs at once, any number in parallel, without a time-out of its own unless the
+// request sets one. Completion and callbacks happen inside Poll(), on the thread that calls it;
+// the client is not thread-safe and belongs to that one thread.
+class HttpClient {
+public:
+    using Callback = std::function<void(const HttpResponse&)>;
+
+    HttpClient();
+    ~HttpClient();  // transfers still running end as connection errors, without callbacks
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    // The process-wide client that the frame loop polls.
+    static HttpClient& Main();
+
+    // Starts the transfer; while the network is not reachable it fails at the next Poll as a
+    // connection error "offline" without touching the network.
+    std::shared_ptr<HttpOperation> Send(HttpRequest request, Callback onDone = {});
+
+    // Moves every transfer forward without blocking and completes the finished ones.
+    void Poll();
+    // Blocks up to timeoutMs until a transfer has something to do (for loops without frames).
+    void WaitForActivity(int timeoutMs);
+    // Requests sent and not yet completed by Poll.
+    std::size_t InFlight() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace kq
