@@ -45,7 +45,9 @@ std::string DefaultPath() {
     return base + "/.local/share/kivoquest";
 }
 
-std::string ErrorText() { return std::strerror(errno); }
+std::string ErrorText() {
+    return std::strerror(errno);
+}
 
 bool WriteAll(int fd, const std::string& data) {
     size_t done = 0;
@@ -130,8 +132,8 @@ bool WriteFileAtomic(const std::string& path, const std::string& data, unsigned 
         return false;
     }
     static std::atomic<unsigned> counter{0};
-    std::string temp = path + ".tmp-" + std::to_string(::getpid()) + "-" +
-                       std::to_string(counter.fetch_add(1));
+    std::string temp =
+        path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode_t(mode));
     if (fd < 0) {
         LogWarning("cannot write " + path + ": " + ErrorText());
