@@ -1,4 +1,5 @@
-// A Google Benchmark reporter that prints one "name: value unit" line per benchmark (median of runs).
+// A Google Benchmark reporter that prints one "name: value unit" line per benchmark (median of
+// runs).
 #include "bench_report.h"
 
 #include <benchmark/benchmark.h>
@@ -11,7 +12,7 @@ namespace kq::bench {
 namespace {
 
 class LineReporter : public benchmark::BenchmarkReporter {
-public:
+  public:
     bool ReportContext(const Context&) override { return true; }
 
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -20,8 +21,8 @@ public:
             std::string name = run.run_name.function_name;
             // The unit is the benchmark's own label ("ms", "us"); its value is the counter "value".
             auto it = run.counters.find("value");
-            double value = it != run.counters.end() ? double(it->second)
-                                                    : run.GetAdjustedRealTime();
+            double value =
+                it != run.counters.end() ? double(it->second) : run.GetAdjustedRealTime();
             std::string unit = run.report_label.empty() ? "ns" : run.report_label;
             std::printf("%s: %.3f %s\n", name.c_str(), value, unit.c_str());
             std::fflush(stdout);

@@ -1,4 +1,5 @@
-// Runs the registered benchmarks and prints each one as "name: value unit", figures comparable run to run.
+// Runs the registered benchmarks and prints each one as "name: value unit", figures comparable run
+// to run.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -11,7 +12,8 @@ namespace kq::bench {
 // Call from main(): runs every registered Google Benchmark with repetitions and prints the median.
 int RunAndReport(int argc, char** argv);
 
-// Times `body` once per benchmark iteration and reports the mean per call in `unit` ("ms", "us", "ns").
+// Times `body` once per benchmark iteration and reports the mean per call in `unit` ("ms", "us",
+// "ns").
 template <class Body>
 void Measure(benchmark::State& state, const std::string& unit, Body&& body) {
     double scale = unit == "ms" ? 1e3 : unit == "us" ? 1e6 : 1e9;
@@ -30,5 +32,7 @@ void Measure(benchmark::State& state, const std::string& unit, Body&& body) {
 }  // namespace kq::bench
 
 // One line per area file: int main(...) that runs and prints its benchmarks.
-#define KQ_BENCH_MAIN() \
-    int main(int argc, char** argv) { return kq::bench::RunAndReport(argc, argv); }
+#define KQ_BENCH_MAIN()                             \
+    int main(int argc, char** argv) {               \
+        return kq::bench::RunAndReport(argc, argv); \
+    }

@@ -10,7 +10,9 @@ namespace kq {
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+Transform* Component::transform() const {
+    return gameObject_ ? gameObject_->transform() : nullptr;
+}
 
 const std::string& Component::name() const {
     static const std::string none;
@@ -22,7 +24,9 @@ const std::string& Component::tag() const {
     return gameObject_ ? gameObject_->tag : none;
 }
 
-bool Component::CompareTag(const std::string& t) const { return gameObject_ && gameObject_->tag == t; }
+bool Component::CompareTag(const std::string& t) const {
+    return gameObject_ && gameObject_->tag == t;
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroyed_ && gameObject_ && gameObject_->activeInHierarchy();
@@ -50,17 +54,23 @@ Coroutine Component::StartCoroutine(Routine routine) {
 }
 
 void Component::StopCoroutine(const Coroutine& routine) {
-    if (routine.valid() && routine.state()->owner == this) RoutineScheduler::Instance().Stop(routine.state());
+    if (routine.valid() && routine.state()->owner == this)
+        RoutineScheduler::Instance().Stop(routine.state());
 }
 
-void Component::StopAllCoroutines() { ++routineEpoch_; }
+void Component::StopAllCoroutines() {
+    ++routineEpoch_;
+}
 
 void Component::DefineMethod(const std::string& name, std::function<void()> method) {
-    if (!methods_) methods_ = std::make_unique<std::unordered_map<std::string, std::function<void()>>>();
+    if (!methods_)
+        methods_ = std::make_unique<std::unordered_map<std::string, std::function<void()>>>();
     (*methods_)[name] = std::move(method);
 }
 
-bool Component::HasMethod(const std::string& name) const { return methods_ && methods_->count(name); }
+bool Component::HasMethod(const std::string& name) const {
+    return methods_ && methods_->count(name);
+}
 
 bool Component::CallMethod(const std::string& name) {
     if (!HasMethod(name)) return false;
@@ -78,7 +88,8 @@ void Component::Invoke(std::function<void()> call, float delaySeconds) {
                             Time::timeAsDouble + std::max(0.0f, delaySeconds), 0.0f});
 }
 
-void Component::InvokeRepeating(const std::string& methodName, float delaySeconds, float repeatSeconds) {
+void Component::InvokeRepeating(const std::string& methodName, float delaySeconds,
+                                float repeatSeconds) {
     if (!HasMethod(methodName)) {
         Debug::LogError("Invoke: \"" + name() + "\" has no operation named \"" + methodName + "\"");
         return;
@@ -87,8 +98,12 @@ void Component::InvokeRepeating(const std::string& methodName, float delaySecond
                             Time::timeAsDouble + std::max(0.0f, delaySeconds), repeatSeconds});
 }
 
-void Component::CancelInvoke() { Engine::CancelDelayedCalls(this, nullptr); }
-void Component::CancelInvoke(const std::string& methodName) { Engine::CancelDelayedCalls(this, &methodName); }
+void Component::CancelInvoke() {
+    Engine::CancelDelayedCalls(this, nullptr);
+}
+void Component::CancelInvoke(const std::string& methodName) {
+    Engine::CancelDelayedCalls(this, &methodName);
+}
 bool Component::IsInvoking(const std::string& methodName) const {
     return Engine::HasDelayedCall(this, methodName);
 }

@@ -15,7 +15,7 @@ class Collider2D;
 class Collision2D;
 
 class Component : public Object {
-public:
+  public:
     ~Component() override;
 
     GameObject* gameObject() const { return gameObject_; }
@@ -56,7 +56,8 @@ public:
     virtual void OnMouseUp() {}
     virtual void OnMouseDrag() {}
 
-    // Routines owned by this component: they end silently when its object is destroyed or deactivated.
+    // Routines owned by this component: they end silently when its object is destroyed or
+    // deactivated.
     Coroutine StartCoroutine(Routine routine);
     void StopCoroutine(const Coroutine& routine);
     void StopAllCoroutines();
@@ -78,10 +79,10 @@ public:
     bool started() const { return started_; }
     uint32_t routineEpoch() const { return routineEpoch_; }
 
-protected:
+  protected:
     Component() = default;
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     friend class Behaviour;
@@ -99,7 +100,7 @@ private:
 };
 
 class Behaviour : public Component {
-public:
+  public:
     bool enabled() const { return enabled_; }
     // OnEnable/OnDisable follow when the object is active; routines keep running while disabled.
     void set_enabled(bool value);

@@ -85,8 +85,12 @@ void Engine::LogException(const char* what, const Component* c, const char* mess
 
 // ---- registration and activation ---------------------------------------------------------------
 
-size_t Engine::objectCount() { return objects_.size(); }
-size_t Engine::componentCount() { return components_.size() - deadComponents_; }
+size_t Engine::objectCount() {
+    return objects_.size();
+}
+size_t Engine::componentCount() {
+    return components_.size() - deadComponents_;
+}
 
 void Engine::Adopt(std::unique_ptr<GameObject> object) {
     object->worldIndex_ = objects_.size();
@@ -107,10 +111,16 @@ void Engine::SetRootIndex(GameObject* object, int index) {
     roots_.insert(roots_.begin() + index, object);
 }
 
-void Engine::MakePersistent(GameObject* root) { root->scene_ = -1; }
+void Engine::MakePersistent(GameObject* root) {
+    root->scene_ = -1;
+}
 
-void Engine::BeginBuild() { ++buildDepth_; }
-bool Engine::building() { return buildDepth_ > 0; }
+void Engine::BeginBuild() {
+    ++buildDepth_;
+}
+bool Engine::building() {
+    return buildDepth_ > 0;
+}
 
 void Engine::EndBuild() {
     if (buildDepth_ > 0) --buildDepth_;
@@ -219,7 +229,8 @@ void Engine::FlushDestroys() {
     std::unordered_set<GameObject*> dead;
     std::vector<Component*> lone;
     for (Object* o : all)
-        if (auto* go = dynamic_cast<GameObject*>(o)) go->ForEachInTree([&](GameObject* x) { dead.insert(x); });
+        if (auto* go = dynamic_cast<GameObject*>(o))
+            go->ForEachInTree([&](GameObject* x) { dead.insert(x); });
     for (Object* o : all)
         if (auto* c = dynamic_cast<Component*>(o))
             if (!dead.count(c->gameObject_)) lone.push_back(c);
@@ -268,7 +279,9 @@ void Engine::UnloadScene(int handle) {
 
 // ---- delayed calls ------------------------------------------------------------------------------
 
-void Engine::AddDelayedCall(DelayedCall call) { delayed_.push_back(std::move(call)); }
+void Engine::AddDelayedCall(DelayedCall call) {
+    delayed_.push_back(std::move(call));
+}
 
 void Engine::CancelDelayedCalls(Component* owner, const std::string* method) {
     for (auto& d : delayed_)
@@ -375,8 +388,9 @@ void Engine::Step(double realSeconds) {
     Time::deltaTime = float(scaled);
     Time::timeAsDouble += scaled;
     Time::time = float(Time::timeAsDouble);
-    Time::smoothDeltaTime =
-        Time::frameCount == 1 ? Time::deltaTime : Time::smoothDeltaTime * 0.8f + Time::deltaTime * 0.2f;
+    Time::smoothDeltaTime = Time::frameCount == 1
+                                ? Time::deltaTime
+                                : Time::smoothDeltaTime * 0.8f + Time::deltaTime * 0.2f;
 
     RunHooks(FramePhase::Input);
     RunFixedSteps();

@@ -1,5 +1,6 @@
-// The engine's world and frame loop: every object, the update lists, deferred destroys, delayed calls,
-// scene switching and the hooks through which other modules (input, physics, tweens, render) join a frame.
+// The engine's world and frame loop: every object, the update lists, deferred destroys, delayed
+// calls, scene switching and the hooks through which other modules (input, physics, tweens, render)
+// join a frame.
 #pragma once
 
 #include <functional>
@@ -17,7 +18,7 @@ namespace kq {
 enum class FramePhase { Input, FixedStep, Tweens, Render, FrameEnd };
 
 class Engine {
-public:
+  public:
     static int AddHook(FramePhase phase, std::function<void()> hook);
     static void RemoveHook(int id);
 
@@ -67,7 +68,7 @@ public:
     template <class F>
     static void Guarded(const char* what, const Component* c, F&& f);
 
-private:
+  private:
     static void Teardown(GameObject* object);
     static void TeardownComponent(Component* component);
     static void Free(GameObject* object);

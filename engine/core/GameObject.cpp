@@ -68,7 +68,8 @@ void GameObject::RefreshActive(bool parentActive) {
             Engine::Activated(c);
         else
             Engine::Deactivated(c);
-        if (activeInHierarchy_ != now) return;  // a callback flipped it back; that call did the rest
+        if (activeInHierarchy_ != now)
+            return;  // a callback flipped it back; that call did the rest
     }
     std::vector<Transform*> children = transform_->children();
     for (Transform* child : children) {
@@ -90,7 +91,8 @@ void GameObject::SendMessage(const std::string& method) {
         any = true;
         Engine::Guarded(method.c_str(), c, [&] { c->CallMethod(method); });
     }
-    if (!any) Debug::LogWarning("SendMessage \"" + method + "\" has no receiver on \"" + name + "\"");
+    if (!any)
+        Debug::LogWarning("SendMessage \"" + method + "\" has no receiver on \"" + name + "\"");
 }
 
 void GameObject::Walk(bool includeInactive, const std::function<bool(GameObject*)>& visit) {

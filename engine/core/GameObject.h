@@ -12,7 +12,7 @@
 namespace kq {
 
 class GameObject : public Object {
-public:
+  public:
     // Creates an active object under `parent` (a scene root when null) with a plain Transform.
     static GameObject* Create(const std::string& name, Transform* parent = nullptr);
     // Same, with a transform of another kind (the UI's RectTransform).
@@ -79,7 +79,7 @@ public:
     template <class T>
     static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
 
-private:
+  private:
     friend class Engine;
     friend class Transform;
     GameObject() = default;

@@ -28,9 +28,15 @@ std::map<int, Debug::Listener>& Listeners() {
 
 }  // namespace
 
-void Debug::Log(const std::string& m) { Write(LogLevel::Info, m); }
-void Debug::LogWarning(const std::string& m) { Write(LogLevel::Warning, m); }
-void Debug::LogError(const std::string& m) { Write(LogLevel::Error, m); }
+void Debug::Log(const std::string& m) {
+    Write(LogLevel::Info, m);
+}
+void Debug::LogWarning(const std::string& m) {
+    Write(LogLevel::Warning, m);
+}
+void Debug::LogError(const std::string& m) {
+    Write(LogLevel::Error, m);
+}
 
 void Debug::Write(LogLevel level, const std::string& message) {
     if (level >= Level()) {
@@ -42,8 +48,12 @@ void Debug::Write(LogLevel level, const std::string& message) {
     for (auto& [id, listener] : listeners) listener(level, message);
 }
 
-void Debug::SetPrintLevel(LogLevel level) { Level() = level; }
-LogLevel Debug::PrintLevel() { return Level(); }
+void Debug::SetPrintLevel(LogLevel level) {
+    Level() = level;
+}
+LogLevel Debug::PrintLevel() {
+    return Level();
+}
 
 int Debug::AddListener(Listener listener) {
     static int next = 1;
@@ -51,6 +61,8 @@ int Debug::AddListener(Listener listener) {
     return next++;
 }
 
-void Debug::RemoveListener(int id) { Listeners().erase(id); }
+void Debug::RemoveListener(int id) {
+    Listeners().erase(id);
+}
 
 }  // namespace kq

@@ -9,13 +9,14 @@ namespace kq {
 enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
 
 class Debug {
-public:
+  public:
     static void Log(const std::string& message);
     static void LogWarning(const std::string& message);
     static void LogError(const std::string& message);
     static void Write(LogLevel level, const std::string& message);
 
-    // Lines below this level are not printed (listeners still hear them). KQ_LOG_LEVEL=info|warning|error.
+    // Lines below this level are not printed (listeners still hear them).
+    // KQ_LOG_LEVEL=info|warning|error.
     static void SetPrintLevel(LogLevel level);
     static LogLevel PrintLevel();
 

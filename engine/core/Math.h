@@ -1,4 +1,5 @@
-// Small value types of the 2D engine: vectors, rotations, matrices, colours, rectangles, Mathf helpers.
+// Small value types of the 2D engine: vectors, rotations, matrices, colours, rectangles, Mathf
+// helpers.
 #pragma once
 
 #include <algorithm>
@@ -87,7 +88,9 @@ struct Vector2 {
         return std::acos(Mathf::Clamp(Dot(from, to) / denom, -1.0f, 1.0f)) * Mathf::Rad2Deg;
     }
 };
-inline Vector2 operator*(float s, Vector2 v) { return v * s; }
+inline Vector2 operator*(float s, Vector2 v) {
+    return v * s;
+}
 
 struct Vector3 {
     float x = 0, y = 0, z = 0;
@@ -136,7 +139,9 @@ struct Vector3 {
         return cur + d / m * maxDelta;
     }
 };
-inline Vector3 operator*(float s, Vector3 v) { return v * s; }
+inline Vector3 operator*(float s, Vector3 v) {
+    return v * s;
+}
 
 struct Vector4 {
     float x = 0, y = 0, z = 0, w = 0;
@@ -229,7 +234,9 @@ struct Rect {
     float yMax() const { return y + height; }
     Vector2 center() const { return {x + width / 2, y + height / 2}; }
     Vector2 size() const { return {width, height}; }
-    bool Contains(Vector2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+    bool Contains(Vector2 p) const {
+        return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
+    }
     bool Overlaps(const Rect& o) const {
         return o.xMax() > xMin() && o.xMin() < xMax() && o.yMax() > yMin() && o.yMin() < yMax();
     }

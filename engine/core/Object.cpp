@@ -37,7 +37,9 @@ void ObjectSlots::Release(uint32_t slot) {
     freeList().push_back(slot);
 }
 
-Object::Object() { slot_ = ObjectSlots::Acquire(this, generation_); }
+Object::Object() {
+    slot_ = ObjectSlots::Acquire(this, generation_);
+}
 
 Object::~Object() {
     if (!destroyed_) ObjectSlots::Invalidate(slot_);

@@ -1,5 +1,5 @@
-// Base of everything in a scene, its generational slot, and Ref<T>: the weak handle that reads null once
-// the object is destroyed.
+// Base of everything in a scene, its generational slot, and Ref<T>: the weak handle that reads null
+// once the object is destroyed.
 #pragma once
 
 #include <cstdint>
@@ -17,14 +17,14 @@ class Component;
 // Thrown when game code reaches through a Ref whose object is gone; the engine logs it and goes on
 // with the next callback, as a null access in a script would.
 class NullReferenceError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
-// Every live Object owns one slot. Destroy bumps the slot's generation, so every Ref to it turns null
-// at once, while the memory stays valid until the end of the frame.
+// Every live Object owns one slot. Destroy bumps the slot's generation, so every Ref to it turns
+// null at once, while the memory stays valid until the end of the frame.
 class ObjectSlots {
-public:
+  public:
     struct Slot {
         void* object = nullptr;
         uint32_t generation = 1;
@@ -36,7 +36,7 @@ public:
         return slot < slots().size() && slots()[slot].generation == generation;
     }
 
-private:
+  private:
     static std::vector<Slot>& slots();
     static std::vector<uint32_t>& freeList();
 };
@@ -45,7 +45,7 @@ private:
 using Prefab = std::function<GameObject*()>;
 
 class Object {
-public:
+  public:
     Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -58,25 +58,27 @@ public:
 
     static void Destroy(Object* object, float delaySeconds = 0.0f);
     static void DontDestroyOnLoad(Object* object);
-    // Builds the prefab under `parent` (world root when null); Awake/OnEnable run before it returns.
+    // Builds the prefab under `parent` (world root when null); Awake/OnEnable run before it
+    // returns.
     static GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
-    static GameObject* Instantiate(const Prefab& prefab, Transform* parent, const struct Vector3& position);
+    static GameObject* Instantiate(const Prefab& prefab, Transform* parent,
+                                   const struct Vector3& position);
 
-protected:
+  protected:
     friend class Engine;
     friend class GameObject;
     void MarkDestroyed();
 
     bool destroyed_ = false;
 
-private:
+  private:
     uint32_t slot_ = 0;
     uint32_t generation_ = 0;
 };
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) {
@@ -102,7 +104,7 @@ public:
     bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
 
-private:
+  private:
     T* ptr_ = nullptr;
     uint32_t slot_ = 0;
     uint32_t generation_ = 0;

@@ -15,9 +15,15 @@ std::function<uint32_t()>& Source() {
 }
 }  // namespace
 
-void Random::InitState(uint32_t seed) { Engine().seed(seed); }
-void Random::SetSource(std::function<uint32_t()> source) { Source() = std::move(source); }
-uint32_t Random::Next() { return Source() ? Source()() : uint32_t(Engine()()); }
+void Random::InitState(uint32_t seed) {
+    Engine().seed(seed);
+}
+void Random::SetSource(std::function<uint32_t()> source) {
+    Source() = std::move(source);
+}
+uint32_t Random::Next() {
+    return Source() ? Source()() : uint32_t(Engine()());
+}
 
 int Random::Range(int a, int b) {
     if (a >= b) return a;
@@ -25,9 +31,13 @@ int Random::Range(int a, int b) {
     return int(int64_t(a) + int64_t(uint64_t(Next()) % span));
 }
 
-float Random::value() { return float(double(Next()) / 4294967295.0); }
+float Random::value() {
+    return float(double(Next()) / 4294967295.0);
+}
 
-float Random::Range(float a, float b) { return a + (b - a) * value(); }
+float Random::Range(float a, float b) {
+    return a + (b - a) * value();
+}
 
 Vector2 Random::insideUnitCircle() {
     float angle = value() * 2.0f * Mathf::PI;

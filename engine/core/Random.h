@@ -10,7 +10,7 @@
 namespace kq {
 
 class Random {
-public:
+  public:
     static void InitState(uint32_t seed);
     // [a, b) for integers; a when a >= b.
     static int Range(int a, int b);
@@ -21,7 +21,7 @@ public:
     // Replaces the source of raw 32-bit values (tests); nullptr restores the built-in generator.
     static void SetSource(std::function<uint32_t()> source);
 
-private:
+  private:
     static uint32_t Next();
 };
 

@@ -69,8 +69,12 @@ bool NaturalLess(const std::string& a, const std::string& b) {
     return a.size() - i < b.size() - j;
 }
 
-void Resources::SetRoot(const std::string& folder) { RootRef() = folder; }
-const std::string& Resources::Root() { return RootRef(); }
+void Resources::SetRoot(const std::string& folder) {
+    RootRef() = folder;
+}
+const std::string& Resources::Root() {
+    return RootRef();
+}
 
 std::optional<std::string> Resources::Resolve(const std::string& path,
                                               const std::vector<std::string>& extensions) {

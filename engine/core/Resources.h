@@ -13,7 +13,7 @@ struct TextAsset {
 };
 
 class Resources {
-public:
+  public:
     // The assets folder (default: the build's assets/, or KQ_ASSETS when set).
     static void SetRoot(const std::string& folder);
     static const std::string& Root();
@@ -23,9 +23,11 @@ public:
     static std::vector<TextAsset> LoadAllText(const std::string& folder);
     // Full file paths of a folder's entries with one of the extensions, in name order with numbers
     // compared as numbers ("2" before "10"). Paths must stay inside the assets folder.
-    static std::vector<std::string> ListFolder(const std::string& folder, const std::vector<std::string>& extensions);
+    static std::vector<std::string> ListFolder(const std::string& folder,
+                                               const std::vector<std::string>& extensions);
     // The file for a resource path with one of the extensions, if any.
-    static std::optional<std::string> Resolve(const std::string& path, const std::vector<std::string>& extensions);
+    static std::optional<std::string> Resolve(const std::string& path,
+                                              const std::vector<std::string>& extensions);
 };
 
 // "a2" < "a10": digit runs compare by value.

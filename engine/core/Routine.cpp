@@ -24,7 +24,9 @@ RoutineState::~RoutineState() {
     if (handle) handle.destroy();
 }
 
-bool Coroutine::isRunning() const { return state_ && !state_->done; }
+bool Coroutine::isRunning() const {
+    return state_ && !state_->done;
+}
 
 Routine& Routine::operator=(Routine&& o) noexcept {
     if (this != &o) {
@@ -167,7 +169,8 @@ bool RoutineScheduler::Ready(RoutineState& s, bool endOfFrame, bool fixedStep) {
             try {
                 value = s.predicate ? s.predicate() : true;
             } catch (const std::exception& e) {
-                Debug::LogError(std::string("exception in a routine's wait condition: ") + e.what());
+                Debug::LogError(std::string("exception in a routine's wait condition: ") +
+                                e.what());
                 value = s.wait == K::Until;
             }
             return s.wait == K::Until ? value : !value;

@@ -1,5 +1,6 @@
-// Routines: C++20 coroutines owned by a component and resumed by the frame loop, with the awaitables
-// scripts use (next frame, end of frame, scaled and real waits, predicates, other routines, requests).
+// Routines: C++20 coroutines owned by a component and resumed by the frame loop, with the
+// awaitables scripts use (next frame, end of frame, scaled and real waits, predicates, other
+// routines, requests).
 #pragma once
 
 #include <coroutine>
@@ -33,23 +34,34 @@ struct WaitWhile {
 
 // A handle to a started routine: stop it, or co_await it to wait until it has ended.
 class Coroutine {
-public:
+  public:
     Coroutine() = default;
     explicit Coroutine(std::shared_ptr<RoutineState> state) : state_(std::move(state)) {}
     bool isRunning() const;
     bool valid() const { return state_ != nullptr; }
     const std::shared_ptr<RoutineState>& state() const { return state_; }
 
-private:
+  private:
     std::shared_ptr<RoutineState> state_;
 };
 
 class Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
-    enum class WaitKind { None, NextFrame, EndOfFrame, FixedStep, ScaledTime, RealTime, Until, While, Child, Instruction };
+    enum class WaitKind {
+        None,
+        NextFrame,
+        EndOfFrame,
+        FixedStep,
+        ScaledTime,
+        RealTime,
+        Until,
+        While,
+        Child,
+        Instruction
+    };
 
     struct promise_type {
         RoutineState* state = nullptr;
@@ -97,7 +109,7 @@ public:
     }
     bool valid() const { return bool(handle_); }
 
-private:
+  private:
     explicit Routine(Handle h) : handle_(h) {}
     Handle handle_ = nullptr;
 };
@@ -122,7 +134,7 @@ struct RoutineState {
 
 // The scheduler of all routines; owned by the engine, exposed for the frame loop and tests.
 class RoutineScheduler {
-public:
+  public:
     static RoutineScheduler& Instance();
     std::shared_ptr<RoutineState> Start(Component* owner, Routine routine);
     void Stop(const std::shared_ptr<RoutineState>& state);
@@ -132,7 +144,7 @@ public:
     void Clear();
     size_t Count() const { return routines_.size(); }
 
-private:
+  private:
     bool OwnerGone(const RoutineState& s) const;
     bool Ready(RoutineState& s, bool endOfFrame, bool fixedStep);
     void Resume(const std::shared_ptr<RoutineState>& s);

@@ -56,12 +56,22 @@ int SceneManager::AddScene(const std::string& name, Builder builder) {
     return int(S().scenes.size()) - 1;
 }
 
-void SceneManager::ClearScenes() { S().scenes.clear(); }
-bool SceneManager::HasScene(const std::string& name) { return IndexOf(name) >= 0; }
-int SceneManager::sceneCountInBuildSettings() { return int(S().scenes.size()); }
+void SceneManager::ClearScenes() {
+    S().scenes.clear();
+}
+bool SceneManager::HasScene(const std::string& name) {
+    return IndexOf(name) >= 0;
+}
+int SceneManager::sceneCountInBuildSettings() {
+    return int(S().scenes.size());
+}
 
-void SceneManager::LoadScene(const std::string& name) { Request(IndexOf(name), "\"" + name + "\""); }
-void SceneManager::LoadScene(int buildIndex) { Request(buildIndex, std::to_string(buildIndex)); }
+void SceneManager::LoadScene(const std::string& name) {
+    Request(IndexOf(name), "\"" + name + "\"");
+}
+void SceneManager::LoadScene(int buildIndex) {
+    Request(buildIndex, std::to_string(buildIndex));
+}
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
     auto op = std::make_shared<AsyncOperation>();
@@ -81,16 +91,22 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     return op;
 }
 
-Scene SceneManager::GetActiveScene() { return S().active; }
+Scene SceneManager::GetActiveScene() {
+    return S().active;
+}
 
 int SceneManager::AddSceneLoadedListener(std::function<void(const Scene&)> listener) {
     S().listeners[S().nextListener] = std::move(listener);
     return S().nextListener++;
 }
 
-void SceneManager::RemoveSceneLoadedListener(int id) { S().listeners.erase(id); }
+void SceneManager::RemoveSceneLoadedListener(int id) {
+    S().listeners.erase(id);
+}
 
-bool SceneManager::HasPendingLoad() { return S().pendingIndex >= 0; }
+bool SceneManager::HasPendingLoad() {
+    return S().pendingIndex >= 0;
+}
 
 void SceneManager::ProcessPendingLoad() {
     if (S().pendingIndex < 0) return;

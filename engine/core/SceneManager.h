@@ -1,4 +1,5 @@
-// Scenes by name and build index: builders registered once, loads taking effect at the end of the frame.
+// Scenes by name and build index: builders registered once, loads taking effect at the end of the
+// frame.
 #pragma once
 
 #include <functional>
@@ -19,14 +20,14 @@ struct Scene {
 
 // Returned by LoadSceneAsync: done once the new scene is built and awake.
 class AsyncOperation : public YieldInstruction {
-public:
+  public:
     bool isDone = false;
     float progress = 0.0f;
     bool keepWaiting() const override { return !isDone; }
 };
 
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void()>;
     // Registers a scene; its build index is the order of registration.
     static int AddScene(const std::string& name, Builder builder);

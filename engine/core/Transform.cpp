@@ -14,7 +14,9 @@ float WrapAngle(float a) {
     if (a < 0) a += 360.0f;
     return a >= 359.9995f ? 0.0f : a;
 }
-Vector3 WrapAngles(Vector3 e) { return {WrapAngle(e.x), WrapAngle(e.y), WrapAngle(e.z)}; }
+Vector3 WrapAngles(Vector3 e) {
+    return {WrapAngle(e.x), WrapAngle(e.y), WrapAngle(e.z)};
+}
 }  // namespace
 
 void Transform::set_localRotation(Quaternion q) {
@@ -76,8 +78,8 @@ void Transform::Rotate(Vector3 e, bool worldSpace) {
 
 Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= int(children_.size())) {
-        Debug::LogError("Transform::GetChild: index " + std::to_string(index) + " out of range on \"" +
-                        name() + "\"");
+        Debug::LogError("Transform::GetChild: index " + std::to_string(index) +
+                        " out of range on \"" + name() + "\"");
         return nullptr;
     }
     return children_[index];
@@ -88,7 +90,8 @@ Transform* Transform::Find(const std::string& path) const {
     size_t start = 0;
     while (current && start <= path.size()) {
         size_t slash = path.find('/', start);
-        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        std::string part =
+            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         const Transform* next = nullptr;
         for (Transform* child : current->children_)
             if (child->gameObject()->IsAlive() && child->gameObject()->name == part) {
@@ -142,7 +145,8 @@ Transform* Transform::root() {
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
     if (newParent && newParent->IsChildOf(this)) {
-        Debug::LogError("SetParent: \"" + name() + "\" cannot become a child of its own descendant");
+        Debug::LogError("SetParent: \"" + name() +
+                        "\" cannot become a child of its own descendant");
         return;
     }
     GameObject* go = gameObject();

@@ -10,7 +10,7 @@
 namespace kq {
 
 class Transform : public Component {
-public:
+  public:
     Transform() = default;
 
     // Local values, relative to the parent.
@@ -64,7 +64,7 @@ public:
     // Changes of size or place that layout and rendering may cache against.
     virtual void OnParentChanged() {}
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     std::vector<Transform*>& Siblings();

@@ -6,7 +6,7 @@
 namespace kq {
 
 class YieldInstruction {
-public:
+  public:
     virtual ~YieldInstruction() = default;
     // True while the awaiting routine must stay suspended; polled once per frame.
     virtual bool keepWaiting() const = 0;
