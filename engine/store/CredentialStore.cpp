@@ -112,7 +112,9 @@ std::optional<std::string> CredentialStore::Get(const std::string& name) {
     return secret;
 }
 
-bool CredentialStore::Has(const std::string& name) { return Get(name).has_value(); }
+bool CredentialStore::Has(const std::string& name) {
+    return Get(name).has_value();
+}
 
 bool CredentialStore::Delete(const std::string& name) {
     std::lock_guard lock(Mutex());

@@ -9,7 +9,7 @@ namespace kq {
 // Each secret lives in its own file (mode 0600) in a folder only the owner can enter (0700).
 // Values never reach the log; names are short identifiers ([A-Za-z0-9_.-], not starting with '.').
 class CredentialStore {
-public:
+  public:
     static bool Set(const std::string& name, const std::string& secret);
     static std::optional<std::string> Get(const std::string& name);
     static bool Has(const std::string& name);

@@ -33,7 +33,7 @@ std::string Timestamp() {
 }
 
 class PrefsDb {
-public:
+  public:
     ~PrefsDb() { Close(); }
 
     bool Open(const std::string& path) {
@@ -92,10 +92,11 @@ public:
     }
 
     void Checkpoint() {
-        if (db_) sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        if (db_)
+            sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     }
 
-private:
+  private:
     // Runs one statement; a store found corrupt on the way is set aside and the statement is
     // tried once more on the fresh store.
     template <class Step>
@@ -153,6 +154,18 @@ private:
             Close();
             return OpenOutcome::Unusable;
         }
+        // A table of another shape under our name: the file is not one of ours. Checked before
+        // anything is written, so that the copy set aside is the file as it was found.
+        int tables = 0;
+        rc = QueryInt("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'",
+                      tables);
+        if (rc != SQLITE_OK) return Fail(rc);
+        if (tables > 0) {
+            sqlite3_stmt* probe = nullptr;
+            rc = sqlite3_prepare_v2(db_, "SELECT key, value FROM prefs", -1, &probe, nullptr);
+            sqlite3_finalize(probe);
+            if (rc != SQLITE_OK) return Fail(IsCorruption(rc) ? rc : SQLITE_CORRUPT);
+        }
         // WAL with NORMAL sync: a committed set survives the process being killed; only a power
         // cut can drop the last few.
         const char* setup =
@@ -164,8 +177,9 @@ private:
         rc = sqlite3_exec(db_, setup, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) return Fail(rc);
         if (version < kSchemaVersion) {
-            rc = sqlite3_exec(db_, ("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str(),
-                              nullptr, nullptr, nullptr);
+            rc =
+                sqlite3_exec(db_, ("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str(),
+                             nullptr, nullptr, nullptr);
             if (rc != SQLITE_OK) return Fail(rc);
         }
         struct {
@@ -181,8 +195,7 @@ private:
         };
         for (auto& s : statements) {
             rc = sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.stmt, nullptr);
-            // A table of another shape under our name: the file is not one of ours.
-            if (rc != SQLITE_OK) return Fail(IsCorruption(rc) ? rc : SQLITE_CORRUPT);
+            if (rc != SQLITE_OK) return Fail(rc);
         }
         return OpenOutcome::Ok;
     }

@@ -1,4 +1,5 @@
-// Stored settings: named ints, floats and texts kept in a SQLite file in the persistent data folder.
+// Stored settings: named ints, floats and texts kept in a SQLite file in the persistent data
+// folder.
 #pragma once
 
 #include <optional>
@@ -11,7 +12,7 @@ namespace kq {
 // A store file that is corrupt or from a newer version is logged and kept aside under
 // "<file>.corrupt-<time>", and a fresh store is used in its place.
 class PlayerPrefs {
-public:
+  public:
     static bool SetInt(const std::string& key, int value);
     static int GetInt(const std::string& key, int defaultValue = 0);
     static bool SetFloat(const std::string& key, float value);
@@ -25,14 +26,14 @@ public:
     static void Save();
 
     // Uses the store file at `path` from now on, closing the one in use. Without a call, the first
-    // access opens "PlayerPrefs.sqlite" in the persistent data folder. False when the file could not
-    // be used and the settings live in memory only.
+    // access opens "PlayerPrefs.sqlite" in the persistent data folder. False when the file could
+    // not be used and the settings live in memory only.
     static bool Open(const std::string& path);
     static void Close();
     // The file in use (empty while closed).
     static std::string Path();
 
-private:
+  private:
     friend class PlayerPrefsX;
     // Raw values for the array layer; a key holding bytes reads as absent for the typed getters.
     static bool SetBytes(const std::string& key, const std::string& bytes);

@@ -7,7 +7,7 @@
 namespace kq {
 
 class PlayerPrefsX {
-public:
+  public:
     static bool SetIntArray(const std::string& key, const std::vector<int>& values);
     // The stored array; empty when the key is absent or holds something else.
     static std::vector<int> GetIntArray(const std::string& key);
