@@ -49,8 +49,8 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     if (colon == std::string_view::npos) return size * count;
     auto trim = [](std::string_view s) {
         while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-        while (!s.empty() && (s.back() == '\r' || s.back() == '\n' || s.back() == ' ' ||
-                              s.back() == '\t'))
+        while (!s.empty() &&
+               (s.back() == '\r' || s.back() == '\n' || s.back() == ' ' || s.back() == '\t'))
             s.remove_suffix(1);
         return s;
     };
@@ -264,6 +264,8 @@ void HttpClient::WaitForActivity(int timeoutMs) {
     curl_multi_poll(impl_->multi, nullptr, 0, timeoutMs, nullptr);
 }
 
-std::size_t HttpClient::InFlight() const { return impl_->running.size() + impl_->refused.size(); }
+std::size_t HttpClient::InFlight() const {
+    return impl_->running.size() + impl_->refused.size();
+}
 
 }  // namespace kq

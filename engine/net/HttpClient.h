@@ -16,7 +16,7 @@ class HttpClient;
 class HttpOperation : public YieldInstruction {
     struct Key {};
 
-public:
+  public:
     HttpOperation(Key, HttpRequest request) : request_(std::move(request)) {}
 
     bool keepWaiting() const override { return !done_; }
@@ -26,7 +26,7 @@ public:
     const HttpResponse& response() const { return response_; }
     HttpResponse& response() { return response_; }
 
-private:
+  private:
     friend class HttpClient;
     HttpRequest request_;
     HttpResponse response_;
@@ -37,7 +37,7 @@ private:
 // request sets one. Completion and callbacks happen inside Poll(), on the thread that calls it;
 // the client is not thread-safe and belongs to that one thread.
 class HttpClient {
-public:
+  public:
     using Callback = std::function<void(const HttpResponse&)>;
 
     HttpClient();
@@ -59,7 +59,7 @@ public:
     // Requests sent and not yet completed by Poll.
     std::size_t InFlight() const;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -136,9 +136,8 @@ std::string RedactUrl(std::string_view url) {
     if (query == std::string::npos) return out;
     size_t fragment = out.find('#', query);
     std::string tail = fragment == std::string::npos ? "" : out.substr(fragment);
-    std::string params = out.substr(query + 1, fragment == std::string::npos
-                                                   ? std::string::npos
-                                                   : fragment - query - 1);
+    std::string params = out.substr(
+        query + 1, fragment == std::string::npos ? std::string::npos : fragment - query - 1);
     std::string result = out.substr(0, query + 1);
     size_t pos = 0;
     while (true) {

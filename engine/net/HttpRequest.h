@@ -28,7 +28,7 @@ struct MultipartPart {
 
 // Parts of a multipart/form-data body, sent in the order they were added.
 class MultipartForm {
-public:
+  public:
     MultipartForm& AddField(std::string name, std::string value);
     MultipartForm& AddFile(std::string name, std::string fileName, std::string contentType,
                            std::string bytes);
@@ -36,14 +36,14 @@ public:
                            const std::vector<std::uint8_t>& bytes);
     const std::vector<MultipartPart>& parts() const { return parts_; }
 
-private:
+  private:
     std::vector<MultipartPart> parts_;
 };
 
 enum class HttpBodyKind { None, Raw, Multipart };
 
 class HttpRequest {
-public:
+  public:
     HttpRequest() = default;
     HttpRequest(std::string method, std::string url);
     static HttpRequest Get(std::string url) { return {"GET", std::move(url)}; }
@@ -76,7 +76,7 @@ public:
     // "POST https://host/path" plus headers and form fields, with secrets replaced by "***".
     std::string DescribeForLog() const;
 
-private:
+  private:
     std::string method_ = "GET";
     std::string url_;
     HttpHeaders headers_;

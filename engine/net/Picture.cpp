@@ -38,7 +38,9 @@ Sint64 BufferSeek(SDL_RWops* rw, Sint64 offset, int whence) {
     return buffer->position;
 }
 
-size_t BufferRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
+size_t BufferRead(SDL_RWops*, void*, size_t, size_t) {
+    return 0;
+}
 
 size_t BufferWrite(SDL_RWops* rw, const void* data, size_t size, size_t count) {
     auto* buffer = static_cast<GrowingBuffer*>(rw->hidden.unknown.data1);
@@ -150,8 +152,9 @@ std::vector<std::uint8_t> EncodeJpeg(const RgbaImage& image, int quality, std::s
 }
 
 std::vector<std::uint8_t> EncodePng(const RgbaImage& image, std::string* error) {
-    return Encode(image, error,
-                  [](SDL_Surface* surface, SDL_RWops* rw) { return IMG_SavePNG_RW(surface, rw, 1); });
+    return Encode(image, error, [](SDL_Surface* surface, SDL_RWops* rw) {
+        return IMG_SavePNG_RW(surface, rw, 1);
+    });
 }
 
 }  // namespace kq

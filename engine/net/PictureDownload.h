@@ -15,7 +15,7 @@ namespace kq {
 class PictureDownload : public YieldInstruction {
     struct Key {};
 
-public:
+  public:
     PictureDownload(Key, std::string url) : url_(std::move(url)) {}
 
     bool keepWaiting() const override { return !done_; }
@@ -34,7 +34,7 @@ public:
     static std::shared_ptr<PictureDownload> Start(HttpClient& client, std::string url,
                                                   Callback onDone = {});
 
-private:
+  private:
     std::string url_;
     bool done_ = false;
     bool ok_ = false;

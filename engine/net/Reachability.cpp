@@ -16,9 +16,17 @@ NetworkReachability Reachability::Status() {
     return forcedOffline ? NetworkReachability::NotReachable : platformStatus.load();
 }
 
-void Reachability::SetPlatformStatus(NetworkReachability status) { platformStatus = status; }
-NetworkReachability Reachability::PlatformStatus() { return platformStatus; }
-void Reachability::ForceOffline(bool offline) { forcedOffline = offline; }
-bool Reachability::IsForcedOffline() { return forcedOffline; }
+void Reachability::SetPlatformStatus(NetworkReachability status) {
+    platformStatus = status;
+}
+NetworkReachability Reachability::PlatformStatus() {
+    return platformStatus;
+}
+void Reachability::ForceOffline(bool offline) {
+    forcedOffline = offline;
+}
+bool Reachability::IsForcedOffline() {
+    return forcedOffline;
+}
 
 }  // namespace kq

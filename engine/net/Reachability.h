@@ -3,10 +3,14 @@
 
 namespace kq {
 
-enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+enum class NetworkReachability {
+    NotReachable,
+    ReachableViaCarrierDataNetwork,
+    ReachableViaLocalAreaNetwork
+};
 
 class Reachability {
-public:
+  public:
     // NotReachable while forced offline, else the platform's last report.
     static NetworkReachability Status();
     static bool IsReachable() { return Status() != NetworkReachability::NotReachable; }

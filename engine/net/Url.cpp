@@ -37,9 +37,15 @@ int HexValue(char c) {
 
 }  // namespace
 
-std::string EscapeQueryValue(std::string_view text) { return Escape(text, false); }
-std::string EscapePathSegment(std::string_view text) { return Escape(text, false); }
-std::string EscapeFormValue(std::string_view text) { return Escape(text, true); }
+std::string EscapeQueryValue(std::string_view text) {
+    return Escape(text, false);
+}
+std::string EscapePathSegment(std::string_view text) {
+    return Escape(text, false);
+}
+std::string EscapeFormValue(std::string_view text) {
+    return Escape(text, true);
+}
 
 std::string UnescapeUrl(std::string_view text, bool plusAsSpace) {
     std::string out;

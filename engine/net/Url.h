@@ -19,13 +19,13 @@ std::string UnescapeUrl(std::string_view text, bool plusAsSpace = false);
 
 // Fields of an application/x-www-form-urlencoded body, sent in the order they were added.
 class UrlEncodedForm {
-public:
+  public:
     UrlEncodedForm& Add(std::string name, std::string value);
     const std::vector<std::pair<std::string, std::string>>& fields() const { return fields_; }
     // "a=1&b=x+y": names and values escaped with EscapeFormValue.
     std::string Encode() const;
 
-private:
+  private:
     std::vector<std::pair<std::string, std::string>> fields_;
 };
 

@@ -1,0 +1,353 @@
+// The HTTP client against a loopback server: what arrives, what comes back, failures, parallelism.
+#include "engine/net/HttpClient.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "LoopbackServer.h"
+#include "engine/core/Log.h"
+#include "engine/net/Reachability.h"
+
+namespace kq {
+namespace {
+
+using test::LoopbackServer;
+using test::PollUntil;
+
+// A port on 127.0.0.1 that nothing listens on.
+int ClosedPort() {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    close(fd);
+    return ntohs(addr.sin_port);
+}
+
+class HttpClientTest : public ::testing::Test {
+  protected:
+    void TearDown() override {
+        Reachability::ForceOffline(false);
+        Reachability::SetPlatformStatus(NetworkReachability::ReachableViaLocalAreaNetwork);
+    }
+
+    // Sends and polls until done; the operation is returned for its response.
+    std::shared_ptr<HttpOperation> Run(HttpRequest request) {
+        auto op = client.Send(std::move(request));
+        EXPECT_TRUE(PollUntil(client, [&] { return op->isDone(); }));
+        return op;
+    }
+
+    LoopbackServer server;
+    HttpClient client;
+};
+
+struct MethodCase {
+    std::string method;
+    bool setBody;
+    std::string body;
+    std::string contentType;  // "" = none is set and none must arrive
+};
+
+TEST_F(HttpClientTest, EachMethodArrivesWithItsHeadersAndBody) {
+    const std::vector<MethodCase> cases = {
+        {"GET", false, "", ""},
+        {"HEAD", false, "", ""},
+        {"OPTIONS", false, "", ""},
+        {"DELETE", false, "", ""},
+        {"POST", true, R"({"game_id":7,"name":"Zoë"})", "application/json"},
+        {"PUT", true, "plain text\nwith two lines", "text/plain"},
+        {"PATCH", true, R"({"x":[1,2]})", "application/json"},
+        {"DELETE", true, R"({"leaving_feedback":"bye"})", "application/json"},
+        {"POST", true, "raw bytes without a type", ""},
+        {"POST", false, "", ""},  // a POST without a body sends an empty one
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.method + " case " + std::to_string(i));
+        HttpRequest request(c.method, server.Url("/echo"));
+        request.SetHeader("X-Requested-With", "XMLHttpRequest");
+        request.SetHeader("x-case", "old");
+        request.SetHeader("X-Case", std::to_string(i));  // replaces the one above
+        if (c.setBody) request.SetBody(c.body, c.contentType);
+
+        auto op = Run(request);
+        const HttpResponse& response = op->response();
+        EXPECT_FALSE(op->keepWaiting());
+        EXPECT_FALSE(response.connectionError) << response.error;
+        EXPECT_EQ(response.status, 200);
+        EXPECT_EQ(response.header("x-reply").value_or(""), "yes");
+        EXPECT_EQ(response.body, c.method == "HEAD" ? "" : c.method + " /echo");
+
+        auto seen = server.Seen();
+        ASSERT_EQ(seen.size(), i + 1);
+        const auto& got = seen.back();
+        EXPECT_EQ(got.method, c.method);
+        EXPECT_EQ(got.header("x-requested-with"), "XMLHttpRequest");
+        EXPECT_EQ(got.header("x-case"), std::to_string(i));
+        EXPECT_FALSE(got.hasHeader("expect"));
+        EXPECT_EQ(got.body, c.body);
+        EXPECT_EQ(got.header("content-type"), c.contentType);
+        EXPECT_EQ(got.hasHeader("content-type"), !c.contentType.empty());
+        if (c.method == "POST" || c.method == "PUT" || c.method == "PATCH") {
+            EXPECT_EQ(got.header("content-length"), std::to_string(c.body.size()));
+        }
+    }
+}
+
+TEST_F(HttpClientTest, CallerHeaderWinsOverBodyContentType) {
+    auto op = Run(HttpRequest::Post(server.Url("/echo"))
+                      .SetHeader("Content-Type", "application/json")
+                      .SetHeader("Authorization", "Bearer abc")
+                      .SetBody("{}", "text/plain"));
+    EXPECT_EQ(op->response().status, 200);
+    auto got = server.Seen().back();
+    EXPECT_EQ(got.header("content-type"), "application/json");
+    EXPECT_EQ(got.header("authorization"), "Bearer abc");
+}
+
+TEST_F(HttpClientTest, UrlEncodedFormFieldsArriveInOrder) {
+    UrlEncodedForm form;
+    form.Add("name", "Zoë O'Neil")
+        .Add("email", "a+b@example.com")
+        .Add("password", "p&ss=word 100%")
+        .Add("password_confirmation", "p&ss=word 100%")
+        .Add("language_id", "2")
+        .Add("country_code", "UAE")
+        .Add("option_phone_number", "");
+    auto op = Run(HttpRequest::Post(server.Url("/echo")).SetForm(form));
+    EXPECT_EQ(op->response().status, 200);
+
+    auto got = server.Seen().back();
+    EXPECT_EQ(got.header("content-type"), "application/x-www-form-urlencoded");
+    ASSERT_EQ(got.params.size(), form.fields().size());
+    size_t last = 0;
+    for (const auto& [name, value] : form.fields()) {
+        SCOPED_TRACE(name);
+        auto it = got.params.find(name);
+        ASSERT_NE(it, got.params.end());
+        EXPECT_EQ(it->second, value);
+        size_t at = got.body.find(name + "=", last);
+        ASSERT_NE(at, std::string::npos) << "out of order";
+        last = at;
+    }
+}
+
+TEST_F(HttpClientTest, MultipartTextAndFilePartsArriveInOrder) {
+    std::string bytes("\xFF\xD8\0\r\n--boundary\r\n\xFF\xD9", 21);
+    MultipartForm form;
+    form.AddField("name", "Zoë")
+        .AddField("email", "z@example.com")
+        .AddField("option_phone_number", "")
+        .AddFile("avatar", "avatar.dat", "application/octet-stream", bytes);
+    auto op = Run(HttpRequest::Post(server.Url("/raw"))
+                      .SetHeader("Authorization", "Bearer t")
+                      .SetMultipart(form));
+    EXPECT_EQ(op->response().status, 200);
+
+    auto got = server.Seen().back();
+    EXPECT_TRUE(got.header("content-type").starts_with("multipart/form-data; boundary="))
+        << got.header("content-type");
+    ASSERT_EQ(got.parts.size(), 4u);
+    const auto& parts = form.parts();
+    for (size_t i = 0; i < parts.size(); ++i) {
+        SCOPED_TRACE(parts[i].name);
+        EXPECT_EQ(got.parts[i].name, parts[i].name);
+        EXPECT_EQ(got.parts[i].content, parts[i].data);
+        EXPECT_EQ(got.parts[i].fileName, parts[i].fileName);
+        EXPECT_EQ(got.parts[i].contentType, parts[i].contentType);
+    }
+}
+
+TEST_F(HttpClientTest, ConnectionRefusedIsAFailureWithText) {
+    int calls = 0;
+    HttpResponse seen;
+    auto op =
+        client.Send(HttpRequest::Get("http://127.0.0.1:" + std::to_string(ClosedPort()) + "/"),
+                    [&](const HttpResponse& r) {
+                        ++calls;
+                        seen = r;
+                    });
+    ASSERT_TRUE(PollUntil(client, [&] { return calls > 0; }));
+    EXPECT_TRUE(op->isDone());
+    EXPECT_TRUE(seen.connectionError);
+    EXPECT_FALSE(seen.error.empty());
+    EXPECT_EQ(seen.status, 0);
+    EXPECT_FALSE(seen.isHttpSuccess());
+    client.Poll();
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(HttpClientTest, ServerErrorKeepsStatusHeadersAndBody) {
+    auto op = Run(HttpRequest::Get(server.Url("/error500")));
+    const auto& r = op->response();
+    EXPECT_FALSE(r.connectionError);
+    EXPECT_EQ(r.status, 500);
+    EXPECT_EQ(r.body, R"({"status":"error","message":"Server Error"})");
+    EXPECT_EQ(r.header("Content-Type").value_or(""), "application/json");
+    EXPECT_FALSE(r.isHttpSuccess());
+}
+
+TEST_F(HttpClientTest, TwentyRequestsStartedTogetherAreInFlightTogether) {
+    server.ExpectTogether(20);
+    std::vector<std::shared_ptr<HttpOperation>> ops;
+    for (int i = 0; i < 20; ++i)
+        ops.push_back(client.Send(HttpRequest::Get(server.Url("/gather"))));
+    EXPECT_EQ(client.InFlight(), 20u);
+
+    auto allDone = [&] {
+        for (auto& op : ops)
+            if (op->keepWaiting()) return false;
+        return true;
+    };
+    ASSERT_TRUE(PollUntil(client, allDone));
+    for (auto& op : ops) {
+        EXPECT_EQ(op->response().status, 200);
+        EXPECT_EQ(op->response().body, "together");
+    }
+    EXPECT_EQ(server.MostTogether(), 20);
+    EXPECT_EQ(client.InFlight(), 0u);
+}
+
+TEST_F(HttpClientTest, CallbacksRunInsidePollOnTheCallingThread) {
+    bool called = false;
+    std::thread::id callbackThread;
+    std::shared_ptr<HttpOperation> second;
+    auto first = client.Send(HttpRequest::Get(server.Url("/echo")), [&](const HttpResponse& r) {
+        called = true;
+        callbackThread = std::this_thread::get_id();
+        EXPECT_EQ(r.status, 200);
+        // Sending from inside a callback is allowed.
+        second = client.Send(HttpRequest::Get(server.Url("/echo?second=1")));
+    });
+    // The answer is there but nothing completes without Poll.
+    for (int i = 0; i < 200 && server.Seen().empty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(first->keepWaiting());
+
+    ASSERT_TRUE(PollUntil(client, [&] { return called; }));
+    EXPECT_EQ(callbackThread, std::this_thread::get_id());
+    ASSERT_TRUE(second);
+    ASSERT_TRUE(PollUntil(client, [&] { return second->isDone(); }));
+    EXPECT_EQ(second->response().status, 200);
+}
+
+TEST_F(HttpClientTest, TimeOutOnlyWhenTheCallerSetsOne) {
+    auto op = Run(HttpRequest::Get(server.Url("/slow")).SetTimeout(0.2));
+    EXPECT_TRUE(op->response().connectionError);
+    EXPECT_NE(op->response().error.find("timed out"), std::string::npos) << op->response().error;
+
+    auto patient = Run(HttpRequest::Get(server.Url("/slow")));
+    EXPECT_FALSE(patient->response().connectionError) << patient->response().error;
+    EXPECT_EQ(patient->response().body, "late");
+}
+
+TEST_F(HttpClientTest, FollowsRedirectsButOnlyOverHttp) {
+    auto op = Run(HttpRequest::Get(server.Url("/moved")));
+    EXPECT_EQ(op->response().status, 200);
+    EXPECT_EQ(op->response().header("X-Reply").value_or(""), "yes");
+    auto seen = server.Seen();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back().path, "/echo");
+
+    // Addresses can come from the server: a local file must never be read.
+    auto file = Run(HttpRequest::Get("file:///etc/hostname"));
+    EXPECT_TRUE(file->response().connectionError);
+    EXPECT_TRUE(file->response().body.empty());
+}
+
+TEST_F(HttpClientTest, ForcedOfflineFailsOnlyRequestsSentMeanwhile) {
+    EXPECT_EQ(Reachability::Status(), NetworkReachability::ReachableViaLocalAreaNetwork);
+    auto before = client.Send(HttpRequest::Get(server.Url("/hold")));
+    ASSERT_TRUE(PollUntil(client, [&] { return !server.Seen().empty(); }));
+
+    Reachability::ForceOffline(true);
+    EXPECT_FALSE(Reachability::IsReachable());
+    EXPECT_EQ(Reachability::Status(), NetworkReachability::NotReachable);
+    bool called = false;
+    auto during = client.Send(HttpRequest::Post(server.Url("/echo")).SetBody("x"),
+                              [&](const HttpResponse& r) {
+                                  called = true;
+                                  EXPECT_TRUE(r.connectionError);
+                              });
+    client.Poll();
+    EXPECT_TRUE(called);
+    EXPECT_TRUE(during->response().connectionError);
+    EXPECT_EQ(during->response().error, "offline");
+    EXPECT_TRUE(before->keepWaiting());
+
+    server.Release();
+    ASSERT_TRUE(PollUntil(client, [&] { return before->isDone(); }));
+    EXPECT_FALSE(before->response().connectionError) << before->response().error;
+    EXPECT_EQ(before->response().body, "held");
+
+    Reachability::ForceOffline(false);
+    auto after = Run(HttpRequest::Post(server.Url("/echo")).SetBody("y"));
+    EXPECT_EQ(after->response().status, 200);
+    auto seen = server.Seen();
+    ASSERT_EQ(seen.size(), 2u);  // the request sent while offline never reached the server
+    EXPECT_EQ(seen.back().body, "y");
+}
+
+TEST_F(HttpClientTest, PlatformNotReachableAlsoRefuses) {
+    Reachability::SetPlatformStatus(NetworkReachability::NotReachable);
+    EXPECT_FALSE(Reachability::IsForcedOffline());
+    auto op = Run(HttpRequest::Get(server.Url("/echo")));
+    EXPECT_EQ(op->response().error, "offline");
+    Reachability::SetPlatformStatus(NetworkReachability::ReachableViaCarrierDataNetwork);
+    EXPECT_TRUE(Reachability::IsReachable());
+    EXPECT_EQ(Run(HttpRequest::Get(server.Url("/echo")))->response().status, 200);
+}
+
+TEST_F(HttpClientTest, LogLinesNeverCarrySecrets) {
+    std::vector<std::string> lines;
+    int id = Debug::AddListener([&](LogLevel, const std::string& line) { lines.push_back(line); });
+    UrlEncodedForm form;
+    form.Add("email", "z@example.com").Add("password", "hunter2");
+    HttpRequest request = HttpRequest::Post(server.Url("/echo?access_token=tok123&lang=1"))
+                              .SetHeader("Authorization", "Bearer s3cr3t")
+                              .SetForm(form);
+    std::string described = request.DescribeForLog();
+    Run(request);
+    Run(HttpRequest::Get("http://127.0.0.1:" + std::to_string(ClosedPort()) + "/?token=tok123"));
+    Debug::RemoveListener(id);
+
+    lines.push_back(described);
+    bool sawRequest = false;
+    for (const auto& line : lines) {
+        EXPECT_EQ(line.find("tok123"), std::string::npos) << line;
+        EXPECT_EQ(line.find("s3cr3t"), std::string::npos) << line;
+        EXPECT_EQ(line.find("hunter2"), std::string::npos) << line;
+        if (line.find("POST") != std::string::npos && line.find("/echo") != std::string::npos &&
+            line.find("200") != std::string::npos)
+            sawRequest = true;
+    }
+    EXPECT_TRUE(sawRequest);
+    EXPECT_NE(described.find("Authorization: ***"), std::string::npos) << described;
+    EXPECT_NE(described.find("email=z@example.com"), std::string::npos) << described;
+}
+
+TEST_F(HttpClientTest, ShutdownEndsTransfersWithoutCallbacks) {
+    auto own = std::make_unique<HttpClient>();
+    bool called = false;
+    auto op = own->Send(HttpRequest::Get(server.Url("/hold")),
+                        [&](const HttpResponse&) { called = true; });
+    ASSERT_TRUE(PollUntil(*own, [&] { return !server.Seen().empty(); }));
+    own.reset();
+    EXPECT_TRUE(op->isDone());
+    EXPECT_TRUE(op->response().connectionError);
+    EXPECT_FALSE(called);
+}
+
+}  // namespace
+}  // namespace kq
