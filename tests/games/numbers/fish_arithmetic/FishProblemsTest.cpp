@@ -59,7 +59,7 @@ TEST(FishProblems, WorkedExamples) {
     const Case cases[] = {
         {"band 1 negative reads as subtraction", 0, 0, {9, -2}, "9\n-2", 7, 9, -2},
         {"band 1 is always a sum", 5, 0, {7, 3}, "7\n+3", 10, 7, 3},
-        {"size rule", 25, 0, {15, -18}, "15\n-12", 3, 15, -12},
+        {"size rule after the repeat rule", 25, 17, {17, -15}, "15\n-12", 3, 15, -12},
         {"repeat rule", 15, 12, {12, 7, 0}, "10\n+4", 14, 10, 4},
         {"small product kept, new operands hidden", 15, 0, {11, 5, 1, 6, 3}, "11\nx5", 55, 6, 3},
         {"big product replaced by a small one", 15, 0, {13, 8, 1, 6, 2, 4}, "6\nx4", 24, 6, 4},
