@@ -3,6 +3,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <exception>
 #include <mutex>
 #include <unordered_map>
@@ -57,6 +58,22 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     response->headers.emplace_back(std::string(trim(line.substr(0, colon))),
                                    std::string(trim(line.substr(colon + 1))));
     return size * count;
+}
+
+// Line breaks in a header or the method would let a value smuggle extra headers into the request.
+std::string InvalidPart(const HttpRequest& request) {
+    auto bad = [](const std::string& text) {
+        return text.find_first_of(std::string("\r\n\0", 3)) != std::string::npos;
+    };
+    if (request.method().empty() || bad(request.method()) ||
+        request.method().find(' ') != std::string::npos)
+        return "invalid HTTP method";
+    for (const auto& [name, value] : request.headers()) {
+        if (name.empty() || bad(name) || name.find(':') != std::string::npos)
+            return "invalid header name";
+        if (bad(value)) return "line break in the value of header " + name;
+    }
+    return "";
 }
 
 bool MethodCarriesBody(const std::string& method) {
@@ -126,7 +143,8 @@ struct HttpClient::Impl {
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
         if (request.timeout() > 0)
-            curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout() * 1000));
+            curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS,
+                             std::max(1L, static_cast<long>(request.timeout() * 1000)));
 
         const std::string& method = request.method();
         bool hasBody = request.bodyKind() != HttpBodyKind::None || MethodCarriesBody(method);
@@ -194,6 +212,10 @@ std::shared_ptr<HttpOperation> HttpClient::Send(HttpRequest request, Callback on
 
     if (!Reachability::IsReachable()) {
         impl_->Refuse(std::move(transfer), "offline");
+        return op;
+    }
+    if (std::string invalid = InvalidPart(op->request()); !invalid.empty()) {
+        impl_->Refuse(std::move(transfer), invalid);
         return op;
     }
     if (!impl_->multi || !(transfer->easy = curl_easy_init())) {

@@ -49,7 +49,8 @@ class HttpClient {
     static HttpClient& Main();
 
     // Starts the transfer; while the network is not reachable it fails at the next Poll as a
-    // connection error "offline" without touching the network.
+    // connection error "offline" without touching the network. A method or header with a line
+    // break in it is refused the same way.
     std::shared_ptr<HttpOperation> Send(HttpRequest request, Callback onDone = {});
 
     // Moves every transfer forward without blocking and completes the finished ones.

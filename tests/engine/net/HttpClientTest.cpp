@@ -114,6 +114,23 @@ TEST_F(HttpClientTest, CallerHeaderWinsOverBodyContentType) {
     EXPECT_EQ(got.header("authorization"), "Bearer abc");
 }
 
+TEST_F(HttpClientTest, LineBreaksInHeadersOrMethodAreRefused) {
+    const std::vector<HttpRequest> cases = {
+        HttpRequest::Get(server.Url("/echo")).SetHeader("Authorization", "Bearer t\r\nX-Evil: 1"),
+        HttpRequest::Get(server.Url("/echo")).SetHeader("X-A\nX-Evil", "1"),
+        HttpRequest::Get(server.Url("/echo")).SetHeader("X-A: b", "1"),
+        HttpRequest("GET /other HTTP/1.1\r\n", server.Url("/echo")),
+    };
+    for (const auto& request : cases) {
+        auto op = Run(request);
+        EXPECT_TRUE(op->response().connectionError);
+        EXPECT_TRUE(op->response().error.starts_with("invalid") ||
+                    op->response().error.starts_with("line break"))
+            << op->response().error;
+    }
+    EXPECT_TRUE(server.Seen().empty());
+}
+
 TEST_F(HttpClientTest, UrlEncodedFormFieldsArriveInOrder) {
     UrlEncodedForm form;
     form.Add("name", "Zoë O'Neil")
