@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "engine/kits/Kits.h"
 
 namespace kq::kits {
