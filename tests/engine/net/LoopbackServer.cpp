@@ -1,6 +1,8 @@
 // A cpp-httplib server on 127.0.0.1 (free port) that records what reaches it, for the HTTP tests.
 #include "LoopbackServer.h"
 
+#include <netinet/tcp.h>
+
 #include <cctype>
 
 namespace kq::test {
@@ -73,6 +75,13 @@ LoopbackServer::LoopbackServer() {
     // Reads the body itself so that multipart parts keep their order.
     server_.Post("/raw", echoRaw);
 
+    // cpp-httplib leaves Nagle on: every answer on a reused connection would wait ~40 ms for an
+    // ACK. Accepted sockets inherit the option from the listening one.
+    server_.set_socket_options([](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+    });
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
