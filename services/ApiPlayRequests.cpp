@@ -1,0 +1,215 @@
+// The requests around one play: the game's data at its start, the result at its end, the tutorial.
+#include <cstdio>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/json/Record.h"
+#include "engine/net/Url.h"
+#include "engine/store/PlayerPrefs.h"
+#include "services/ApiHandler.h"
+#include "services/GamesTranslationManager.h"
+#include "services/GlobalScript.h"
+#include "services/Overlay.h"
+
+namespace kq {
+namespace {
+
+StartPanelKeys* FindStartPanelKeys(GameObject* panel) {
+    if (!panel) return nullptr;
+    for (const auto& component : panel->components())
+        if (auto* keys = dynamic_cast<StartPanelKeys*>(component.get())) return keys;
+    return nullptr;
+}
+
+// Raises a stored value to the server's when the server's is higher.
+void RaiseStored(const std::string& key, int server) {
+    if (key.empty()) return;
+    if (PlayerPrefs::GetInt(key, 0) < server) PlayerPrefs::SetInt(key, server);
+}
+
+void SetLabel(const LabelSink& label, const std::string& text) {
+    if (label) label(text);
+}
+
+}  // namespace
+
+void ApiHandler::UserGameInfoCall(int gameID, GameObject* currentGameMM, LabelSink menuScoreText,
+                                  LabelSink menuStatText) {
+    StartCoroutine(UserGameInfo(gameID, Ref<GameObject>(currentGameMM), std::move(menuScoreText),
+                                std::move(menuStatText)));
+}
+
+Routine ApiHandler::UserGameInfo(int gameID, Ref<GameObject> currentGameMM, LabelSink menuScoreText,
+                                 LabelSink menuStatText) {
+    Debug::Log("user-game-info for game " + std::to_string(gameID));
+    UserGameInfoBool = false;
+    if (trainingBool) StartCoroutine(TrainingLogs());
+    HttpRequest request = Build("POST", "user-game-info", "CXA");
+    request.SetBody(json::ToJson(GameIdData{gameID, 0}));
+    WaitWhile offline = WhileOffline();
+    co_await offline;
+    std::shared_ptr<HttpOperation> op = HttpClient::Main().Send(std::move(request));
+    co_await op;
+    Time::timeScale = 0.01f;  // frozen but animating until the texts are in
+    const HttpResponse& response = op->response();
+    if (response.connectionError) {
+        // The game still starts, from its stored values; the box tells why the server's are not in.
+        Debug::Log("Error While Sending: " + response.error);
+        Overlay::ShowError("ERROR", response.error);
+    } else {
+        Debug::Log("user-game-info answered " + std::to_string(response.status) + ": " +
+                   response.body);
+        APIUserGameData answer;
+        if (json::FromJson(response.body, answer) && answer.status == "success") {
+            GlobalScript::userGameInfo = answer;
+            const GamePlayData& data = answer.data;
+            if (StartPanelKeys* keys = FindStartPanelKeys(currentGameMM.get())) {
+                RaiseStored(keys->TotalStatKey(), data.custom);
+                RaiseStored(keys->BestScoreKey(), data.highscore);
+            }
+            totalUnlockedLevels = data.unlock_level > 0 ? data.unlock_level : 1;
+            levelRatingBool = data.has_rating;
+            levelBasedBool = data.levels_info.level_based;
+            if (levelBasedBool) {
+                if (data.levels_info.task_based) {
+                    const LevelInfo& best = answer.best_performance;
+                    SetLabel(menuScoreText,
+                             best.time_spent.empty()
+                                 ? "-"
+                                 : best.time_spent + " (level " + std::to_string(best.level) + ")");
+                } else if (data.levels_info.time_based) {
+                    SetLabel(menuScoreText, std::to_string(data.highscore));
+                }
+                SetLabel(menuStatText, std::to_string(data.unlock_level));
+            } else if (menuScoreText) {
+                SetLabel(menuScoreText, std::to_string(data.highscore));
+                SetLabel(menuStatText, std::to_string(data.custom));
+            }
+            if (levelRatingBool && data.game_id == 12) {
+                std::vector<int> ratings;
+                for (int i = 0; i <= totalUnlockedLevels - 2 && i < int(answer.level_rating.size());
+                     ++i)
+                    ratings.push_back(answer.level_rating[size_t(i)].rating);
+                levels_Rating = std::move(ratings);
+            }
+            if (SetDataFromServer) {
+                // Cleared before the call, so a handler that sets a new one keeps it.
+                auto handOff = std::move(SetDataFromServer);
+                SetDataFromServer = nullptr;
+                handOff(data);
+            }
+        }
+    }
+    WaitUntil texts{[] { return GamesTranslationManager::gameTranslationDone; }};
+    co_await texts;
+    Overlay::HideLoading();
+    Time::timeScale = 1.0f;
+    UserGameInfoBool = true;
+}
+
+Routine ApiHandler::TrainingLogs() {
+    HttpRequest request = Build("GET", "get-training-log", "ACX");
+    WaitWhile offline = WhileOffline();
+    co_await offline;
+    std::shared_ptr<HttpOperation> op = HttpClient::Main().Send(std::move(request));
+    co_await op;
+    ApiCallingDone(*op, nullptr);
+}
+
+Routine ApiHandler::UserGameStatus(int gameID, int highestScore, int currentScore,
+                                   int unlockedLevel, int highestLevel, int levelRating,
+                                   int totalCorrectAnswers, std::string gamePlayTime,
+                                   float levelperformance, bool ratingBool,
+                                   std::string training_group, std::string _gameplay_stat_1,
+                                   std::string _gameplay_stat_2) {
+    Debug::Log("user-game-status score " + std::to_string(currentScore));
+    GamePlayData result;
+    result.game_id = gameID;
+    result.score = currentScore;
+    result.highscore = highestScore;
+    result.unlock_level = unlockedLevel;
+    result.level = highestLevel;
+    result.rating = levelRating;
+    result.custom = totalCorrectAnswers;
+    result.time = gamePlayTime;
+    result.level_performance = levelperformance;
+    result.hasRating = ratingBool;
+    result.language_id = PlayerPrefs::GetInt("language", 0);
+    result.gameplay_stat_1 = _gameplay_stat_1;
+    result.gameplay_stat_2 = _gameplay_stat_2;
+    if (trainingBool) result.training_group = training_group;
+    HttpRequest request = Build("POST", "user-game-status", "CXA");
+    request.SetBody(json::ToJson(result));
+    WaitWhile offline = WhileOffline();
+    co_await offline;
+    std::shared_ptr<HttpOperation> op = HttpClient::Main().Send(std::move(request));
+    co_await op;
+    ApiCallingDone(*op, nullptr);
+}
+
+namespace {
+
+// Clears tutorialSetBool when the routine ends in any way, its owner's scene being left included,
+// so that a later "get" does not wait for ever.
+struct TutorialSetFlag {
+    Ref<ApiHandler> api;
+    explicit TutorialSetFlag(ApiHandler* handler) : api(handler) { api->tutorialSetBool = true; }
+    ~TutorialSetFlag() {
+        if (ApiHandler* handler = api.get()) handler->tutorialSetBool = false;
+    }
+    TutorialSetFlag(const TutorialSetFlag&) = delete;
+    TutorialSetFlag& operator=(const TutorialSetFlag&) = delete;
+};
+
+}  // namespace
+
+Routine ApiHandler::SetTutorialStatus(int game_ID) {
+    Debug::Log("set-tutorial-status for game " + std::to_string(game_ID));
+    TutorialSetFlag flag(this);
+    HttpRequest request = Build("POST", "set-tutorial-status", "ACX");
+    request.SetBody(json::ToJson(TutorialStatus{"", 0, game_ID, 1}));
+    WaitWhile offline = WhileOffline();
+    co_await offline;
+    std::shared_ptr<HttpOperation> op = HttpClient::Main().Send(std::move(request));
+    co_await op;
+    ApiCallingDone(*op, nullptr);
+}
+
+Routine ApiHandler::GetTutorialStatus(int game_id, std::string tutorialPP) {
+    Ref<ApiHandler> self(this);
+    tutorialInfoBool = false;
+    HttpRequest request = Build("POST", "get-tutorial-status", "ACX");
+    request.SetBody(json::ToJson(TutorialStatus{"", 0, game_id, 0}));
+    // A pending "set" reaches the server first.
+    WaitWhile setPending{[self] { return self && self->tutorialSetBool; }};
+    co_await setPending;
+    std::shared_ptr<HttpOperation> op = HttpClient::Main().Send(std::move(request));
+    co_await op;
+    if (!self) co_return;
+    const HttpResponse& response = op->response();
+    TutorialStatus answer;
+    std::string problem;
+    if (response.connectionError) {
+        problem = response.error;
+    } else if (!response.isHttpSuccess()) {
+        problem = "HTTP " + std::to_string(response.status);
+    } else if (json::ReadResult read = json::FromJson(response.body, answer); !read) {
+        problem = "unreadable answer: " + read.error;
+    }
+    if (!problem.empty()) {
+        // The game starts with what is stored; the tutorial stays reachable from the pause panel.
+        Debug::Log("tutorial errror: " + problem);
+        self->tutorialInfoBool = true;
+        co_return;
+    }
+    PlayerPrefs::SetInt(tutorialPP, answer.value);
+    PlayerPrefs::SetInt("tutorials", 1);
+    Debug::Log("tutorial status " + std::to_string(answer.value) + ", tutorials 1");
+    if (PlayerPrefs::GetInt(tutorialPP, 0) == 0 && PlayerPrefs::GetInt("tutorials", 0) == 1 &&
+        openTutorial)
+        openTutorial();
+    self->tutorialInfoBool = true;
+}
+
+}  // namespace kq

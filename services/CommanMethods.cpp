@@ -1,0 +1,141 @@
+// The app-text loader. Only a good screen-text answer replaces the cache, atomically; every
+// failure ends in the callback once: with a good cache the app goes on with it.
+#include "services/CommanMethods.h"
+
+#include "engine/core/Log.h"
+#include "engine/files/PersistentData.h"
+#include "engine/json/Record.h"
+#include "engine/store/PlayerPrefs.h"
+#include "services/ApiHandler.h"
+#include "services/GlobalScript.h"
+#include "services/records/TextRecords.h"
+
+namespace kq {
+
+std::optional<AppTranslation> ReadGoodAppTexts(const std::string& body, std::string* why) {
+    AppTranslation texts;
+    json::ReadResult read = json::FromJson(body, texts);
+    if (!read) {
+        if (why) *why = read.error;
+        return std::nullopt;
+    }
+    if (texts.status != "success") {
+        if (why) *why = "status \"" + texts.status + "\"";
+        return std::nullopt;
+    }
+    return texts;
+}
+
+std::optional<AppTranslation> CommanMethods::ReadCache(const std::string& fileName) {
+    std::optional<std::string> text = files::ReadFile(GlobalScript::GetFilePath(fileName));
+    if (!text || text->empty()) return std::nullopt;
+    return ReadGoodAppTexts(*text);
+}
+
+namespace {
+
+void Call(const TranslationCallback& callBack, bool ok, const std::string& message) {
+    if (callBack) callBack(ok, message);
+}
+
+// A request failed or answered no usable texts: go on with a good cache, else report `message`.
+void FallBackToCache(const std::string& fileName, TranslationCallback callBack,
+                     const std::string& message) {
+    if (CommanMethods::ReadCache(fileName)) {
+        Debug::LogWarning("screen texts: using the cached copy (" + message + ")");
+        CommanMethods::TranslationFile(std::move(callBack), fileName);
+        return;
+    }
+    Call(callBack, false, message);
+}
+
+// The message for the error box: a JSON body as it is (the box shows its "message"), else text.
+std::string FailureMessage(const std::string& body, const std::string& why) {
+    if (json::IsJsonObject(body)) return body;
+    return "The texts could not be loaded (" + why + ")";
+}
+
+ApiHandler* Api(const TranslationCallback& callBack) {
+    ApiHandler* api = ApiHandler::Instance();
+    if (!api) Call(callBack, false, "The connection to the server is not set up");
+    return api;
+}
+
+}  // namespace
+
+void CommanMethods::CheckTranslationVersion(const std::string& fileName,
+                                            TranslationCallback callBack) {
+    ApiHandler* api = Api(callBack);
+    if (!api) return;
+    api->ApiVersionCheck([fileName, callBack](bool ok, const std::string& body) {
+        if (!ok) {
+            FallBackToCache(fileName, callBack, body);
+            return;
+        }
+        VersionCheck version;
+        if (!json::FromJson(body, version) || version.status != "success") {
+            FallBackToCache(fileName, callBack, FailureMessage(body, "version check"));
+            return;
+        }
+        if (PlayerPrefs::GetInt("appTransVer", 0) == version.version && ReadCache(fileName)) {
+            TranslationFile(callBack, fileName);
+        } else {
+            CheckAppTranslation(fileName, callBack);
+        }
+    });
+}
+
+void CommanMethods::CheckAppTranslation(const std::string& fileName, TranslationCallback callBack) {
+    ApiHandler* api = Api(callBack);
+    if (!api) return;
+    api->ApiAppTranslation([fileName, callBack](bool ok, const std::string& body) {
+        if (!ok) {
+            FallBackToCache(fileName, callBack, body);
+            return;
+        }
+        std::string why;
+        if (!ReadGoodAppTexts(body, &why)) {
+            FallBackToCache(fileName, callBack, FailureMessage(body, why));
+            return;
+        }
+        if (!files::WriteFileAtomic(GlobalScript::GetFilePath(fileName), body)) {
+            Call(callBack, false, "The texts could not be saved on this device");
+            return;
+        }
+        TranslationFile(callBack, fileName);
+    });
+}
+
+void CommanMethods::TranslationFile(TranslationCallback callBack, const std::string& fileName) {
+    const std::string path = GlobalScript::GetFilePath(fileName);
+    std::optional<std::string> text = files::ReadFile(path);
+    std::string why = "empty cache";
+    std::optional<AppTranslation> texts;
+    if (text && !text->empty()) texts = ReadGoodAppTexts(*text, &why);
+    if (!texts) {
+        Call(callBack, false, "The texts could not be read (" + why + ")");
+        return;
+    }
+    Debug::Log("updatedTranslation => " + text->substr(0, 200));
+    GlobalScript::app_Translation = std::move(*texts);
+    PlayerPrefs::SetInt("appTransVer", GlobalScript::app_Translation->version);
+    ApiHandler* api = Api(callBack);
+    if (!api) return;
+    api->ApiAccessCountries([callBack](bool ok, const std::string& body) {
+        if (!ok) {
+            Call(callBack, false, body);
+            return;
+        }
+        Debug::Log("ApiAccessCountries => " + body);
+        AvailableKivoCountries countries;
+        json::ReadResult read = json::FromJson(body, countries);
+        if (!read) {
+            Call(callBack, false, FailureMessage(body, read.error));
+            return;
+        }
+        GlobalScript::countries = std::move(countries);
+        Call(callBack, true, "");
+    });
+}
+
+}  // namespace kq

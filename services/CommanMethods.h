@@ -1,0 +1,34 @@
+// The app-text loader: version check, cached or downloaded screen texts, then the country list.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "services/records/AppTranslation.h"
+
+namespace kq {
+
+// (true, "") once GlobalScript::app_Translation and GlobalScript::countries are set; (false,
+// message) for the error box otherwise. Called exactly once per call of the loader.
+using TranslationCallback = std::function<void(bool ok, const std::string& message)>;
+
+class CommanMethods {
+  public:
+    CommanMethods() = delete;
+
+    // Version check, then the cache (same version) or a download, then the countries.
+    static void CheckTranslationVersion(const std::string& fileName, TranslationCallback callBack);
+    // Download without a version check, then texts and countries (after a language change).
+    static void CheckAppTranslation(const std::string& fileName, TranslationCallback callBack);
+    // Parses the cache file, stores its version and fetches the countries.
+    static void TranslationFile(TranslationCallback callBack, const std::string& fileName);
+
+    // The screen texts in the cache file when it holds a good record; nothing otherwise.
+    static std::optional<AppTranslation> ReadCache(const std::string& fileName);
+};
+
+// The texts in a body when it is a screen-text record with status "success".
+std::optional<AppTranslation> ReadGoodAppTexts(const std::string& body, std::string* why = nullptr);
+
+}  // namespace kq
