@@ -32,17 +32,15 @@ std::string& ChosenPath() {
 std::string DefaultPath() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     // The XDG rules ignore relative values.
-    if (xdg && xdg[0] == '/') return std::string(xdg) + "/kivoquest";
+    if (xdg && xdg[0] == '/') return (fs::path(xdg) / "kivoquest").string();
     const char* home = std::getenv("HOME");
-    std::string base;
+    const char* base = ".";
     if (home && home[0]) {
         base = home;
     } else if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) {
         base = pw->pw_dir;
-    } else {
-        base = ".";
     }
-    return base + "/.local/share/kivoquest";
+    return (fs::path(base) / ".local/share/kivoquest").string();
 }
 
 std::string ErrorText() {

@@ -12,7 +12,7 @@ namespace kq::json {
 using Json = nlohmann::ordered_json;
 
 class Value {
-public:
+  public:
     enum class Kind { Null, Bool, Int, Float, Text, List, Dict };
     using List = std::vector<Value>;
     using Dict = std::map<std::string, Value, std::less<>>;
@@ -54,7 +54,7 @@ public:
 
     bool operator==(const Value& other) const = default;
 
-private:
+  private:
     Kind kind_ = Kind::Null;
     long long int_ = 0;
     double float_ = 0.0;
@@ -65,7 +65,7 @@ private:
 
 using Dictionary = Value::Dict;
 
-// Conversions to and from the JSON tree; objects nested deeper than the reader allows are cut off.
+// Conversions to and from the JSON tree.
 Value ValueFromJson(const Json& json);
 Json ValueToJson(const Value& value);
 

@@ -18,14 +18,26 @@ int ValueFor(int i) {
     return i * 7919 - 3;
 }
 
+std::string Key(int i) {
+    std::string key = "k";
+    key += std::to_string(i);
+    return key;
+}
+
+std::string TextFor(int i) {
+    std::string text = "text ";
+    text += std::to_string(i);
+    return text;
+}
+
 // The child writes keys 0, 1, 2, ... and reports each finished SetInt through the pipe. With
 // `killSelfAfter` >= 0 it kills itself right after that SetInt returns; otherwise it writes until
 // the parent kills it.
 void RunChild(const std::string& path, int reportFd, int killSelfAfter) {
     PlayerPrefs::Open(path);
     for (int i = 0;; ++i) {
-        std::string key = "k" + std::to_string(i);
-        PlayerPrefs::SetString(key + "s", "text " + std::to_string(i));
+        std::string key = Key(i);
+        PlayerPrefs::SetString(key + "s", TextFor(i));
         PlayerPrefsX::SetIntArray(key + "a", {i, -i});
         PlayerPrefs::SetInt(key, ValueFor(i));
         if (i == killSelfAfter) kill(getpid(), SIGKILL);
@@ -61,9 +73,9 @@ int WriteUntilKilled(const std::string& path, int killSelfAfter, int parentKills
 void ExpectEverySetUpTo(const std::string& path, int last) {
     ASSERT_TRUE(PlayerPrefs::Open(path));
     for (int i = 0; i <= last; ++i) {
-        std::string key = "k" + std::to_string(i);
+        std::string key = Key(i);
         ASSERT_EQ(PlayerPrefs::GetInt(key, INT32_MIN), ValueFor(i)) << key;
-        ASSERT_EQ(PlayerPrefs::GetString(key + "s"), "text " + std::to_string(i)) << key;
+        ASSERT_EQ(PlayerPrefs::GetString(key + "s"), TextFor(i)) << key;
         ASSERT_EQ(PlayerPrefsX::GetIntArray(key + "a"), (std::vector<int>{i, -i})) << key;
     }
     PlayerPrefs::Close();

@@ -94,13 +94,17 @@ TEST_F(StorePlayerPrefs, HasKeyDeleteKeyAndDeleteAll) {
     EXPECT_FALSE(PlayerPrefs::HasKey("DeviceInfo"));
 }
 
+std::string ArrayKey(size_t i) {
+    return std::string("a").append(std::to_string(i));
+}
+
 TEST_F(StorePlayerPrefs, IntArraysRoundTrip) {
     std::vector<std::vector<int>> cases = {{}, {0}, {0, 3, 6}, {INT_MIN, -1, INT_MAX}};
     for (size_t i = 0; i < cases.size(); ++i)
-        ASSERT_TRUE(PlayerPrefsX::SetIntArray("a" + std::to_string(i), cases[i]));
+        ASSERT_TRUE(PlayerPrefsX::SetIntArray(ArrayKey(i), cases[i]));
     Reopen();
     for (size_t i = 0; i < cases.size(); ++i)
-        EXPECT_EQ(PlayerPrefsX::GetIntArray("a" + std::to_string(i)), cases[i]) << i;
+        EXPECT_EQ(PlayerPrefsX::GetIntArray(ArrayKey(i)), cases[i]) << i;
     EXPECT_TRUE(PlayerPrefs::HasKey("a0")) << "an empty array is still stored";
     EXPECT_TRUE(PlayerPrefsX::GetIntArray("absent").empty());
     PlayerPrefs::SetString("SelectedDomainsIndex", "1,2");
@@ -156,8 +160,10 @@ const BadStore kBadStores[] = {
               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
               "INSERT INTO prefs SELECT 'key' || i, randomblob(40) FROM n;");
          // Keep the header page, scribble over the b-tree pages behind it.
-         std::string bytes = *files::ReadFile(p);
-         for (size_t i = 4096 * 2; i < bytes.size(); i += 7) bytes[i] = char(i * 31);
+         std::string bytes = files::ReadFile(p).value_or("");
+         size_t i = 0;
+         for (char& c : bytes)
+             if (i++ >= 4096 * 2 && i % 7 == 0) c = char(i * 31);
          files::WriteFileAtomic(p, bytes);
      }},
 };

@@ -1,0 +1,1 @@
+set(KQ_BENCH_DEPS_store kq_store)
