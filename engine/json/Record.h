@@ -8,7 +8,8 @@
 // rest; a present list replaces the field's list whatever its length (so a pre-sized list keeps
 // its entries only when the key is absent). Wrong types, out-of-range numbers and malformed text
 // make the read fail with a message naming the key; the target is then left as it was. Nothing
-// here throws.
+// here throws. Reading goes straight from the text into the record, without an intermediate tree;
+// nesting deeper than 200 levels is refused. A record may list up to 1024 fields.
 //
 // Type rules: int-like fields take integers and floating-point numbers with no fraction; float
 // and double take any number; bool only true/false; std::string only strings (a number is not
