@@ -82,6 +82,9 @@ std::string PersistentDataPath() {
 
 void SetPersistentDataPath(std::string path) {
     while (path.size() > 1 && path.back() == '/') path.pop_back();
+    // Made absolute now, so that a later change of the working folder does not move the data.
+    std::error_code ec;
+    if (!path.empty() && path[0] != '/') path = fs::absolute(path, ec).string();
     std::lock_guard lock(PathMutex());
     ChosenPath() = std::move(path);
 }

@@ -17,8 +17,8 @@ execute_process(
   RESULT_VARIABLE built
   ERROR_VARIABLE build_log)
 if(NOT built EQUAL 0)
-  if(build_log MATCHES "libclang_rt.fuzzer|-fsanitize=fuzzer")
-    message("skipped: clang++ has no libFuzzer runtime\n${build_log}")
+  if(build_log MATCHES "libclang_rt|-fsanitize=")
+    message("skipped: clang++ lacks the fuzzer or sanitizer runtime\n${build_log}")
     cmake_language(EXIT 77)
   endif()
   message(FATAL_ERROR "fuzz target did not build:\n${build_log}")
