@@ -228,7 +228,7 @@ float Tween::Progress(int loop, double seconds) const {
 }
 
 void Tween::Rewind() {
-    if (startedUp_) ApplyAt(0, 0, false);
+    if (startedUp_ && Alive()) ApplyAt(0, 0, false);
     ResetClock();
 }
 

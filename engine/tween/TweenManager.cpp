@@ -61,6 +61,11 @@ void TweenManager::ForEach(const std::function<void(Tween*)>& f) {
 }
 
 void TweenManager::Clear() {
+    if (updating_ > 0) {  // called from a tween callback: the update's sweep frees them
+        for (auto& t : tweens_)
+            if (t) t->killed_ = true;
+        return;
+    }
     // Sequences free their own tweens; moving the list out first keeps it whole meanwhile.
     std::vector<std::unique_ptr<Tween>> all = std::move(tweens_);
     tweens_.clear();

@@ -25,7 +25,8 @@ class TweenManager {
     static void Update();
     // Calls `f` on every live root tween; tweens added meanwhile wait for the next call.
     static void ForEach(const std::function<void(Tween*)>& f);
-    // Frees every tween at once, without callbacks. Not from inside a tween callback.
+    // Frees every tween at once, without callbacks (from a tween callback: at the end of the
+    // update).
     static void Clear();
     static size_t count();
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <type_traits>
 
 #include "engine/core/Math.h"
 #include "engine/tween/Tween.h"

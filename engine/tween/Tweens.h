@@ -136,7 +136,7 @@ class Tweens {
     static bool IsTweening(Object* target);
     // Live root tweens.
     static size_t Count();
-    // Frees every tween at once, without callbacks (for a fresh world; not from a tween callback).
+    // Frees every tween at once, without callbacks: a fresh world.
     static void Clear();
 };
 

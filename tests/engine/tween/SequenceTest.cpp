@@ -108,6 +108,7 @@ TEST_F(SequenceTest, YoyoLoopsPlayTheTimelineBackwards) {
     float a = 0, b = 0;
     kq::Sequence* s = Tweens::Sequence();
     s->Append(Part(&a, 0.5f, "a"))->Append(Part(&b, 0.5f, "b"))->SetLoops(2, LoopType::Yoyo);
+    TweenHandle h = s->handle();
     Run(45);
     EXPECT_FLOAT_EQ(a, 1);
     EXPECT_NEAR(b, 0.5f, 1e-4f);
@@ -119,16 +120,17 @@ TEST_F(SequenceTest, YoyoLoopsPlayTheTimelineBackwards) {
     Run(15);
     EXPECT_FLOAT_EQ(a, 0);
     EXPECT_FLOAT_EQ(b, 0);
-    EXPECT_FALSE(s->IsActive());
+    EXPECT_FALSE(h.IsActive());
 }
 
 TEST_F(SequenceTest, ALongFrameRunsEveryLoopItPassed) {
     int calls = 0;
     kq::Sequence* s = Tweens::Sequence();
     s->AppendInterval(0.5f)->AppendCallback([&] { ++calls; })->SetLoops(3)->SetUpdate(true);
+    TweenHandle h = s->handle();
     Engine::Step(2.0);  // real time: not held back by the longest scaled frame
     EXPECT_EQ(calls, 3);
-    EXPECT_FALSE(s->IsActive());
+    EXPECT_FALSE(h.IsActive());
 }
 
 TEST_F(SequenceTest, DelayedCallsOnScaledAndRealTime) {
@@ -148,13 +150,14 @@ TEST_F(SequenceTest, SequenceBoundToADestroyedOwnerRunsNoMoreCallbacks) {
     GameObject* owner = GameObject::Create("screen");
     kq::Sequence* s = Tweens::Sequence(owner);
     s->AppendInterval(0.5f)->AppendCallback(Marker("late"));
-    Tween* timer = Tweens::DelayedCall(0.5f, Marker("timer"), false, owner);
+    TweenHandle seq = s->handle();
+    TweenHandle timer = Tweens::DelayedCall(0.5f, Marker("timer"), false, owner)->handle();
     Run(10);
     Object::Destroy(owner);
     Run(60);
     EXPECT_TRUE(at.empty());
-    EXPECT_FALSE(s->handle().IsActive());
-    EXPECT_FALSE(timer->handle().IsActive());
+    EXPECT_FALSE(seq.IsActive());
+    EXPECT_FALSE(timer.IsActive());
     EXPECT_EQ(Tweens::Count(), 0u);
 }
 
@@ -173,6 +176,21 @@ TEST_F(SequenceTest, ATweenInsideWhoseTargetDiesIsSkippedAndTheRestGoesOn) {
     EXPECT_EQ(handUpdates, 10);
     EXPECT_FLOAT_EQ(a, 1);
     EXPECT_EQ(at.count("cb"), 1u);
+}
+
+TEST_F(SequenceTest, RestartAfterATargetInsideWasFreedLeavesItAlone) {
+    Transform* hand = NewTransform("hand");
+    float a = 0;
+    kq::Sequence* s = Tweens::Sequence();
+    s->Append(Tweens::LocalMove(hand, {4, 0, 0}, 0.5f))->Join(Part(&a, 0.5f, "a"));
+    s->SetAutoKill(false);
+    Run(10);
+    Object::Destroy(hand->gameObject());
+    Run(30);  // the hand is freed at the end of its frame
+    s->Restart();
+    EXPECT_FLOAT_EQ(a, 0);
+    Run(30);
+    EXPECT_FLOAT_EQ(a, 1);
 }
 
 TEST_F(SequenceTest, RestartRewindsEveryTweenInside) {
