@@ -20,13 +20,14 @@ struct HandleSlot {
     Tween* tween = nullptr;
     uint32_t generation = 1;
 };
+// Never freed: tweens still held by the manager are destroyed at exit after function statics.
 std::vector<HandleSlot>& HandleSlots() {
-    static std::vector<HandleSlot> slots(1);  // slot 0 is never used: a default handle is null
-    return slots;
+    static auto* slots = new std::vector<HandleSlot>(1);  // slot 0 unused: a default handle is null
+    return *slots;
 }
 std::vector<uint32_t>& FreeSlots() {
-    static std::vector<uint32_t> free;
-    return free;
+    static auto* free = new std::vector<uint32_t>;
+    return *free;
 }
 
 }  // namespace
