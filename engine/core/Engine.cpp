@@ -435,6 +435,7 @@ void Engine::Reset() {
     fixedAccumulator_ = 0;
     SceneManager::Reset();
     Time::Reset();
+    RunHooks(FramePhase::Reset);
 }
 
 }  // namespace kq

@@ -15,7 +15,8 @@ namespace kq {
 // Where in a frame a hook runs. A frame is: Input, fixed steps (FixedUpdate, then FixedStep hooks,
 // then routines waiting for the fixed step), Update, delayed calls and routines, Tweens hooks,
 // LateUpdate, end-of-frame routines, Render hooks, deferred destroys, FrameEnd hooks, scene load.
-enum class FramePhase { Input, FixedStep, Tweens, Render, FrameEnd };
+// Reset hooks run at the end of Engine::Reset, so that modules drop their own per-world state.
+enum class FramePhase { Input, FixedStep, Tweens, Render, FrameEnd, Reset };
 
 class Engine {
   public:
@@ -80,7 +81,10 @@ class Engine {
     static void CompactComponents();
     static void LogException(const char* what, const Component* c, const char* message);
 
-    static inline std::vector<std::unique_ptr<GameObject>> objects_;
+    // Never freed: objects still alive at process exit must not be torn down after the tables
+    // their destructors use (call Reset for an orderly end).
+    static inline std::vector<std::unique_ptr<GameObject>>& objects_ =
+        *new std::vector<std::unique_ptr<GameObject>>();
     static inline std::vector<GameObject*> roots_;
     static inline std::vector<Component*> components_;
     static inline std::vector<Component*> pendingWake_;

@@ -4,13 +4,14 @@
 namespace kq {
 
 std::vector<ObjectSlots::Slot>& ObjectSlots::slots() {
-    static std::vector<Slot> table(1);  // slot 0 is never handed out
-    return table;
+    // Never freed, so objects destroyed during static teardown still find their slots.
+    static auto* table = new std::vector<Slot>(1);  // slot 0 is never handed out
+    return *table;
 }
 
 std::vector<uint32_t>& ObjectSlots::freeList() {
-    static std::vector<uint32_t> list;
-    return list;
+    static auto* list = new std::vector<uint32_t>();
+    return *list;
 }
 
 uint32_t ObjectSlots::Acquire(void* object, uint32_t& generation) {

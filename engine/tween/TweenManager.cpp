@@ -10,7 +10,10 @@ namespace kq {
 
 void TweenManager::AddRoot(std::unique_ptr<Tween> tween) {
     DropAfterReset();
-    if (hook_ == 0) hook_ = Engine::AddHook(FramePhase::Tweens, [] { Update(); });
+    if (hook_ == 0) {
+        hook_ = Engine::AddHook(FramePhase::Tweens, [] { Update(); });
+        Engine::AddHook(FramePhase::Reset, [] { Clear(); });
+    }
     tweens_.push_back(std::move(tween));
 }
 
