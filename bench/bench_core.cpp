@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/tween/Tweens.h"
 
 namespace {
 
@@ -43,6 +44,9 @@ void BM_Frame2000Objects(benchmark::State& state) {
     }
     kq::Engine::EndBuild();
     for (int i = 0; i < 1000; ++i) objects[i]->GetComponent<Spin>()->StartCoroutine(Pulse(&pulses));
+    for (int i = 0; i < 1000; ++i)
+        kq::Tweens::LocalMove(objects[1000 + i]->transform(), {5, 5, 0}, 2.0f)
+            ->SetLoops(-1, kq::LoopType::Yoyo);
     kq::Engine::Step(1.0 / 60.0);
     kq::bench::Measure(state, "ms", [] { kq::Engine::Step(1.0 / 60.0); });
     benchmark::DoNotOptimize(pulses);

@@ -1,1 +1,1 @@
-set(KQ_BENCH_DEPS_core kq_core)
+set(KQ_BENCH_DEPS_core kq_core kq_tween)
