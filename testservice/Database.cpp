@@ -1,0 +1,327 @@
+// SQLite store of the local service: accounts, tokens, results and the user's saved choices.
+#include "testservice/Database.h"
+
+namespace kq::service {
+
+namespace {
+
+// Schema version 1. Everything a user owns names the user, so deleting the account deletes it all.
+const char* kSchema = R"SQL(
+CREATE TABLE IF NOT EXISTS users (
+  id INTEGER PRIMARY KEY,
+  name TEXT NOT NULL DEFAULT '',
+  email TEXT NOT NULL DEFAULT '',
+  password_hash TEXT,
+  age INTEGER NOT NULL DEFAULT 0,
+  gender TEXT NOT NULL DEFAULT '',
+  phone TEXT NOT NULL DEFAULT '',
+  country_code TEXT NOT NULL DEFAULT '',
+  language_id INTEGER NOT NULL DEFAULT 1,
+  avatar_file TEXT NOT NULL DEFAULT '',
+  avatar_index INTEGER NOT NULL DEFAULT 0,
+  provider TEXT NOT NULL DEFAULT '',
+  provider_id TEXT NOT NULL DEFAULT '',
+  points REAL NOT NULL DEFAULT 0,
+  demo INTEGER NOT NULL DEFAULT 0,
+  created_at TEXT NOT NULL DEFAULT (datetime('now'))
+);
+CREATE UNIQUE INDEX IF NOT EXISTS users_email ON users(lower(email)) WHERE email <> '';
+CREATE UNIQUE INDEX IF NOT EXISTS users_provider ON users(provider, provider_id)
+  WHERE provider <> '';
+CREATE TABLE IF NOT EXISTS tokens (
+  token_hash TEXT PRIMARY KEY,
+  user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+  expires_at TEXT NOT NULL
+);
+CREATE TABLE IF NOT EXISTS results (
+  id INTEGER PRIMARY KEY,
+  user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+  game_id INTEGER NOT NULL,
+  score INTEGER NOT NULL,
+  highscore INTEGER NOT NULL,
+  unlock_level INTEGER NOT NULL,
+  level INTEGER NOT NULL,
+  rating INTEGER NOT NULL,
+  custom INTEGER NOT NULL,
+  time TEXT NOT NULL,
+  level_performance REAL NOT NULL,
+  has_rating INTEGER NOT NULL,
+  training_group TEXT NOT NULL,
+  language_id INTEGER NOT NULL,
+  stat_1 TEXT NOT NULL,
+  stat_2 TEXT NOT NULL,
+  points REAL NOT NULL,
+  played_on TEXT NOT NULL,
+  played_at TEXT NOT NULL
+);
+CREATE INDEX IF NOT EXISTS results_user_game ON results(user_id, game_id);
+CREATE INDEX IF NOT EXISTS results_user_day ON results(user_id, played_on);
+CREATE TABLE IF NOT EXISTS progress (
+  user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+  game_id INTEGER NOT NULL,
+  highscore INTEGER NOT NULL DEFAULT 0,
+  unlock_level INTEGER NOT NULL DEFAULT 0,
+  custom INTEGER NOT NULL DEFAULT 0,
+  stat_1 TEXT NOT NULL DEFAULT '',
+  stat_2 TEXT NOT NULL DEFAULT '',
+  best_level INTEGER NOT NULL DEFAULT 0,
+  best_time TEXT NOT NULL DEFAULT '',
+  PRIMARY KEY (user_id, game_id)
+);
+CREATE TABLE IF NOT EXISTS level_ratings (
+  user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+  game_id INTEGER NOT NULL,
+  level INTEGER NOT NULL,
+  rating INTEGER NOT NULL,
+  PRIMARY KEY (user_id, game_id, level)
+);
+CREATE TABLE IF NOT EXISTS tutorials (
+  user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+  game_id INTEGER NOT NULL,
+  status INTEGER NOT NULL,
+  PRIMARY KEY (user_id, game_id)
+);
+CREATE TABLE IF NOT EXISTS settings (
+  user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+  key TEXT NOT NULL,
+  value INTEGER NOT NULL,
+  PRIMARY KEY (user_id, key)
+);
+CREATE TABLE IF NOT EXISTS reminders (
+  user_id INTEGER PRIMARY KEY REFERENCES users(id) ON DELETE CASCADE,
+  time TEXT NOT NULL,
+  time_zone TEXT NOT NULL,
+  dates TEXT NOT NULL
+);
+CREATE TABLE IF NOT EXISTS devices (
+  id INTEGER PRIMARY KEY,
+  user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+  token TEXT NOT NULL,
+  device_model TEXT NOT NULL,
+  device_name TEXT NOT NULL,
+  device_type TEXT NOT NULL,
+  device_dui TEXT NOT NULL,
+  device_os TEXT NOT NULL,
+  device_dimensions TEXT NOT NULL,
+  updated_at TEXT NOT NULL DEFAULT (datetime('now')),
+  UNIQUE (user_id, device_dui)
+);
+CREATE TABLE IF NOT EXISTS feedback (
+  id INTEGER PRIMARY KEY,
+  user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+  message TEXT NOT NULL,
+  created_at TEXT NOT NULL DEFAULT (datetime('now'))
+);
+-- Kept after the account is gone, without anything that names the user.
+CREATE TABLE IF NOT EXISTS deletion_feedback (
+  id INTEGER PRIMARY KEY,
+  leaving_feedback TEXT NOT NULL,
+  created_at TEXT NOT NULL DEFAULT (datetime('now'))
+);
+CREATE TABLE IF NOT EXISTS training (
+  user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+  day TEXT NOT NULL,
+  easy_ids TEXT NOT NULL,
+  intermediate_ids TEXT NOT NULL,
+  advance_ids TEXT NOT NULL,
+  easy_index INTEGER NOT NULL DEFAULT 0,
+  intermediate_index INTEGER NOT NULL DEFAULT 0,
+  advance_index INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY (user_id, day)
+);
+CREATE TABLE IF NOT EXISTS notifications (
+  id INTEGER PRIMARY KEY,
+  user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+  kind TEXT NOT NULL,
+  game_id INTEGER NOT NULL DEFAULT 0,
+  value INTEGER NOT NULL DEFAULT 0,
+  created_on TEXT NOT NULL,
+  created_at TEXT NOT NULL
+);
+CREATE TABLE IF NOT EXISTS password_resets (
+  id INTEGER PRIMARY KEY,
+  email TEXT NOT NULL,
+  created_at TEXT NOT NULL DEFAULT (datetime('now'))
+);
+)SQL";
+
+}  // namespace
+
+std::int64_t DbRow::Int(size_t i) const {
+    const DbValue& v = columns.at(i);
+    if (auto p = std::get_if<std::int64_t>(&v)) return *p;
+    if (auto p = std::get_if<double>(&v)) return std::int64_t(*p);
+    if (auto p = std::get_if<std::string>(&v)) return std::atoll(p->c_str());
+    return 0;
+}
+
+double DbRow::Real(size_t i) const {
+    const DbValue& v = columns.at(i);
+    if (auto p = std::get_if<double>(&v)) return *p;
+    if (auto p = std::get_if<std::int64_t>(&v)) return double(*p);
+    if (auto p = std::get_if<std::string>(&v)) return std::atof(p->c_str());
+    return 0;
+}
+
+std::string DbRow::Text(size_t i) const {
+    const DbValue& v = columns.at(i);
+    if (auto p = std::get_if<std::string>(&v)) return *p;
+    if (auto p = std::get_if<std::int64_t>(&v)) return std::to_string(*p);
+    if (auto p = std::get_if<double>(&v)) return std::to_string(*p);
+    return "";
+}
+
+bool DbRow::IsNull(size_t i) const {
+    return std::holds_alternative<std::nullptr_t>(columns.at(i));
+}
+
+Database::~Database() {
+    Close();
+}
+
+void Database::Open(const std::string& path) {
+    Close();
+    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
+        std::string error = db_ ? sqlite3_errmsg(db_) : "out of memory";
+        Close();
+        throw DbError("cannot open " + path + ": " + error);
+    }
+    sqlite3_busy_timeout(db_, 5000);
+    Exec("PRAGMA journal_mode=WAL");
+    Exec("PRAGMA synchronous=NORMAL");
+    Exec("PRAGMA foreign_keys=ON");
+    Migrate();
+}
+
+void Database::Close() {
+    for (auto& [sql, statement] : statements_) sqlite3_finalize(statement);
+    statements_.clear();
+    if (db_) sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+void Database::Exec(const char* sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+        std::string message = error ? error : "unknown error";
+        sqlite3_free(error);
+        throw DbError(message);
+    }
+}
+
+void Database::Migrate() {
+    Exec("BEGIN IMMEDIATE");
+    try {
+        Exec(kSchema);
+        Exec("PRAGMA user_version=1");
+        Exec("COMMIT");
+    } catch (...) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+sqlite3_stmt* Database::Prepared(const std::string& sql) {
+    if (!db_) throw DbError("the database is not open");
+    auto found = statements_.find(sql);
+    if (found != statements_.end()) return found->second;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db_, sql.c_str(), int(sql.size()), &statement, nullptr) != SQLITE_OK)
+        throw DbError(std::string("bad statement: ") + sqlite3_errmsg(db_));
+    statements_.emplace(sql, statement);
+    return statement;
+}
+
+std::vector<DbRow> Database::Query(const std::string& sql, const std::vector<DbValue>& args) {
+    sqlite3_stmt* s = Prepared(sql);
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+    for (size_t i = 0; i < args.size(); ++i) {
+        int at = int(i) + 1;
+        int rc = std::visit(
+            [&](const auto& v) -> int {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, std::nullptr_t>)
+                    return sqlite3_bind_null(s, at);
+                else if constexpr (std::is_same_v<T, std::int64_t>)
+                    return sqlite3_bind_int64(s, at, v);
+                else if constexpr (std::is_same_v<T, double>)
+                    return sqlite3_bind_double(s, at, v);
+                else
+                    return sqlite3_bind_text(s, at, v.data(), int(v.size()), SQLITE_TRANSIENT);
+            },
+            args[i]);
+        if (rc != SQLITE_OK) throw DbError(std::string("bind failed: ") + sqlite3_errmsg(db_));
+    }
+    std::vector<DbRow> rows;
+    for (;;) {
+        int rc = sqlite3_step(s);
+        if (rc == SQLITE_DONE) break;
+        if (rc != SQLITE_ROW) {
+            std::string error = sqlite3_errmsg(db_);
+            sqlite3_reset(s);
+            throw DbError(error);
+        }
+        DbRow row;
+        int n = sqlite3_column_count(s);
+        row.columns.reserve(size_t(n));
+        for (int c = 0; c < n; ++c) {
+            switch (sqlite3_column_type(s, c)) {
+                case SQLITE_INTEGER:
+                    row.columns.emplace_back(std::int64_t(sqlite3_column_int64(s, c)));
+                    break;
+                case SQLITE_FLOAT:
+                    row.columns.emplace_back(sqlite3_column_double(s, c));
+                    break;
+                case SQLITE_NULL:
+                    row.columns.emplace_back(nullptr);
+                    break;
+                default: {
+                    auto text = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
+                    row.columns.emplace_back(
+                        std::string(text ? text : "", size_t(sqlite3_column_bytes(s, c))));
+                }
+            }
+        }
+        rows.push_back(std::move(row));
+    }
+    sqlite3_reset(s);
+    return rows;
+}
+
+std::optional<DbRow> Database::QueryOne(const std::string& sql, const std::vector<DbValue>& args) {
+    auto rows = Query(sql, args);
+    if (rows.empty()) return std::nullopt;
+    return std::move(rows.front());
+}
+
+int Database::Run(const std::string& sql, const std::vector<DbValue>& args) {
+    Query(sql, args);
+    return sqlite3_changes(db_);
+}
+
+std::int64_t Database::LastInsertId() const {
+    return sqlite3_last_insert_rowid(db_);
+}
+
+Transaction::Transaction(Database& db) : db_(db), hold_(db.Lock()) {
+    db_.Run("BEGIN IMMEDIATE");
+    open_ = true;
+}
+
+Transaction::~Transaction() {
+    if (!open_) return;
+    try {
+        db_.Run("ROLLBACK");
+    } catch (...) {
+    }
+}
+
+void Transaction::Commit() {
+    if (!open_) return;
+    db_.Run("COMMIT");
+    open_ = false;
+}
+
+}  // namespace kq::service

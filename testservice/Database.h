@@ -1,0 +1,79 @@
+// The service's SQLite store: one connection, cached prepared statements, bound parameters only.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+namespace kq::service {
+
+struct DbError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// A value bound to a statement parameter or read from a column.
+using DbValue = std::variant<std::nullptr_t, std::int64_t, double, std::string>;
+
+// One result row; columns by index.
+struct DbRow {
+    std::vector<DbValue> columns;
+    std::int64_t Int(size_t i) const;
+    double Real(size_t i) const;
+    std::string Text(size_t i) const;
+    bool IsNull(size_t i) const;
+};
+
+class Database {
+  public:
+    Database() = default;
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Opens (creating when missing) the file and brings the schema up to date.
+    void Open(const std::string& path);
+    void Close();
+
+    // Every statement goes through here: text with ?1, ?2... placeholders and the values to bind.
+    std::vector<DbRow> Query(const std::string& sql, const std::vector<DbValue>& args = {});
+    std::optional<DbRow> QueryOne(const std::string& sql, const std::vector<DbValue>& args = {});
+    // Runs a statement that returns no rows; the number of rows it changed.
+    int Run(const std::string& sql, const std::vector<DbValue>& args = {});
+    std::int64_t LastInsertId() const;
+
+    // The lock every request holds for the length of its transaction.
+    std::mutex& Lock() { return lock_; }
+
+  private:
+    sqlite3_stmt* Prepared(const std::string& sql);
+    void Exec(const char* sql);
+    void Migrate();
+
+    sqlite3* db_ = nullptr;
+    std::unordered_map<std::string, sqlite3_stmt*> statements_;
+    std::mutex lock_;
+};
+
+// Holds the lock and an open transaction; rolls back unless Commit() was called.
+class Transaction {
+  public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void Commit();
+
+  private:
+    Database& db_;
+    std::unique_lock<std::mutex> hold_;
+    bool open_ = false;
+};
+
+}  // namespace kq::service

@@ -1,0 +1,384 @@
+// The HTTP frame of the local service: routing, faults, tokens, one transaction per request, log.
+#include "testservice/Service.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <regex>
+
+#include "testservice/Pictures.h"
+#include "testservice/Secrets.h"
+#include "testservice/Seed.h"
+
+namespace kq::service {
+
+namespace {
+
+constexpr size_t kMaxBody = 10 * 1024 * 1024;
+const std::string kPrefix = "/api/auth/";
+
+bool IsLoopback(const std::string& address) {
+    return address == "127.0.0.1" || address == "::1" || address.rfind("127.", 0) == 0 ||
+           address == "::ffff:127.0.0.1";
+}
+
+// The first path segment after the prefix names the route for faults and the log.
+std::string RouteName(const std::string& path) {
+    if (path.rfind(kPrefix, 0) != 0) return path;
+    std::string rest = path.substr(kPrefix.size());
+    auto slash = rest.find('/');
+    return slash == std::string::npos ? rest : rest.substr(0, slash);
+}
+
+void SendJson(httplib::Response& res, int status, const Json& body) {
+    res.status = status;
+    res.set_content(body.dump(-1, ' ', false, Json::error_handler_t::replace), "application/json");
+}
+
+const char* ReasonFor(int status) {
+    switch (status) {
+        case 400:
+            return "The request could not be read.";
+        case 401:
+            return "Unauthenticated.";
+        case 404:
+            return "There is no such address.";
+        case 405:
+            return "This method is not allowed here.";
+        case 413:
+            return "The request body is too large (the limit is 10 MB).";
+        default:
+            return status >= 500 ? "The service failed to answer." : "The request was refused.";
+    }
+}
+
+// The language of the request: 1 (English) unless the query names another language it has.
+int LanguageOf(const httplib::Request& req, const Content& content) {
+    if (!req.has_param("language_id")) return 1;
+    std::string text = req.get_param_value("language_id");
+    if (text.empty() || text.size() > 6 ||
+        text.find_first_not_of("0123456789") != std::string::npos)
+        throw HttpError{400, "language_id must be a whole number."};
+    int id = std::atoi(text.c_str());
+    return content.HasLanguage(id) ? id : 1;
+}
+
+std::int64_t UserOfToken(Database& db, const httplib::Request& req) {
+    std::string header = req.get_header_value("Authorization");
+    const std::string bearer = "Bearer ";
+    if (header.size() <= bearer.size() || strncasecmp(header.c_str(), bearer.c_str(), 7) != 0)
+        throw HttpError{401, "Unauthenticated."};
+    std::string token = header.substr(bearer.size());
+    auto row = db.QueryOne(
+        "SELECT user_id FROM tokens WHERE token_hash = ?1 AND expires_at > datetime('now')",
+        {TokenDigest(token)});
+    if (!row) throw HttpError{401, "Unauthenticated."};
+    return row->Int(0);
+}
+
+// When the request on this thread arrived.
+std::chrono::steady_clock::time_point& RequestStart() {
+    thread_local std::chrono::steady_clock::time_point start;
+    return start;
+}
+
+}  // namespace
+
+Reply Success(Json data, const std::string& message) {
+    Json body = Json::object();
+    body["status"] = "success";
+    body["message"] = message;
+    if (!data.is_null()) body["data"] = std::move(data);
+    return {200, std::move(body)};
+}
+
+Json ErrorBody(const std::string& message, const Json& errors) {
+    Json body = Json::object();
+    body["status"] = "error";
+    body["message"] = message;
+    body["errors"] = errors;
+    return body;
+}
+
+Database& Call::Db() {
+    if (!tx) tx = std::make_unique<Transaction>(service.db());
+    return service.db();
+}
+
+std::string Call::Url(const std::string& path) const {
+    std::string host = req.get_header_value("Host");
+    if (host.empty()) host = "127.0.0.1:" + std::to_string(service.Port());
+    return "http://" + host + path;
+}
+
+std::string Call::Param(size_t i) const {
+    return i < req.matches.size() ? req.matches[i].str() : "";
+}
+
+Service::Service(ServiceOptions options) : options_(std::move(options)) {}
+
+Service::~Service() {
+    Stop();
+}
+
+std::string Service::BaseUrl() const {
+    return "http://" + (options_.bind == "0.0.0.0" ? std::string("127.0.0.1") : options_.bind) +
+           ":" + std::to_string(port_) + kPrefix;
+}
+
+std::string Service::Today() const {
+    std::lock_guard hold(clock_lock_);
+    if (!today_.empty()) return today_;
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+    return text;
+}
+
+std::string Service::Now() const {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%H:%M:%S", &local);
+    return Today() + " " + text;
+}
+
+void Service::SetToday(const std::string& date) {
+    std::lock_guard hold(clock_lock_);
+    today_ = date;
+}
+
+std::string Service::AvatarDir() const {
+    return options_.data_dir + "/avatars";
+}
+
+bool Service::Prepare(std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = why;
+        return false;
+    };
+    if (!InitSecrets()) return fail("libsodium could not start");
+    if (options_.data_dir.empty()) return fail("--data DIR is required");
+    std::error_code ec;
+    std::filesystem::create_directories(AvatarDir(), ec);
+    if (ec) return fail("cannot create " + AvatarDir() + ": " + ec.message());
+    std::string content_dir =
+        options_.content_dir.empty() ? KQ_SERVICE_CONTENT_DIR : options_.content_dir;
+    content_ = std::make_unique<Content>();
+    if (!content_->Load(content_dir, error)) return false;
+    for (const auto& spec : options_.faults)
+        if (!faults_.AddSpec(spec, error)) return false;
+    try {
+        db_.Open(options_.data_dir + "/service.sqlite");
+        SeedDemoPlayers(db_, *content_);
+    } catch (const std::exception& e) {
+        return fail(e.what());
+    }
+
+    server_.new_task_queue = [] { return new httplib::ThreadPool(32); };
+    server_.set_payload_max_length(kMaxBody);
+    server_.set_keep_alive_max_count(1000);
+    server_.set_error_handler(
+        httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& res) {
+            if (!res.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
+            SendJson(res, res.status, ErrorBody(ReasonFor(res.status)));
+            return httplib::Server::HandlerResponse::Handled;
+        }));
+    // Every request is logged once it is answered, whichever handler (or none) answered it.
+    server_.set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {
+        RequestStart() = std::chrono::steady_clock::now();
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+    server_.set_logger([this](const httplib::Request& req, const httplib::Response& res) {
+        Log(req, res.status,
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                      RequestStart())
+                .count());
+    });
+    server_.set_exception_handler(
+        [](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
+            SendJson(res, 500, ErrorBody(ReasonFor(500)));
+        });
+    for (auto* table : {AccountRoutes, PlayRoutes, MenuRoutes, TextRoutes})
+        for (const Route& route : table()) Register(route);
+    RegisterMedia();
+    if (options_.test_routes) RegisterTestRoutes();
+
+    port_ = options_.port == 0
+                ? server_.bind_to_any_port(options_.bind)
+                : (server_.bind_to_port(options_.bind, options_.port) ? options_.port : -1);
+    if (port_ <= 0)
+        return fail("cannot listen on " + options_.bind + ":" + std::to_string(options_.port));
+    return true;
+}
+
+bool Service::Start(std::string* error) {
+    if (!Prepare(error)) return false;
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    return true;
+}
+
+bool Service::Run(std::string* error) {
+    if (!Prepare(error)) return false;
+    server_.listen_after_bind();
+    return true;
+}
+
+void Service::Stop() {
+    server_.stop();
+    if (thread_.joinable()) thread_.join();
+}
+
+void Service::Log(const httplib::Request& req, int status, double ms) {
+    if (!options_.log) return;
+    // Method, path and status only: queries, headers and bodies can carry secrets.
+    std::lock_guard hold(log_lock_);
+    std::fprintf(stderr, "%s %s %d %.1f ms\n", req.method.c_str(), req.path.c_str(), status, ms);
+}
+
+void Service::Register(const Route& route) {
+    auto handler = [this, route](const httplib::Request& req, httplib::Response& res) {
+        if (auto fault = faults_.Take(RouteName(req.path))) {
+            if (fault->delay_ms > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(fault->delay_ms));
+            if (fault->drop) {
+                res.status = 200;
+                res.set_content_provider(64, "application/json",
+                                         [](size_t, size_t, httplib::DataSink&) { return false; });
+                return;
+            }
+            if (fault->malformed) {
+                res.status = 200;
+                res.set_content("{\"status\":\"success\",\"data\":{\"unfinished",
+                                "application/json");
+                return;
+            }
+            if (fault->status) {
+                res.status = fault->status;
+                res.set_content(
+                    fault->body.empty() ? ErrorBody(ReasonFor(fault->status)).dump() : fault->body,
+                    "application/json");
+                return;
+            }
+        }
+        Call call{req, *this, 0, 1, Json(), nullptr};
+        try {
+            call.language = LanguageOf(req, *content_);
+            if (route.body == Body::Json && !req.body.empty()) {
+                call.body = Json::parse(req.body, nullptr, false);
+                if (call.body.is_discarded()) throw HttpError{400, "The body is not valid JSON."};
+                if (!call.body.is_object()) throw HttpError{400, "The body must be a JSON object."};
+            }
+            if (route.body == Body::Json && call.body.is_null()) call.body = Json::object();
+            if (route.token) call.user_id = UserOfToken(call.Db(), req);
+            Reply reply = route.handler(call);
+            if (call.tx) call.tx->Commit();
+            SendJson(res, reply.status, reply.body);
+        } catch (const HttpError& e) {
+            call.tx.reset();
+            SendJson(res, e.status, ErrorBody(e.message, e.errors));
+        } catch (const std::exception& e) {
+            call.tx.reset();
+            if (options_.log) {
+                std::lock_guard hold(log_lock_);
+                std::fprintf(stderr, "error in %s: %s\n", RouteName(req.path).c_str(), e.what());
+            }
+            SendJson(res, 500, ErrorBody(ReasonFor(500)));
+        }
+    };
+    std::string pattern = kPrefix + route.path;
+    if (std::string(route.method) == "GET")
+        server_.Get(pattern, handler);
+    else
+        server_.Post(pattern, handler);
+}
+
+void Service::RegisterMedia() {
+    server_.Get(R"(/media/((?:game|domain|prize|avatar)-[0-9]{1,4}|flag-[A-Z]{2,3})\.png)",
+                [](const httplib::Request& req, httplib::Response& res) {
+                    auto png = DrawPicture(req.matches[1].str());
+                    if (!png) {
+                        res.status = 404;
+                        return;
+                    }
+                    res.set_content(*png, "image/png");
+                });
+    // Names are made by the service itself, so the pattern admits nothing that leaves the folder.
+    server_.Get(R"(/media/avatars/([0-9]+-[0-9a-f]{16}\.(?:png|jpg)))",
+                [this](const httplib::Request& req, httplib::Response& res) {
+                    std::string path = AvatarDir() + "/" + req.matches[1].str();
+                    std::FILE* f = std::fopen(path.c_str(), "rb");
+                    if (!f) {
+                        res.status = 404;
+                        return;
+                    }
+                    std::string data;
+                    char buffer[65536];
+                    size_t n;
+                    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+                        data.append(buffer, n);
+                    std::fclose(f);
+                    bool png = path.size() > 4 && path.compare(path.size() - 4, 4, ".png") == 0;
+                    res.set_content(data, png ? "image/png" : "image/jpeg");
+                });
+}
+
+void Service::RegisterTestRoutes() {
+    auto guard = [](const httplib::Request& req, httplib::Response& res) {
+        if (IsLoopback(req.remote_addr)) return true;
+        SendJson(res, 403, ErrorBody("Test routes answer on loopback only."));
+        return false;
+    };
+    server_.Post("/test/faults",
+                 [this, guard](const httplib::Request& req, httplib::Response& res) {
+                     if (!guard(req, res)) return;
+                     Json j = Json::parse(req.body, nullptr, false);
+                     if (!j.is_object() || !j.contains("route") || !j["route"].is_string())
+                         return SendJson(res, 400, ErrorBody("Expected {\"route\": ...}."));
+                     Fault fault;
+                     fault.delay_ms = j.value("delay_ms", 0);
+                     fault.status = j.value("status", 0);
+                     fault.body = j.value("body", std::string());
+                     fault.malformed = j.value("malformed", false);
+                     fault.drop = j.value("drop", false);
+                     fault.times = j.value("times", -1);
+                     faults_.Set(j["route"].get<std::string>(), fault);
+                     SendJson(res, 200, Success().body);
+                 });
+    server_.Delete("/test/faults",
+                   [this, guard](const httplib::Request& req, httplib::Response& res) {
+                       if (!guard(req, res)) return;
+                       faults_.Clear();
+                       SendJson(res, 200, Success().body);
+                   });
+    server_.Post("/test/today", [this, guard](const httplib::Request& req, httplib::Response& res) {
+        if (!guard(req, res)) return;
+        Json j = Json::parse(req.body, nullptr, false);
+        std::string date = j.is_object() ? j.value("date", std::string()) : "";
+        static const std::regex kDate(R"(\d{4}-\d{2}-\d{2})");
+        if (!date.empty() && !std::regex_match(date, kDate))
+            return SendJson(res, 400, ErrorBody("Expected {\"date\": \"yyyy-MM-dd\"}."));
+        SetToday(date);
+        SendJson(res, 200, Success(Json(Today())).body);
+    });
+    server_.Get("/test/stats", [this, guard](const httplib::Request& req, httplib::Response& res) {
+        if (!guard(req, res)) return;
+        Transaction tx(db_);
+        Json data = Json::object();
+        auto row = db_.QueryOne(
+            "SELECT (SELECT count(*) FROM users), (SELECT count(*) FROM tokens), "
+            "(SELECT count(*) FROM results), (SELECT count(*) FROM devices), "
+            "(SELECT count(*) FROM feedback), (SELECT count(*) FROM deletion_feedback)");
+        const char* names[] = {"users",   "tokens",   "results",
+                               "devices", "feedback", "deletion_feedback"};
+        for (size_t i = 0; i < 6; ++i) data[names[i]] = row->Int(i);
+        tx.Commit();
+        SendJson(res, 200, Success(data).body);
+    });
+}
+
+}  // namespace kq::service

@@ -1,0 +1,137 @@
+// The local REST service: options, the HTTP server, and what every request handler is given.
+#pragma once
+
+#include <httplib.h>
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "testservice/Content.h"
+#include "testservice/Database.h"
+#include "testservice/Faults.h"
+
+namespace kq::service {
+
+using Json = nlohmann::ordered_json;
+
+struct ServiceOptions {
+    std::string bind = "127.0.0.1";
+    int port = 0;  // 0: any free port
+    std::string data_dir;
+    std::string content_dir;   // empty: the content folder of the source tree
+    bool test_routes = false;  // the /test/ routes, answered on loopback only
+    std::vector<std::string> faults;
+    bool log = true;  // one line per request on stderr
+};
+
+// A refusal: the status, the message and the per-field errors of the JSON answer.
+struct HttpError {
+    int status = 400;
+    std::string message;
+    Json errors = Json::object();
+};
+
+class Service;
+
+// One request as a handler sees it.
+struct Call {
+    const httplib::Request& req;
+    Service& service;
+    std::int64_t user_id = 0;  // set on routes that need a token
+    int language = 1;          // the language_id of the query, 1 when absent or unknown
+    Json body;                 // the JSON body on routes that take one, else null
+
+    // The store, inside this request's one transaction (begun on first use).
+    Database& Db();
+    // Absolute address of a path served by this service, as the client reached it.
+    std::string Url(const std::string& path) const;
+    // The match of a path parameter of the route pattern.
+    std::string Param(size_t i) const;
+
+    std::unique_ptr<Transaction> tx;
+};
+
+// What a handler answers: a status and a JSON body.
+struct Reply {
+    int status = 200;
+    Json body;
+};
+
+using Handler = std::function<Reply(Call&)>;
+
+enum class Body { None, Json, Form };
+
+struct Route {
+    const char* method;
+    std::string path;  // after "/api/auth/"; a regular expression
+    bool token;        // needs a valid bearer token
+    Body body;
+    Handler handler;
+};
+
+class Service {
+  public:
+    explicit Service(ServiceOptions options);
+    ~Service();
+
+    // Loads the content, opens the store, binds the port and starts answering on a thread of its
+    // own. False with the reason when any step fails.
+    bool Start(std::string* error);
+    // Binds and loads like Start but answers on the calling thread until Stop().
+    bool Run(std::string* error);
+    void Stop();
+
+    int Port() const { return port_; }
+    std::string BaseUrl() const;
+
+    const Content& content() const { return *content_; }
+    Database& db() { return db_; }
+    const ServiceOptions& options() const { return options_; }
+    FaultTable& faults() { return faults_; }
+
+    // Today's date "yyyy-MM-dd" (local time), or the date set by a test.
+    std::string Today() const;
+    // Now as "yyyy-MM-dd HH:mm:ss" on today's date.
+    std::string Now() const;
+    void SetToday(const std::string& date);
+
+    // Where uploaded avatars are kept.
+    std::string AvatarDir() const;
+
+  private:
+    bool Prepare(std::string* error);
+    void Register(const Route& route);
+    void RegisterMedia();
+    void RegisterTestRoutes();
+    void Log(const httplib::Request& req, int status, double ms);
+
+    ServiceOptions options_;
+    std::unique_ptr<Content> content_;
+    Database db_;
+    FaultTable faults_;
+    httplib::Server server_;
+    std::thread thread_;
+    int port_ = 0;
+    mutable std::mutex clock_lock_;
+    std::string today_;
+    std::mutex log_lock_;
+};
+
+// The route tables of each group of endpoints.
+std::vector<Route> AccountRoutes();
+std::vector<Route> PlayRoutes();
+std::vector<Route> MenuRoutes();
+std::vector<Route> TextRoutes();
+
+// The standard JSON answers.
+Reply Success(Json data = nullptr, const std::string& message = "");
+Json ErrorBody(const std::string& message, const Json& errors = Json::object());
+
+}  // namespace kq::service
