@@ -1,0 +1,73 @@
+// Opening SDL_mixer with a fallback to the dummy driver.
+#include "engine/audio/AudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace kq {
+namespace {
+struct State {
+    bool tried = false, open = false;
+    std::string driver;
+};
+State& S() {
+    static State s;
+    return s;
+}
+
+bool TryOpen() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_AllocateChannels(32);
+    return true;
+}
+}  // namespace
+
+bool AudioDevice::Open() {
+    State& s = S();
+    if (s.tried) return s.open;
+    s.tried = true;
+    s.open = TryOpen();
+    if (!s.open) {
+        // Headless machines have no sound card: the dummy driver plays into nothing.
+        std::string why = SDL_GetError();
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        s.open = TryOpen();
+        if (s.open)
+            Debug::Log("audio: no sound device (" + why + "); using the dummy driver");
+        else
+            Debug::LogWarning(std::string("audio: no mixer at all, running silent: ") +
+                              SDL_GetError());
+    }
+    if (s.open) s.driver = SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "";
+    return s.open;
+}
+
+bool AudioDevice::isOpen() {
+    return S().open;
+}
+bool AudioDevice::silent() {
+    return S().tried && !S().open;
+}
+const char* AudioDevice::driver() {
+    return S().driver.c_str();
+}
+
+void AudioDevice::Close() {
+    State& s = S();
+    if (s.open) {
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    s = State{};
+}
+
+}  // namespace kq

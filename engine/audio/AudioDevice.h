@@ -1,0 +1,17 @@
+// The mixer device: opened on first use, on the dummy driver when no sound card answers, and never
+// a failure (without any device the sources still keep time, silently).
+#pragma once
+
+namespace kq {
+
+class AudioDevice {
+  public:
+    // True when the mixer is open (on a real or the dummy driver).
+    static bool Open();
+    static bool isOpen();
+    static bool silent();  // no mixer at all
+    static const char* driver();
+    static void Close();
+};
+
+}  // namespace kq

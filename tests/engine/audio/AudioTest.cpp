@@ -1,0 +1,197 @@
+// Clips and their lengths, placeholder sounds, playback clocks and the listener's global pause.
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundSynth.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace kq::test {
+namespace {
+
+class AudioTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Engine::Reset();
+        AudioListener::set_pause(false);
+        listener = Debug::AddListener([this](LogLevel level, const std::string& line) {
+            if (level != LogLevel::Info) problems.push_back(line);
+        });
+    }
+    void TearDown() override {
+        Debug::RemoveListener(listener);
+        AudioListener::set_pause(false);
+        Engine::Reset();
+    }
+    static void Seconds(double s) {
+        for (int i = 0, n = int(std::lround(s * 60)); i < n; ++i) Engine::Step(1.0 / 60);
+    }
+    AudioSource* Source(const char* name, const char* clip, bool loop = false) {
+        GameObject* go = GameObject::Create(name);
+        auto* src = go->AddComponent<AudioSource>();
+        src->playOnAwake = false;
+        src->clip = AudioClips::Get(clip);
+        src->loop = loop;
+        return src;
+    }
+    int listener = 0;
+    std::vector<std::string> problems;
+};
+
+TEST_F(AudioTest, PlaceholderClipsHaveTheirLengthsAndDiffer) {
+    struct Row {
+        const char* name;
+        float seconds;
+    } rows[] = {{"correct", 0.35f}, {"wrong", 0.45f},  {"tick", 0.05f}, {"power", 0.6f},
+                {"gameEnd", 1.2f},  {"button", 0.08f}, {"coin", 0.3f},  {"splash", 0.5f}};
+    for (const Row& r : rows) {
+        AudioClipPtr clip = AudioClips::Get(r.name);
+        ASSERT_NE(clip, nullptr) << r.name;
+        EXPECT_EQ(clip->name, r.name);
+        EXPECT_NEAR(clip->length(), r.seconds, 1e-3f) << r.name;
+        EXPECT_EQ(clip->frequency(), 22050);
+        EXPECT_EQ(AudioClips::Get(r.name), clip);  // cached
+    }
+    // Every purpose sounds different.
+    const auto& names = SynthNames();
+    for (size_t i = 0; i < names.size(); ++i)
+        for (size_t j = i + 1; j < names.size(); ++j)
+            EXPECT_NE(Synthesize(names[i]).samples, Synthesize(names[j]).samples)
+                << names[i] << " " << names[j];
+    // Loud enough to hear, never clipped.
+    for (const auto& n : names) {
+        int peak = 0;
+        for (int16_t s : Synthesize(n).samples) peak = std::max(peak, std::abs(int(s)));
+        EXPECT_GT(peak, 3000) << n;
+        EXPECT_LE(peak, 32000) << n;
+    }
+}
+
+TEST_F(AudioTest, WavFilesRoundTripAndBadOnesAreRefused) {
+    auto dir = std::filesystem::temp_directory_path() / "kq_audio_test";
+    std::filesystem::remove_all(dir);
+    ASSERT_TRUE(AudioClips::WritePlaceholders(dir.string()));
+    std::ifstream in(dir / "gameEnd.wav", std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+    auto info = ReadWavInfo(bytes);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->rate, 22050);
+    EXPECT_EQ(info->channels, 1);
+    EXPECT_NEAR(info->seconds(), 1.2f, 1e-3f);
+    auto clip = AudioClip::FromWav("x", bytes);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_NEAR(clip->length(), 1.2f, 1e-3f);
+
+    // A stereo 44.1 kHz sound of 0.25 s.
+    Pcm stereo;
+    stereo.rate = 44100;
+    stereo.channels = 2;
+    stereo.samples.assign(44100 / 2, 0);
+    EXPECT_NEAR(AudioClip::FromPcm("s", stereo)->length(), 0.25f, 1e-4f);
+
+    std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + 44 + 2205 * 2);  // the first 0.1 s only
+    EXPECT_NEAR(AudioClip::FromWav("cut", cut)->length(), 0.1f, 1e-3f);
+    EXPECT_EQ(AudioClip::FromWav("junk", {'R', 'I', 'F', 'F', 0, 0}), nullptr);
+    EXPECT_EQ(AudioClip::FromWav("empty", {}), nullptr);
+    EXPECT_EQ(problems.size(), 2u);  // the two refusals, logged
+}
+
+TEST_F(AudioTest, GeneratedSoundPlaysHeadlessAndEnds) {
+    AudioSource* src = Source("Scorer", "correct");
+    src->Play();
+    EXPECT_TRUE(AudioDevice::isOpen()) << "the dummy driver stands in for a missing sound card";
+    EXPECT_TRUE(src->isPlaying());
+    EXPECT_GE(Mix_Playing(-1), 1);
+    Seconds(0.2);
+    EXPECT_NEAR(src->time(), 0.2f, 0.02f);
+    EXPECT_TRUE(src->isPlaying());
+    Seconds(0.2);
+    EXPECT_FALSE(src->isPlaying());
+    EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+TEST_F(AudioTest, GlobalPauseHoldsEverySourceAndResumeContinues) {
+    AudioSource* music = Source("Music", "power", true);
+    AudioSource* end = Source("End", "gameEnd");
+    AudioSource* ui = Source("Ui", "tick", true);
+    ui->ignoreListenerPause = true;
+    music->Play();
+    end->Play();
+    ui->Play();
+    end->PlayOneShot(AudioClips::Get("coin"));
+    Seconds(0.25);
+    AudioListener::set_pause(true);
+    EXPECT_TRUE(AudioListener::pause());
+    float musicAt = music->time(), endAt = end->time();
+    int active = Mix_Playing(-1);
+    Seconds(3);  // longer than any of the clips
+    EXPECT_FLOAT_EQ(music->time(), musicAt);
+    EXPECT_FLOAT_EQ(end->time(), endAt);
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_TRUE(end->isPlaying());
+    EXPECT_GE(Mix_Paused(-1), 3);  // music, the end sound and its coin; the tick keeps going
+    EXPECT_GE(active, 4);
+
+    AudioListener::set_pause(false);
+    Seconds(0.5);
+    EXPECT_NEAR(end->time(), endAt + 0.5f, 0.02f);
+    EXPECT_NEAR(music->time(), std::fmod(musicAt + 0.5f, 0.6f), 0.02f);  // looped round
+    Seconds(0.6);
+    EXPECT_FALSE(end->isPlaying());  // 1.2 s of play in all
+    EXPECT_TRUE(music->isPlaying());
+}
+
+TEST_F(AudioTest, PlayAgainCutsOffAndStopEndsOneShots) {
+    AudioSource* src = Source("Scorer", "power");
+    src->set_volume(0.1f);
+    src->Play();
+    Seconds(0.3);
+    src->clip = AudioClips::Get("wrong");  // set the clip, stop and play: what played before is cut
+    src->Stop();
+    src->Play();
+    EXPECT_FLOAT_EQ(src->time(), 0);
+    Seconds(0.4);
+    EXPECT_TRUE(src->isPlaying());
+    Seconds(0.1);
+    EXPECT_FALSE(src->isPlaying());
+    src->PlayOneShot(AudioClips::Get("gameEnd"));
+    EXPECT_TRUE(src->isPlaying());
+    src->Stop();
+    EXPECT_FALSE(src->isPlaying());
+    EXPECT_EQ(AudioSource::playingVoices(), 0);
+
+    // Disabled sources stop; deactivated objects do too.
+    src->Play();
+    src->set_enabled(false);
+    EXPECT_FALSE(src->isPlaying());
+}
+
+TEST_F(AudioTest, PlayOnAwakeAndDelayedPlay) {
+    GameObject* go = GameObject::Create("Spray");
+    Engine::BeginBuild();
+    auto* src = go->AddComponent<AudioSource>();
+    src->clip = AudioClips::Get("splash");
+    Engine::EndBuild();
+    EXPECT_TRUE(src->isPlaying());
+    src->Stop();
+    src->PlayDelayed(0.5f);
+    EXPECT_TRUE(src->isPlaying());
+    Seconds(0.4);
+    EXPECT_FLOAT_EQ(src->time(), 0);
+    Seconds(0.3);
+    EXPECT_GT(src->time(), 0.1f);
+}
+
+}  // namespace
+}  // namespace kq::test
