@@ -6,7 +6,7 @@
 namespace kq::test {
 namespace {
 
-class QueryTest : public PhysicsTest {
+class PhysicsQueryTest : public PhysicsTest {
   protected:
     void SetUp() override {
         PhysicsTest::SetUp();
@@ -34,7 +34,7 @@ class QueryTest : public PhysicsTest {
     GameObject *plain, *slot, *trigger, *hidden;
 };
 
-TEST_F(QueryTest, PointQueriesFilterByMask) {
+TEST_F(PhysicsQueryTest, PointQueriesFilterByMask) {
     int seq = LayerMask::GetMask({"9-Seq"});
     EXPECT_EQ(seq, 1 << 9);
     struct Row {
@@ -58,7 +58,7 @@ TEST_F(QueryTest, PointQueriesFilterByMask) {
     EXPECT_EQ(Physics2D::OverlapPoint({0, 0}, seq)->gameObject(), slot);
 }
 
-TEST_F(QueryTest, TriggersOnlyWhenQueriesHitTriggers) {
+TEST_F(PhysicsQueryTest, TriggersOnlyWhenQueriesHitTriggers) {
     EXPECT_NE(Physics2D::OverlapPoint({5, 0}), nullptr);
     Physics2D::queriesHitTriggers = false;
     EXPECT_EQ(Physics2D::OverlapPoint({5, 0}), nullptr);
@@ -66,7 +66,7 @@ TEST_F(QueryTest, TriggersOnlyWhenQueriesHitTriggers) {
     EXPECT_FALSE(Physics2D::Raycast({10, 0}, {-1, 0}, 4.5f));
 }
 
-TEST_F(QueryTest, CircleQueriesReachByRadius) {
+TEST_F(PhysicsQueryTest, CircleQueriesReachByRadius) {
     EXPECT_EQ(Names(Physics2D::OverlapCircleAll({3, 0}, 0.5f)), "");
     EXPECT_EQ(Names(Physics2D::OverlapCircleAll({3, 0}, 1.2f)), "Trigger");
     EXPECT_EQ(Names(Physics2D::OverlapCircleAll({2.5f, 0}, 1.7f, Physics2D::DefaultRaycastLayers)),
@@ -75,7 +75,7 @@ TEST_F(QueryTest, CircleQueriesReachByRadius) {
               "Slot");
 }
 
-TEST_F(QueryTest, RaycastFindsNearestAndStartsInsideColliders) {
+TEST_F(PhysicsQueryTest, RaycastFindsNearestAndStartsInsideColliders) {
     RaycastHit2D hit = Physics2D::Raycast({-3, 0}, {1, 0});
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit.collider->gameObject(), slot);  // same entry point; unordered between the two
@@ -102,7 +102,7 @@ TEST_F(QueryTest, RaycastFindsNearestAndStartsInsideColliders) {
               3u);
 }
 
-TEST_F(QueryTest, ShapesFollowTheirTransformBeforeAnyStep) {
+TEST_F(PhysicsQueryTest, ShapesFollowTheirTransformBeforeAnyStep) {
     // Moved, scaled and rotated by the transform (as a drag or a tween does), queried in the same
     // frame.
     trigger->transform()->set_position({20, 0, 0});
@@ -119,7 +119,7 @@ TEST_F(QueryTest, ShapesFollowTheirTransformBeforeAnyStep) {
     EXPECT_NEAR(b.size.y, 6, 1e-3f);
 }
 
-TEST_F(QueryTest, PolygonFollowsMirroringAndOffsetMovesShapes) {
+TEST_F(PhysicsQueryTest, PolygonFollowsMirroringAndOffsetMovesShapes) {
     GameObject* piece = GameObject::Create("Piece");
     piece->transform()->set_position({0, 10, 0});
     auto* poly = piece->AddComponent<PolygonCollider2D>();
@@ -146,7 +146,7 @@ TEST_F(QueryTest, PolygonFollowsMirroringAndOffsetMovesShapes) {
     EXPECT_EQ(Physics2D::OverlapPoint({0, 0}, LayerMask::GetMask({"Default"})), nullptr);
 }
 
-TEST_F(QueryTest, InactiveAndDisabledCollidersAreNotFound) {
+TEST_F(PhysicsQueryTest, InactiveAndDisabledCollidersAreNotFound) {
     slot->SetActive(false);
     EXPECT_EQ(Names(Physics2D::OverlapPointAll({0, 0})), "Plain");
     plain->GetComponent<BoxCollider2D>()->set_enabled(false);
