@@ -1,6 +1,8 @@
 // Small generated pictures: a coloured badge per game, domain, prize, flag and built-in avatar.
 #include "testservice/Pictures.h"
 
+#include "engine/kits/Picture.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -8,61 +10,6 @@
 namespace kq::service {
 
 namespace {
-
-std::uint32_t Crc32(const std::string& data, size_t from) {
-    static const auto table = [] {
-        std::array<std::uint32_t, 256> t{};
-        for (std::uint32_t n = 0; n < 256; ++n) {
-            std::uint32_t c = n;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[n] = c;
-        }
-        return t;
-    }();
-    std::uint32_t c = 0xFFFFFFFFu;
-    for (size_t i = from; i < data.size(); ++i)
-        c = table[(c ^ std::uint8_t(data[i])) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
-}
-
-void Put32(std::string& out, std::uint32_t v) {
-    out += char(v >> 24);
-    out += char(v >> 16);
-    out += char(v >> 8);
-    out += char(v);
-}
-
-void Chunk(std::string& out, const char* type, const std::string& data) {
-    Put32(out, std::uint32_t(data.size()));
-    size_t start = out.size();
-    out += type;
-    out += data;
-    Put32(out, Crc32(out, start));
-}
-
-// A zlib stream of stored (uncompressed) blocks: simple, and tiny pictures stay small anyway.
-std::string Zlib(const std::string& raw) {
-    std::string out = "\x78\x01";
-    size_t at = 0;
-    do {
-        size_t n = std::min<size_t>(65535, raw.size() - at);
-        bool last = at + n == raw.size();
-        out += char(last ? 1 : 0);
-        out += char(n & 0xFF);
-        out += char(n >> 8);
-        out += char(~n & 0xFF);
-        out += char((~n >> 8) & 0xFF);
-        out.append(raw, at, n);
-        at += n;
-    } while (at < raw.size());
-    std::uint32_t a = 1, b = 0;
-    for (unsigned char c : raw) {
-        a = (a + c) % 65521;
-        b = (b + a) % 65521;
-    }
-    Put32(out, (b << 16) | a);
-    return out;
-}
 
 Rgba Hue(int index) {
     static const Rgba palette[] = {
@@ -112,6 +59,16 @@ Canvas Flag(const std::string& code) {
     return c;
 }
 
+std::string EncodeCanvas(const Canvas& canvas) {
+    kits::KitPicture picture;
+    picture.width = canvas.width;
+    picture.height = canvas.height;
+    picture.rgba.reserve(canvas.pixels.size() * 4);
+    for (const Rgba& p : canvas.pixels)
+        picture.rgba.insert(picture.rgba.end(), {p.r, p.g, p.b, p.a});
+    return kits::EncodePng(picture);
+}
+
 bool ParseNumber(const std::string& text, int& out) {
     if (text.empty() || text.size() > 4) return false;
     out = 0;
@@ -132,31 +89,6 @@ void Canvas::Set(int x, int y, Rgba colour) {
         pixels[size_t(y) * size_t(width) + size_t(x)] = colour;
 }
 
-std::string EncodePng(const Canvas& canvas) {
-    std::string out = "\x89PNG\r\n\x1a\n";
-    std::string header;
-    Put32(header, std::uint32_t(canvas.width));
-    Put32(header, std::uint32_t(canvas.height));
-    header += "\x08\x06";  // 8 bits, RGBA
-    header += std::string(3, '\0');
-    Chunk(out, "IHDR", header);
-    std::string raw;
-    raw.reserve(size_t(canvas.height) * (size_t(canvas.width) * 4 + 1));
-    for (int y = 0; y < canvas.height; ++y) {
-        raw += '\0';
-        for (int x = 0; x < canvas.width; ++x) {
-            const Rgba& p = canvas.pixels[size_t(y) * size_t(canvas.width) + size_t(x)];
-            raw += char(p.r);
-            raw += char(p.g);
-            raw += char(p.b);
-            raw += char(p.a);
-        }
-    }
-    Chunk(out, "IDAT", Zlib(raw));
-    Chunk(out, "IEND", "");
-    return out;
-}
-
 std::optional<std::string> DrawPicture(const std::string& name) {
     auto dash = name.find('-');
     if (dash == std::string::npos) return std::nullopt;
@@ -166,13 +98,13 @@ std::optional<std::string> DrawPicture(const std::string& name) {
         if (rest.empty() || rest.size() > 3) return std::nullopt;
         for (char ch : rest)
             if (ch < 'A' || ch > 'Z') return std::nullopt;
-        return EncodePng(Flag(rest));
+        return EncodeCanvas(Flag(rest));
     }
     if (!ParseNumber(rest, n)) return std::nullopt;
-    if (kind == "game") return EncodePng(Badge(n, 128));
-    if (kind == "domain") return EncodePng(Badge(n + 3, 64));
-    if (kind == "prize") return EncodePng(Badge(n + 7, 128));
-    if (kind == "avatar") return EncodePng(Badge(n + 11, 96));
+    if (kind == "game") return EncodeCanvas(Badge(n, 128));
+    if (kind == "domain") return EncodeCanvas(Badge(n + 3, 64));
+    if (kind == "prize") return EncodeCanvas(Badge(n + 7, 128));
+    if (kind == "avatar") return EncodeCanvas(Badge(n + 11, 96));
     return std::nullopt;
 }
 

@@ -22,9 +22,6 @@ struct Canvas {
     void Set(int x, int y, Rgba colour);
 };
 
-// A valid PNG (RGBA, 8 bits, stored deflate blocks) of the canvas.
-std::string EncodePng(const Canvas& canvas);
-
 // The PNG for a served picture name such as "game-7", "domain-3", "prize-2", "flag-AE" or
 // "avatar-5"; nothing for a name it does not know.
 std::optional<std::string> DrawPicture(const std::string& name);

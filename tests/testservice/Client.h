@@ -1,0 +1,80 @@
+// A small HTTP client for the service tests: JSON requests with or without a token.
+#pragma once
+
+#include <httplib.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "tests/support/LocalService.h"
+
+namespace kq::testing {
+
+using Json = nlohmann::ordered_json;
+
+struct Answer {
+    int status = 0;  // 0 when the connection failed
+    std::string body;
+    Json json;  // discarded when the body is not JSON
+};
+
+class ServiceClient {
+  public:
+    explicit ServiceClient(const LocalService& service) : client_("127.0.0.1", service.port()) {
+        client_.set_read_timeout(30, 0);
+    }
+
+    std::string token;  // sent as "Bearer " + token when set
+
+    Answer Post(const std::string& path, const std::string& body = "",
+                const std::string& type = "application/json") {
+        return Done(client_.Post(("/api/auth/" + path).c_str(), Headers(), body, type.c_str()));
+    }
+    Answer PostJson(const std::string& path, const Json& body) { return Post(path, body.dump()); }
+    Answer Get(const std::string& path) {
+        return Done(client_.Get(("/api/auth/" + path).c_str(), Headers()));
+    }
+    Answer PostForm(const std::string& path, const httplib::Params& form) {
+        return Done(client_.Post(("/api/auth/" + path).c_str(), Headers(), form));
+    }
+    Answer PostMultipart(const std::string& path, const httplib::MultipartFormDataItems& items) {
+        return Done(client_.Post(("/api/auth/" + path).c_str(), Headers(), items));
+    }
+    // Paths outside the API prefix: pictures and the test routes.
+    Answer Raw(const std::string& method, const std::string& path, const std::string& body = "") {
+        if (method == "GET") return Done(client_.Get(path.c_str()));
+        if (method == "DELETE") return Done(client_.Delete(path.c_str()));
+        return Done(client_.Post(path.c_str(), body, "application/json"));
+    }
+
+    // Signs up with a URL-encoded form and keeps the token.
+    Answer SignUp(const std::string& name, const std::string& email, const std::string& password) {
+        Answer a = PostForm("signup", {{"name", name},
+                                       {"email", email},
+                                       {"password", password},
+                                       {"password_confirmation", password},
+                                       {"language_id", "1"},
+                                       {"country_code", "UAE"},
+                                       {"option_phone_number", ""}});
+        if (a.status == 200) token = a.json["data"]["access_token"].get<std::string>();
+        return a;
+    }
+
+  private:
+    httplib::Headers Headers() const {
+        httplib::Headers h = {{"X-Requested-With", "XMLHttpRequest"}};
+        if (!token.empty()) h.emplace("Authorization", "Bearer " + token);
+        return h;
+    }
+    static Answer Done(const httplib::Result& r) {
+        Answer a;
+        if (!r) return a;
+        a.status = r->status;
+        a.body = r->body;
+        a.json = Json::parse(a.body, nullptr, false);
+        return a;
+    }
+    httplib::Client client_;
+};
+
+}  // namespace kq::testing
