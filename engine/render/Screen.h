@@ -1,0 +1,13 @@
+// Screen: the size in pixels of what the app draws into (the window or the offscreen surface).
+#pragma once
+
+namespace kq {
+
+struct Screen {
+    // The reference portrait size until a renderer reports its own.
+    static inline int width = 1080;
+    static inline int height = 1920;
+    static inline float dpi = 160.0f;
+};
+
+}  // namespace kq

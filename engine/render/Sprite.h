@@ -1,0 +1,78 @@
+// Sprite: a rectangle of a texture with a pivot and a pixels-per-unit scale; Sprites loads them
+// from assets/ or draws recognisable placeholders in code.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Texture2D.h"
+
+namespace kq {
+
+class Sprite {
+  public:
+    // `rect` in texture pixels from the bottom-left; `pivot` normalised within the rect.
+    static std::shared_ptr<Sprite> Create(Texture2DPtr texture, Rect rect,
+                                          Vector2 pivot = {0.5f, 0.5f},
+                                          float pixelsPerUnit = 100.0f, Vector4 border = {});
+    // The whole texture.
+    static std::shared_ptr<Sprite> Create(Texture2DPtr texture);
+
+    std::string name;
+    Texture2DPtr texture;
+    Rect rect;
+    Vector2 pivot{0.5f, 0.5f};
+    float pixelsPerUnit = 100.0f;
+    Vector4 border;  // left, bottom, right, top in pixels, for sliced images
+
+    // Size in world units (pixels / pixelsPerUnit).
+    Vector2 size() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }
+    // The rect in texture UVs (0..1, bottom-left origin).
+    Rect uv() const;
+};
+
+using SpritePtr = std::shared_ptr<Sprite>;
+
+enum class SpriteShape { Rect, RoundedRect, Circle, Triangle, Diamond, Star, Ring };
+
+// What a generated sprite looks like: a filled shape, an optional outline and a glyph on top.
+struct SpriteSpec {
+    SpriteShape shape = SpriteShape::RoundedRect;
+    Color color = Color::white();
+    std::string glyph;  // UTF-8 text drawn in the middle ("" for none)
+    Color glyphColor = Color::white();
+    int width = 128, height = 128;  // pixels
+    float outline = 0.0f;           // outline thickness in pixels (darker shade of color)
+    float pixelsPerUnit = 100.0f;
+    std::string Key() const;
+};
+
+class Sprites {
+  public:
+    // A sprite by resource path ("Games/ball" finds assets/Games/ball.png). Cached. When no file is
+    // there, a placeholder named after the path (colour from the name, its first letter as glyph),
+    // with a warning, so that a missing picture is visible but never a crash.
+    static SpritePtr Load(const std::string& path);
+    // Null when the file is missing (no placeholder).
+    static SpritePtr TryLoad(const std::string& path);
+    // Every PNG of a folder, in natural name order.
+    static std::vector<SpritePtr> LoadAll(const std::string& folder);
+    // A shape drawn in code; cached by its spec.
+    static SpritePtr Generate(const SpriteSpec& spec);
+    // A shape drawn in code by name: "circle:#FF8800:A" (shape, colour, optional glyph); the shape
+    // names are rect, rounded, circle, triangle, diamond, star, ring. Unknown text gives a
+    // placeholder.
+    static SpritePtr Named(const std::string& description);
+    // The placeholder for a name: a rounded square in a colour taken from the name, with its first
+    // letter in the middle.
+    static SpritePtr Placeholder(const std::string& name);
+    // Forgets the cache (tests).
+    static void Clear();
+};
+
+// A stable, fairly saturated colour derived from a text.
+Color ColorFromName(const std::string& name);
+
+}  // namespace kq

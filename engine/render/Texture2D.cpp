@@ -1,0 +1,149 @@
+// Texture2D pixels and their renderer copies.
+#include "engine/render/Texture2D.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_set>
+
+#include "engine/core/Log.h"
+
+namespace kq {
+namespace {
+std::unordered_set<Texture2D*>& Live() {
+    static std::unordered_set<Texture2D*> live;
+    return live;
+}
+uint8_t Byte(float v) {
+    return uint8_t(std::lround(Mathf::Clamp01(v) * 255.0f));
+}
+}  // namespace
+
+Texture2D::Texture2D(int width, int height)
+    : Texture2D(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
+                                               SDL_PIXELFORMAT_RGBA32)) {
+    if (surface_) SDL_FillRect(surface_, nullptr, 0);
+}
+
+Texture2D::Texture2D(SDL_Surface* surface) : surface_(surface) {
+    if (surface_) {
+        width_ = surface_->w;
+        height_ = surface_->h;
+    }
+    Live().insert(this);
+}
+
+Texture2D::~Texture2D() {
+    Live().erase(this);
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+std::shared_ptr<Texture2D> Texture2D::FromSurface(SDL_Surface* surface) {
+    if (!surface) return nullptr;
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(surface);
+        if (!converted) return nullptr;
+        surface = converted;
+    }
+    return std::shared_ptr<Texture2D>(new Texture2D(surface));
+}
+
+std::shared_ptr<Texture2D> Texture2D::LoadFile(const std::string& path) {
+    SDL_Surface* s = IMG_Load(path.c_str());
+    if (!s) {
+        Debug::LogError("Texture2D: cannot read \"" + path + "\": " + IMG_GetError());
+        return nullptr;
+    }
+    auto t = FromSurface(s);
+    if (t) {
+        auto slash = path.find_last_of('/');
+        auto dot = path.find_last_of('.');
+        t->name = path.substr(
+            slash == std::string::npos ? 0 : slash + 1,
+            dot == std::string::npos || dot < slash ? std::string::npos : dot - slash - 1);
+    }
+    return t;
+}
+
+std::shared_ptr<Texture2D> Texture2D::FromPixels(int width, int height, const std::uint8_t* rgba) {
+    auto t = std::make_shared<Texture2D>(width, height);
+    if (!t->surface_ || !rgba) return t;
+    SDL_LockSurface(t->surface_);
+    for (int y = 0; y < t->height_; ++y)
+        std::memcpy(static_cast<uint8_t*>(t->surface_->pixels) + size_t(y) * t->surface_->pitch,
+                    rgba + size_t(y) * width * 4, size_t(width) * 4);
+    SDL_UnlockSurface(t->surface_);
+    return t;
+}
+
+Color Texture2D::GetPixel(int x, int y) const {
+    if (!surface_) return Color::clear();
+    x = std::clamp(x, 0, width_ - 1);
+    y = std::clamp(y, 0, height_ - 1);
+    const uint8_t* p = static_cast<const uint8_t*>(surface_->pixels) +
+                       size_t(height_ - 1 - y) * surface_->pitch + size_t(x) * 4;
+    return Color::FromRGBA(p[0], p[1], p[2], p[3]);
+}
+
+void Texture2D::SetPixel(int x, int y, Color c) {
+    if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    uint8_t* p = static_cast<uint8_t*>(surface_->pixels) +
+                 size_t(height_ - 1 - y) * surface_->pitch + size_t(x) * 4;
+    p[0] = Byte(c.r);
+    p[1] = Byte(c.g);
+    p[2] = Byte(c.b);
+    p[3] = Byte(c.a);
+}
+
+Color Texture2D::GetPixelBilinear(float u, float v) const {
+    float fx = u * width_ - 0.5f, fy = v * height_ - 0.5f;
+    int x0 = int(std::floor(fx)), y0 = int(std::floor(fy));
+    float tx = fx - x0, ty = fy - y0;
+    Color a = Color::Lerp(GetPixel(x0, y0), GetPixel(x0 + 1, y0), tx);
+    Color b = Color::Lerp(GetPixel(x0, y0 + 1), GetPixel(x0 + 1, y0 + 1), tx);
+    return Color::Lerp(a, b, ty);
+}
+
+void Texture2D::Fill(Color c) {
+    if (!surface_) return;
+    SDL_FillRect(surface_, nullptr,
+                 SDL_MapRGBA(surface_->format, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)));
+    Apply();
+}
+
+SDL_Texture* Texture2D::TextureFor(SDL_Renderer* renderer) {
+    if (!surface_ || !renderer) return nullptr;
+    if (texture_ && (textureOwner_ != renderer || textureVersion_ != version_)) {
+        if (textureOwner_ == renderer) {
+            SDL_UpdateTexture(texture_, nullptr, surface_->pixels, surface_->pitch);
+            textureVersion_ = version_;
+            return texture_;
+        }
+        SDL_DestroyTexture(texture_);
+        texture_ = nullptr;
+    }
+    if (!texture_) {
+        texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                     width_, height_);
+        if (!texture_) return nullptr;
+        SDL_UpdateTexture(texture_, nullptr, surface_->pixels, surface_->pitch);
+        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+        textureOwner_ = renderer;
+        textureVersion_ = version_;
+    }
+    return texture_;
+}
+
+void Texture2D::ForgetRenderer(SDL_Renderer* renderer) {
+    for (Texture2D* t : Live())
+        if (t->textureOwner_ == renderer) {
+            t->texture_ = nullptr;
+            t->textureOwner_ = nullptr;
+        }
+}
+
+}  // namespace kq

@@ -1,0 +1,61 @@
+// Texture2D: RGBA pixels in memory, turned into a renderer texture when first drawn.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Renderer;
+
+namespace kq {
+
+class Texture2D {
+  public:
+    Texture2D(int width, int height);
+    ~Texture2D();
+    Texture2D(const Texture2D&) = delete;
+    Texture2D& operator=(const Texture2D&) = delete;
+
+    // A PNG (or other SDL_image format) file; null with a logged error when it cannot be read.
+    static std::shared_ptr<Texture2D> LoadFile(const std::string& path);
+    // Pixels as R, G, B, A bytes, rows from top to bottom.
+    static std::shared_ptr<Texture2D> FromPixels(int width, int height,
+                                                 const std::uint8_t* rgbaTopDown);
+    // Takes ownership of the surface (converted to RGBA32 when needed).
+    static std::shared_ptr<Texture2D> FromSurface(SDL_Surface* surface);
+
+    std::string name;
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // Pixel coordinates count from the bottom-left corner, as the engine's UV space does.
+    Color GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color c);
+    // u, v in 0..1 from the bottom-left; bilinear between pixel centres, clamped at the edges.
+    Color GetPixelBilinear(float u, float v) const;
+    void Fill(Color c);
+    // Makes pixel edits visible to the renderer.
+    void Apply() { ++version_; }
+
+    SDL_Surface* surface() const { return surface_; }
+    // The renderer's copy, (re)made when the pixels changed or the renderer is another one.
+    SDL_Texture* TextureFor(SDL_Renderer* renderer);
+    // The renderer calls this before it goes away: it frees its textures, the pointers are dropped.
+    static void ForgetRenderer(SDL_Renderer* renderer);
+
+  private:
+    explicit Texture2D(SDL_Surface* surface);
+    SDL_Surface* surface_ = nullptr;
+    int width_ = 0, height_ = 0;
+    SDL_Texture* texture_ = nullptr;
+    SDL_Renderer* textureOwner_ = nullptr;
+    unsigned version_ = 1, textureVersion_ = 0;
+};
+
+using Texture2DPtr = std::shared_ptr<Texture2D>;
+
+}  // namespace kq
