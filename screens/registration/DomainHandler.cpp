@@ -1,0 +1,90 @@
+// Skill-domain choice and the menu's domain chip.
+#include "screens/registration/DomainHandler.h"
+
+#include "engine/core/GameObject.h"
+#include "screens/registration/RegistrationUi.h"
+#include "screens/registration/ScreenTexts.h"
+#include "services/DelegateHandler.h"
+#include "services/GlobalScript.h"
+
+namespace kq {
+
+void DomainHandler::Start() {
+    SetAllText();
+}
+
+void DomainHandler::SetAllText() {
+    const auto& menu = ScreenTexts().mainMenuPanels;
+    regui::SetText(title, menu.welcomePanel.welcomeText);
+    regui::SetText(select_your_domains, menu.welcomePanel.domainText);
+    Ref<Text> names[] = {AttentionTitle, MemoryTitle,       ProblemSolvingTitle, MathTitle,
+                         SpeedTitle,     MultitaskingTitle, FlexibilityTitle};
+    const auto& gameType = menu.homePanel.gameType;
+    for (size_t i = 0; i < 7; ++i)
+        regui::SetText(names[i], i < gameType.size() ? gameType[i] : std::string());
+    regui::SetText(proceedText, ScreenTexts().RegisterationPanels.SignUpPanel.proceedButtonText);
+}
+
+void DomainHandler::Paint(Transform* tile, bool chosen) {
+    if (!tile) return;
+    if (Image* image = tile->gameObject()->GetComponent<Image>())
+        image->color = chosen ? selectedColor : unselectedColor;
+    for (Transform* child : tile->children())
+        if (child->gameObject()->name == "tick")
+            if (Image* tick = child->gameObject()->GetComponent<Image>())
+                tick->sprite = chosen ? selectedSprite : unselectedSprite;
+}
+
+void DomainHandler::OpenScreen() {
+    if (proceedBtn) proceedBtn->set_interactable(false);
+    for (auto& tile : domains) Paint(tile, false);
+    selectedDomains.clear();
+    SelectedDomainsIndex.clear();
+    choice_.Clear();
+    SetAllText();
+    regui::SetText(title, ScreenTexts().mainMenuPanels.welcomePanel.welcomeText + " " +
+                              GlobalScript::profileData.data.name);
+    gameObject()->SetActive(true);
+}
+
+void DomainHandler::SelectDomain(Transform* tile) {
+    if (!tile) return;
+    int index = tile->GetSiblingIndex();
+    bool chosen = choice_.Toggle(index);
+    SelectedDomainsIndex = choice_.chosen();
+    if (chosen) {
+        selectedDomains.push_back(tile);
+    } else {
+        for (size_t i = 0; i < selectedDomains.size(); ++i)
+            if (selectedDomains[i].get() == tile) {
+                selectedDomains.erase(selectedDomains.begin() + long(i));
+                break;
+            }
+    }
+    Paint(tile, chosen);
+    if (proceedBtn) proceedBtn->set_interactable(choice_.CanProceed());
+}
+
+void DomainHandler::Proceed() {
+    if (!choice_.CanProceed()) return;
+    GlobalScript::SetSelectedDomainsIndex(SelectedDomainsIndex);
+    if (ProceedAction) ProceedAction();
+}
+
+void DomainElementHandler::SetData(SpritePtr iconSprite, const std::string& name, DomainType type,
+                                   const std::string& origin) {
+    if (icon) icon->sprite = std::move(iconSprite);
+    regui::SetText(_text, name);
+    domainType = type;
+    from = origin;
+}
+
+void DomainElementHandler::SelectDomain() {
+    if (selected && selected->activeSelf()) return;
+    if (from == "Home")
+        DelegateHandler::SelectDomainFromHome(domainType);
+    else
+        DelegateHandler::SelectDomainFromGames(domainType);
+}
+
+}  // namespace kq

@@ -1,0 +1,190 @@
+// The language panel, the walkthrough and the legal pages.
+#include "engine/render/Sprite.h"
+#include "engine/ui/UIFactory.h"
+#include "screens/registration/FirstScreensRules.h"
+#include "screens/registration/LanguageFirstHandler.h"
+#include "screens/registration/LegalPages.h"
+#include "screens/registration/PanelBuilders.h"
+#include "screens/registration/RegistrationUi.h"
+#include "screens/registration/WalkThroughHandler.h"
+
+namespace kq::regscene {
+
+using namespace regui;
+
+namespace {
+constexpr Vector2 kCentre{0.5f, 0.5f};
+constexpr int kLanguageButtons = 6;
+}  // namespace
+
+LanguageFirstHandler* BuildLanguagePanel(Transform* parent) {
+    GameObject* panel = Panel("LanguagePanel", parent, Palette::background);
+    Transform* p = panel->transform();
+    Image* globe = Box("LanguageGlobe", p, Color::white(), kCentre, {0, 640}, {260, 260});
+    globe->sprite = Sprites::Generate(
+        {SpriteShape::Circle, Palette::primary, "A \u0639", Color::white(), 256, 256});
+    Text* title = Label("ChooseLanguageText", p, "", 60, Palette::primaryDark,
+                        TextAnchor::MiddleCenter, kCentre, {0, 430}, {940, 110});
+    title->fontStyle = FontStyle::Bold;
+    title->resizeTextForBestFit = true;
+    title->resizeTextMinSize = 30;
+    title->resizeTextMaxSize = 60;
+    // Built hidden: the scene entry shows it, and its buttons then make their entrance.
+    panel->SetActive(false);
+    auto* h = panel->AddComponent<LanguageFirstHandler>();
+    h->chooseYourLangText = title;
+    for (int i = 0; i < kLanguageButtons; ++i) {
+        Image* border = Box("LanguageButton" + std::to_string(i), p, Palette::fieldBorder, kCentre,
+                            {0, 240.0f - 170.0f * float(i)}, {760, 140});
+        Image* face = Box("Face", border->transform(), Palette::field, kCentre, {0, 0}, {752, 132});
+        face->raycastTarget = false;
+        Image* highlight =
+            Box("Highlight", border->transform(), Palette::primary, kCentre, {0, 0}, {752, 132});
+        highlight->color.a = 0;
+        highlight->raycastTarget = false;
+        Text* name = Label("Name", border->transform(), "", 48, Palette::ink,
+                           TextAnchor::MiddleCenter, kCentre, {0, 0}, {700, 120});
+        auto* button = border->gameObject()->AddComponent<Button>();
+        button->targetGraphic = border;
+        auto* language = border->gameObject()->AddComponent<LanguageSelectionBtn>();
+        language->displayText = name;
+        language->selectionBG = highlight;
+        language->selectedClr = Color::white();
+        language->unSelectedClr = Palette::ink;
+        Bind(button, language, &LanguageSelectionBtn::OnClick);
+        h->languageButtons.push_back(language);
+        border->gameObject()->SetActive(false);
+    }
+    Button* proceed = MakeButton("LanguageProceed", p, "", Palette::primary, Color::white(),
+                                 {0.5f, 0}, {0, 220}, {860, 150});
+    h->proceedText = ButtonLabel(proceed);
+    Bind(proceed, h, &LanguageFirstHandler::LanguageSelection);
+    return h;
+}
+
+WalkThroughHandler* BuildWalkThrough(Transform* parent, RectTransform* screen) {
+    GameObject* panel = Panel("WalkThroughPanel", parent, Palette::background);
+    panel->AddComponent<DirectionMirror>();
+    panel->SetActive(false);
+    auto* h = panel->AddComponent<WalkThroughHandler>();
+    Transform* p = panel->transform();
+
+    ScrollRect* scroll = ui::CreateScrollView(p, "WalkPages", {1080, 1920}, {0, 0},
+                                              {1080.0f * kWalkThroughPages, 1920});
+    scroll->vertical = false;
+    scroll->horizontal = true;
+    scroll->inertia = false;
+    RectOf(scroll->gameObject())->set_anchorMin({0, 0});
+    RectOf(scroll->gameObject())->set_anchorMax({1, 1});
+    RectOf(scroll->gameObject())->set_sizeDelta({0, 0});
+    scroll->gameObject()->AddComponent<KeepLayout>();
+    if (scroll->viewport) scroll->viewport->gameObject()->AddComponent<KeepLayout>();
+    RectTransform* content = scroll->content;
+    content->gameObject()->AddComponent<KeepLayout>();
+    content->set_anchorMin({0, 0.5f});
+    content->set_anchorMax({0, 0.5f});
+    content->set_pivot({0, 0.5f});
+    content->set_sizeDelta({1080.0f * kWalkThroughPages, 1920});
+    content->set_anchoredPosition({0, 0});
+
+    auto* points = scroll->gameObject()->AddComponent<TransitionPoints>();
+    points->scroll = scroll;
+    points->screens = kWalkThroughPages;
+    points->content = content;
+    points->canvas = screen;
+    h->transitionPoints = points;
+
+    const Color art[kWalkThroughPages] = {Palette::primary, Palette::accent, Palette::google,
+                                          Palette::facebook};
+    const char* glyphs[kWalkThroughPages] = {"\u2605", "\u2691", "\u2699", "\u2714"};
+    Ref<Text>* texts[3] = {&h->walkThroughtTxt1, &h->walkThroughtTxt2, &h->walkThroughtTxt3};
+    for (int i = 0; i < kWalkThroughPages; ++i) {
+        GameObject* page =
+            GameObject::CreateWith<RectTransform>("WalkPage" + std::to_string(i), content);
+        page->AddComponent<KeepLayout>();
+        RectTransform* rt = RectOf(page);
+        rt->set_anchorMin({0, 0.5f});
+        rt->set_anchorMax({0, 0.5f});
+        rt->set_pivot({0, 0.5f});
+        rt->set_sizeDelta({1080, 1920});
+        rt->set_anchoredPosition({1080.0f * float(i), 0});
+        GameObject* part = Node("WalkArt" + std::to_string(i), page->transform());
+        part->AddComponent<CanvasGroup>();
+        h->AnimationParts.push_back(part->AddComponent<ScreenAnimator>());
+        Image* picture =
+            Box("Picture", part->transform(), Color::white(), kCentre, {0, 380}, {520, 520});
+        picture->sprite =
+            Sprites::Generate({SpriteShape::Circle, art[i], glyphs[i], Color::white(), 256, 256});
+        picture->raycastTarget = false;
+        if (i < 3) {
+            Text* t = Label("WalkText" + std::to_string(i + 1), part->transform(), "", 52,
+                            Palette::ink, TextAnchor::MiddleCenter, kCentre, {0, -50}, {900, 260});
+            t->resizeTextForBestFit = true;
+            t->resizeTextMinSize = 28;
+            t->resizeTextMaxSize = 52;
+            *texts[i] = t;
+        } else {
+            Button* start = MakeButton("WalkStartTraining", part->transform(), "", Palette::primary,
+                                       Color::white(), kCentre, {0, -80}, {860, 150});
+            h->walkThroughtTrainingBtnTxt = ButtonLabel(start);
+            Bind(start, h, &WalkThroughHandler::StartTraining);
+        }
+        if (i != 0) part->SetActive(false);
+    }
+
+    // Page dots and the dot of the page shown.
+    SpritePtr dot =
+        Sprites::Generate({SpriteShape::Circle, Color::white(), "", Color::white(), 64, 64});
+    for (int i = 0; i < kWalkThroughPages; ++i) {
+        Image* d = Box("WalkDot" + std::to_string(i), p, Palette::fieldBorder, {0.5f, 0},
+                       {-120.0f + 80.0f * float(i), 420}, {36, 36});
+        d->sprite = dot;
+        d->raycastTarget = false;
+        h->dotPos.push_back(d->transform());
+    }
+    Image* current = Box("WalkCurrentDot", p, Palette::primary, {0.5f, 0}, {-120, 420}, {52, 52});
+    current->sprite = dot;
+    current->raycastTarget = false;
+    h->currentDot = current->transform();
+
+    Button* skip = LinkButton("WalkSkip", p, "", 40, {1, 1}, {-140, -90}, {240, 100});
+    h->skipText = ButtonLabel(skip);
+    h->skipBtn = skip->gameObject();
+    Bind(skip, h, &WalkThroughHandler::Skip);
+    h->alreadyMemberText = Label("WalkAlreadyMember", p, "", 38, Palette::muted,
+                                 TextAnchor::MiddleCenter, {0.5f, 0}, {0, 280}, {900, 70});
+    Button* signIn = LinkButton("WalkSignIn", p, "", 46, {0.5f, 0}, {0, 180}, {600, 100});
+    h->signInText = ButtonLabel(signIn);
+    Bind(signIn, h, &WalkThroughHandler::SignIn);
+    return h;
+}
+
+namespace {
+template <class Page>
+Page* BuildLegalPage(const std::string& name, Transform* parent) {
+    GameObject* root = Panel(name, parent, Palette::background);
+    root->AddComponent<DirectionMirror>();
+    root->SetActive(false);
+    auto* page = root->AddComponent<Page>();
+    page->title = Label(name + "Title", root->transform(), "", 56, Palette::primaryDark,
+                        TextAnchor::MiddleCenter, {0.5f, 1}, {0, -90}, {800, 110});
+    page->title->fontStyle = FontStyle::Bold;
+    ScrollRect* scroll = ui::CreateScrollView(root->transform(), name + "Scroll", {960, 1500},
+                                              {0, -60}, {960, 6000});
+    scroll->horizontal = false;
+    Text* msg = Label(name + "Message", scroll->content, "", 34, Palette::ink,
+                      TextAnchor::UpperLeft, {0.5f, 1}, {0, -3000}, {920, 6000});
+    page->msgText = msg;
+    Button* close =
+        LinkButton(name + "Close", root->transform(), "X", 56, {1, 1}, {-90, -90}, {120, 120});
+    Bind(close, static_cast<LegalPage*>(page), &LegalPage::CloseScreen);
+    return page;
+}
+}  // namespace
+
+void BuildLegalPages(Transform* parent) {
+    BuildLegalPage<TermsAndCondition>("TermsPage", parent);
+    BuildLegalPage<EulaTermsConditionsPresenter>("EulaPage", parent);
+}
+
+}  // namespace kq::regscene

@@ -1,0 +1,142 @@
+// The sign-in hub's first screen and the e-mail sign-in panel.
+#include "engine/ui/Canvas.h"
+#include "screens/registration/DomainHandler.h"
+#include "screens/registration/PanelBuilders.h"
+#include "screens/registration/RegistrationHandler.h"
+#include "screens/registration/RegistrationUi.h"
+#include "screens/registration/ResetPasswordHandler.h"
+#include "screens/registration/SignInHandler.h"
+#include "screens/registration/SignUpHandler.h"
+
+namespace kq::regscene {
+
+using namespace regui;
+
+namespace {
+
+constexpr Vector2 kCentre{0.5f, 0.5f};
+
+// The Facebook, Google and Apple buttons, stacked from `top` down; bound to the hub.
+struct SocialButtons {
+    Button* facebook;
+    Button* google;
+    Button* apple;
+};
+SocialButtons MakeSocialButtons(const std::string& prefix, Transform* parent, float top,
+                                RegistrationHandler* hub) {
+    SocialButtons b;
+    b.facebook = MakeButton(prefix + "Facebook", parent, "Facebook", Palette::facebook,
+                            Color::white(), kCentre, {0, top}, {860, 130});
+    b.google = MakeButton(prefix + "Google", parent, "Google", Palette::google, Color::white(),
+                          kCentre, {0, top - 160}, {860, 130});
+    b.apple = MakeButton(prefix + "Apple", parent, "Apple", Palette::apple, Color::white(), kCentre,
+                         {0, top - 320}, {860, 130});
+    Bind(b.facebook, hub, &RegistrationHandler::FacebookLogin);
+    Bind(b.google, hub, &RegistrationHandler::GoogleLogin);
+    Bind(b.apple, hub, &RegistrationHandler::SignInWithApple);
+    return b;
+}
+
+Text* Heading(const std::string& name, Transform* parent, float y) {
+    Text* t = Label(name, parent, "", 64, Palette::primaryDark, TextAnchor::MiddleCenter, kCentre,
+                    {0, y}, {940, 110});
+    t->fontStyle = FontStyle::Bold;
+    t->resizeTextForBestFit = true;
+    t->resizeTextMinSize = 36;
+    t->resizeTextMaxSize = 64;
+    return t;
+}
+
+Text* Line(const std::string& name, Transform* parent, float y, int size = 38,
+           Color color = Palette::muted) {
+    Text* t =
+        Label(name, parent, "", size, color, TextAnchor::MiddleCenter, kCentre, {0, y}, {940, 80});
+    t->resizeTextForBestFit = true;
+    t->resizeTextMinSize = 22;
+    t->resizeTextMaxSize = size;
+    return t;
+}
+
+Text* FieldError(const std::string& name, Transform* parent, float y) {
+    return Label(name, parent, "", 32, Palette::error, TextAnchor::MiddleLeft, kCentre, {0, y},
+                 {860, 56});
+}
+
+}  // namespace
+
+RegistrationHandler* BuildHub(Transform* parent, RectTransform* screen) {
+    GameObject* root = Node("RegistrationHub", parent);
+    root->AddComponent<DirectionMirror>();
+    auto* hub = root->AddComponent<RegistrationHandler>();
+
+    GameObject* first = Panel("FirstSignInScreen", root->transform(), Palette::background);
+    hub->firstSignInScreen = first;
+    Transform* f = first->transform();
+    Box("Mascot", f, Palette::accent, kCentre, {0, 640}, {220, 220});
+    hub->headingText = Heading("HubHeading", f, 440);
+    hub->youCanRegister = Line("HubSocialLine", f, 340);
+    SocialButtons social = MakeSocialButtons("Hub", f, 200, hub);
+    hub->facebookSignUpText = ButtonLabel(social.facebook);
+    hub->googleSignInText = ButtonLabel(social.google);
+    hub->SignInWithAppleText = ButtonLabel(social.apple);
+    hub->googleLoginButton = social.google->gameObject();
+    hub->SignInWithAppleButton = social.apple->gameObject();
+    hub->orText = Line("HubOr", f, -110);
+    hub->ownAccountHereText = Line("HubOwnAccount", f, -200);
+    Button* create = MakeButton("HubCreateAccount", f, "", Palette::primary, Color::white(),
+                                kCentre, {0, -330}, {860, 140});
+    hub->createAccountText = ButtonLabel(create);
+    Bind(create, hub, &RegistrationHandler::ClickToSignUp);
+    hub->AlreadyAccountText = Line("HubAlreadyMember", f, -560);
+    Button* signIn = LinkButton("HubSignIn", f, "", 44, kCentre, {0, -650}, {600, 100});
+    hub->signInText = ButtonLabel(signIn);
+    Bind(signIn, hub, &RegistrationHandler::ClickToSignIn);
+    first->SetActive(false);
+
+    hub->signInScreen = BuildSignInPanel(root->transform(), hub);
+    hub->signUpHandler = BuildSignUpPanel(root->transform(), screen);
+    hub->signInScreen->resetPasswordHandler = BuildResetPanel(root->transform(), screen);
+    hub->domainHandler = BuildDomainPanel(root->transform());
+    return hub;
+}
+
+SignInHandler* BuildSignInPanel(Transform* parent, RegistrationHandler* hub) {
+    GameObject* panel = Panel("SignInPanel", parent, Palette::background);
+    auto* h = panel->AddComponent<SignInHandler>();
+    Transform* p = panel->transform();
+    Button* back = LinkButton("SignInBack", p, "<", 60, {0, 1}, {80, -80}, {120, 120});
+    Bind(back, h, &SignInHandler::ClickToBack);
+    h->headingText = Heading("SignInHeading", p, 720);
+    h->loginEmailIF = MakeInput("SignInEmail", p, false, kCentre, {0, 560}, {860, 130});
+    h->loginEmailIF->set_contentType(InputField::ContentType::EmailAddress);
+    h->emailErrorText = FieldError("SignInEmailError", p, 470);
+    h->loginPasswordIF = MakeInput("SignInPassword", p, true, kCentre, {0, 370}, {860, 130});
+    h->passwordErrorText = FieldError("SignInPasswordError", p, 280);
+    Toggle* remember = MakeToggle("RememberToggle", p, kCentre, {-210, 190}, {440, 80});
+    h->rememberToggle = remember;
+    h->rememberMeText = ToggleLabel(remember);
+    Button* forgot = LinkButton("ForgotPassword", p, "", 32, kCentre, {220, 190}, {420, 80});
+    h->forgotPasswordText = ButtonLabel(forgot);
+    Bind(forgot, h, &SignInHandler::ForgotPassword);
+    Button* signIn = MakeButton("SignInButton", p, "", Palette::primary, Color::white(), kCentre,
+                                {0, 50}, {860, 140});
+    h->SignInText = ButtonLabel(signIn);
+    Bind(signIn, h, &SignInHandler::SignIn);
+    h->orThroughText = Line("SignInOr", p, -70);
+    SocialButtons social = MakeSocialButtons("SignIn", p, -190, hub);
+    h->facebookSignUpText = ButtonLabel(social.facebook);
+    h->googleSignInText = ButtonLabel(social.google);
+    h->SignInWithAppleText = ButtonLabel(social.apple);
+    h->googleLoginButton = social.google->gameObject();
+    h->SignInWithAppleButton = social.apple->gameObject();
+    h->byContinueText = Line("SignInTermsLine", p, -560, 30);
+    h->tAndCText = Line("SignInTermsLink", p, -610, 30, Palette::primary);
+    h->dontHaveAccountText = Line("SignInNoAccount", p, -720);
+    Button* signUp = LinkButton("SignInToSignUp", p, "", 44, kCentre, {0, -810}, {600, 100});
+    h->signUpText = ButtonLabel(signUp);
+    Bind(signUp, hub, &RegistrationHandler::ClickToSignUp);
+    panel->SetActive(false);
+    return h;
+}
+
+}  // namespace kq::regscene

@@ -1,0 +1,72 @@
+// The splash and registration scene builders.
+#include "screens/registration/RegistrationScenes.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/UIFactory.h"
+#include "screens/registration/FirstScreensHandler.h"
+#include "screens/registration/FormLayoutAids.h"
+#include "screens/registration/LanguageFirstHandler.h"
+#include "screens/registration/PanelBuilders.h"
+#include "screens/registration/RegistrationHandler.h"
+#include "screens/registration/RegistrationUi.h"
+#include "screens/registration/SplashFlow.h"
+#include "screens/registration/SplashHandler.h"
+#include "screens/registration/WalkThroughHandler.h"
+#include "services/ApiHandler.h"
+
+namespace kq {
+
+using namespace regui;
+
+namespace {
+
+// The client lives across scenes; the first scene makes it when nothing made it before.
+void EnsureApiHandler() {
+    if (ApiHandler::Instance()) return;
+    GameObject* object = GameObject::Create("ApiHandler");
+    auto* api = object->AddComponent<ApiHandler>();
+    api->baseUrl = RegistrationScenes::serverBase;
+}
+
+}  // namespace
+
+void RegistrationScenes::BuildSplash() {
+    EnsureApiHandler();
+    Canvas* canvas = ui::CreateCanvas("SplashCanvas");
+    Transform* c = canvas->transform();
+    Panel("SplashBackground", c, Palette::primary);
+    Image* logo = Box("SplashLogo", c, Color::white(), {0.5f, 0.5f}, {0, 160}, {420, 420});
+    logo->sprite =
+        Sprites::Generate({SpriteShape::Circle, Palette::accent, "K", Color::white(), 256, 256});
+    Text* name = Label("SplashTitle", c, "Kivoquest", 96, Color::white(), TextAnchor::MiddleCenter,
+                       {0.5f, 0.5f}, {0, -160}, {900, 140});
+    name->fontStyle = FontStyle::Bold;
+    GameObject* splash = GameObject::Create("Splash");
+    splash->AddComponent<SplashHandler>();
+    splash->AddComponent<DemoIF>();
+}
+
+void RegistrationScenes::BuildRegistration() {
+    EnsureApiHandler();
+    Canvas* canvas = ui::CreateCanvas("RegistrationCanvas");
+    Transform* c = canvas->transform();
+    RectTransform* screen = canvas->rectTransform();
+    Panel("RegistrationBackground", c, Palette::background);
+
+    auto* entry = GameObject::Create("FirstScreens")->AddComponent<FirstScreensHandler>();
+    entry->languagePanel = regscene::BuildLanguagePanel(c);
+    entry->walkThroughPanel = regscene::BuildWalkThrough(c, screen);
+    entry->registrationHandler = regscene::BuildHub(c, screen);
+    regscene::BuildLegalPages(c);
+}
+
+void RegistrationScenes::Register() {
+    if (!SceneManager::HasScene(kSplashScene)) SceneManager::AddScene(kSplashScene, BuildSplash);
+    if (!SceneManager::HasScene(kRegistrationScene))
+        SceneManager::AddScene(kRegistrationScene, BuildRegistration);
+}
+
+}  // namespace kq

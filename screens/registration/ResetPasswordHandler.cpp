@@ -1,0 +1,204 @@
+// Password reset by e-mail.
+#include "screens/registration/ResetPasswordHandler.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/json/Record.h"
+#include "engine/ui/Canvas.h"
+#include "screens/registration/PageSlide.h"
+#include "screens/registration/RegistrationUi.h"
+#include "screens/registration/ScreenTexts.h"
+#include "screens/registration/ShakeText.h"
+#include "screens/registration/SignInRules.h"
+#include "services/ApiHandler.h"
+#include "services/GlobalScript.h"
+#include "services/Overlay.h"
+
+namespace kq {
+
+void ResetPasswordHandler::Start() {
+    if (Content && canvas) {
+        Canvas::ForceUpdateCanvases();
+        pageWidth = LayOutPages(Content, canvas, regui::IsRtl());
+    }
+    SetAllText();
+}
+
+void ResetPasswordHandler::SetAllText() {
+    const auto& t = RegTexts();
+    const auto& f = t.ForgotPasswordPanel;
+    regui::SetText(headingText, f.forgotPasswordTitleText);
+    regui::SetText(mailResetPassText, f.forgotPasswordTitleText);
+    regui::SetText(resetPassText, f.forgotPasswordTitleText);
+    regui::SetText(msgText, f.enterEmailText);
+    regui::SetText(notFoundEmailText, f.spamCheckText);
+    regui::SetText(resendText, f.resendButtonText);
+    regui::SetText(verifyOtpText, f.goBackButtonText);
+    regui::SetText(passwordResetSuccessText, f.enterEmailResponseText2);
+    regui::SetText(ContinueSignInText, f.continueText);
+    regui::SetPlaceholder(emailIF, t.SignInPanel.signInemailText);
+    regui::SetPlaceholder(newPassIF, f.newPassowordText);
+    regui::SetPlaceholder(confirmPassIF, f.confirmNewPassowordText);
+}
+
+void ResetPasswordHandler::OpenScreen() {
+    resend = false;
+    if (Content) Content->set_anchoredPosition({0, 0});
+    resetPasswordStep = ResetPasswordStep::Email;
+    stepCount = 0;
+    gameObject()->SetActive(true);
+    SetAllText();
+    SetStep();
+}
+
+void ResetPasswordHandler::SetStep() {
+    switch (resetPasswordStep) {
+        case ResetPasswordStep::Email:
+            if (emailIF) emailIF->set_text("");
+            ResetShake(emailErrorText);
+            regui::SetText(emailErrorText, "");
+            if (Forgot_Password_Icon) Forgot_Password_Icon->Play("Forgot_Password_Icon");
+            if (animator) animator->Play("ResetPassword_1_Email");
+            break;
+        case ResetPasswordStep::Otp:
+            regui::SetText(emailText, emailIF ? emailIF->text() : "");
+            if (animator) animator->Play("ResetPassword_2_Otp");
+            break;
+        case ResetPasswordStep::ResetPassword:
+            if (newPassIF) newPassIF->set_text("");
+            if (confirmPassIF) confirmPassIF->set_text("");
+            regui::SetText(newPassErrorText, "");
+            regui::SetText(confirmPassErrorText, "");
+            if (animator) animator->Play("ResetPassword_3_ResetPassword");
+            break;
+        case ResetPasswordStep::ResetSucces:
+            if (Reset_Success_icon) Reset_Success_icon->Play("ResetSuccess_Icon");
+            if (animator) animator->Play("ResetPassword_4_ResetSuccess");
+            break;
+    }
+}
+
+void ResetPasswordHandler::NextStep() {
+    if (stepCount >= 3) return;
+    ++stepCount;
+    resetPasswordStep = ResetPasswordStep(stepCount);
+    MoveData(-1);
+    SetStep();
+}
+
+void ResetPasswordHandler::MoveData(int direction) {
+    if (!Content) return;
+    moving = true;
+    float sign = regui::IsRtl() ? -1.0f : 1.0f;
+    float to = Content->anchoredPosition().x + pageWidth * float(direction) * sign;
+    Ref<ResetPasswordHandler> self(this);
+    SlideContentTo(Content, to, 0.3f, this, [self] {
+        if (self) self->moving = false;
+    });
+}
+
+void ResetPasswordHandler::ClickToEmail() {
+    if (moving) return;
+    ResetShake(emailErrorText);
+    regui::SetText(emailErrorText, "");
+    const std::string email = emailIF ? emailIF->text() : "";
+    if (email.empty()) {
+        ShowingError(emailErrorText, RegTexts().SignInResponses.signInNoEmailText);
+        return;
+    }
+    resend = false;
+    ApiHandler* api = ApiHandler::Instance();
+    if (!api) {
+        Overlay::ShowError("ERROR", "The service is not reachable");
+        return;
+    }
+    SignUpSystem request;
+    request.email = email;
+    request.language_id = GlobalScript::LanguageInd();
+    Overlay::ShowLoading();
+    Ref<ResetPasswordHandler> self(this);
+    api->ApiForgotPassword(request, [self](bool ok, const std::string& body) {
+        if (self) self->ForgotPasswordCallback(ok, body);
+    });
+}
+
+void ResetPasswordHandler::ClickToResend() {
+    resend = true;
+    ApiHandler* api = ApiHandler::Instance();
+    if (!api) {
+        Overlay::ShowError("ERROR", "The service is not reachable");
+        return;
+    }
+    SignUpSystem request;
+    request.email = emailIF ? emailIF->text() : "";
+    request.language_id = GlobalScript::LanguageInd();
+    Overlay::ShowLoading();
+    Ref<ResetPasswordHandler> self(this);
+    api->ApiForgotPassword(request, [self](bool ok, const std::string& body) {
+        if (self) self->ForgotPasswordCallback(ok, body);
+    });
+}
+
+void ResetPasswordHandler::ForgotPasswordCallback(bool ok, const std::string& body) {
+    Overlay::HideLoading();
+    if (!ok) {
+        Overlay::ShowError("ERROR", body);
+        return;
+    }
+    SuccessResponseParams answer;
+    if (!json::FromJson(body, answer) || answer.status != "success") {
+        std::string message =
+            !answer.message.empty()
+                ? answer.message
+                : GeneralRefusalText(GlobalScript::app_Translation ? &*GlobalScript::app_Translation
+                                                                   : nullptr);
+        ShowingError(emailErrorText, message);
+        return;
+    }
+    regui::SetText(OneTimePassText, answer.message);
+    if (resend) return;
+    // Only the first confirmed request moves on, and only to the second page.
+    if (resetPasswordStep == ResetPasswordStep::Email) {
+        ++stepCount;
+        resetPasswordStep = ResetPasswordStep(stepCount);
+        MoveData(-1);
+        SetStep();
+    }
+}
+
+void ResetPasswordHandler::ClickToReset() {
+    if (moving) return;
+    regui::SetText(newPassErrorText, "");
+    regui::SetText(confirmPassErrorText, "");
+    const auto& t = RegTexts();
+    FieldMessage check = CheckNewPassword(newPassIF ? newPassIF->text() : "",
+                                          confirmPassIF ? confirmPassIF->text() : "",
+                                          t.SignInResponses, t.SignUpResponses);
+    if (!check.ok()) {
+        regui::SetText(check.field == SignInField::Confirm ? confirmPassErrorText.get()
+                                                           : newPassErrorText.get(),
+                       check.message);
+        return;
+    }
+    // Nothing here can confirm a new password (it is set through the mailed link): say so rather
+    // than show a success that did not happen.
+    const std::string& hint = t.ForgotPasswordPanel.enterEmailResponseText;
+    regui::SetText(
+        confirmPassErrorText,
+        hint.empty() ? "Set your new password with the link we sent to your e-mail." : hint);
+}
+
+void ResetPasswordHandler::ShowResetSuccess() {
+    stepCount = 3;
+    resetPasswordStep = ResetPasswordStep::ResetSucces;
+    if (Content)
+        Content->set_anchoredPosition(
+            {-pageWidth * 3 * (regui::IsRtl() ? -1.0f : 1.0f), Content->anchoredPosition().y});
+    SetStep();
+}
+
+void ResetPasswordHandler::ClickToClose() {
+    if (moving) return;
+    gameObject()->SetActive(false);
+}
+
+}  // namespace kq

@@ -1,0 +1,117 @@
+// E-mail sign-in.
+#include "screens/registration/SignInHandler.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/json/Record.h"
+#include "screens/registration/RegistrationUi.h"
+#include "screens/registration/ResetPasswordHandler.h"
+#include "screens/registration/ScreenTexts.h"
+#include "screens/registration/ShakeText.h"
+#include "screens/registration/SignInRules.h"
+#include "screens/registration/SignInState.h"
+#include "services/ApiHandler.h"
+#include "services/GlobalScript.h"
+#include "services/Overlay.h"
+
+namespace kq {
+
+void SignInHandler::Start() {
+    if (SignInWithAppleButton) SignInWithAppleButton->SetActive(false);
+    if (googleLoginButton) googleLoginButton->SetActive(true);
+    SetAllText();
+}
+
+void SignInHandler::SetAllText() {
+    const auto& t = RegTexts();
+    regui::SetText(headingText, t.SignUpPanel.signintext);
+    regui::SetText(rememberMeText, t.SignInPanel.rememberMeText);
+    regui::SetText(forgotPasswordText, t.SignInPanel.forgotPasswordText);
+    regui::SetText(SignInText, t.SignInPanel.callToActionSignIn);
+    regui::SetText(orThroughText, t.SignUpPanel.ortext);
+    regui::SetText(googleSignInText, t.SignInPanel.gSignInText);
+    regui::SetText(facebookSignUpText, t.SignInPanel.fbSignInText);
+    regui::SetText(byContinueText, t.SignInPanel.acceptTermsofusetext1);
+    regui::SetText(tAndCText, "");
+    regui::SetText(dontHaveAccountText, t.SignInPanel.notAnKivoquesterYet);
+    regui::SetText(signUpText, t.SignInPanel.signUptext);
+    regui::SetPlaceholder(loginEmailIF, t.SignInPanel.signInemailText);
+    regui::SetPlaceholder(loginPasswordIF, t.SignInPanel.signInpasswordtext);
+    regui::SetText(SignInWithAppleText, t.SignInPanel.appleSignInText);
+}
+
+void SignInHandler::OpenScreen() {
+    if (rememberToggle) rememberToggle->SetIsOnWithoutNotify(true);
+    ResetShake(emailErrorText);
+    ResetShake(passwordErrorText);
+    regui::SetText(emailErrorText, "");
+    regui::SetText(passwordErrorText, "");
+    if (loginEmailIF) loginEmailIF->set_text("");
+    if (loginPasswordIF) loginPasswordIF->set_text("");
+    SetAllText();
+    gameObject()->SetActive(true);
+}
+
+void SignInHandler::SignIn() {
+    ResetShake(emailErrorText);
+    ResetShake(passwordErrorText);
+    regui::SetText(emailErrorText, "");
+    regui::SetText(passwordErrorText, "");
+    const std::string email = loginEmailIF ? loginEmailIF->text() : "";
+    const std::string password = loginPasswordIF ? loginPasswordIF->text() : "";
+    FieldMessage check = CheckSignInFields(email, password, RegTexts().SignInResponses);
+    if (!check.ok()) {
+        ShowingError(
+            check.field == SignInField::Email ? emailErrorText.get() : passwordErrorText.get(),
+            check.message);
+        return;
+    }
+    LogInSystem request;
+    request.email = email;
+    request.password = password;
+    request.remeber_me = true;
+    request.language_id = GlobalScript::LanguageInd();
+    ApiHandler* api = ApiHandler::Instance();
+    if (!api) {
+        Overlay::ShowError("ERROR", "The service is not reachable");
+        return;
+    }
+    Overlay::ShowLoading();
+    Ref<SignInHandler> self(this);
+    api->ApiSignIn(request, [self](bool ok, const std::string& body) {
+        if (SignInHandler* h = self.get()) h->SignInCallback(ok, body);
+    });
+}
+
+void SignInHandler::ClickToBack() {
+    gameObject()->SetActive(false);
+}
+
+void SignInHandler::ForgotPassword() {
+    if (resetPasswordHandler) resetPasswordHandler->OpenScreen();
+}
+
+void SignInHandler::SignInCallback(bool ok, const std::string& body) {
+    if (!ok) {
+        Overlay::HideLoading();
+        Overlay::ShowError("ERROR", body);
+        return;
+    }
+    SuccessResponseParams answer;
+    bool parsed = bool(json::FromJson(body, answer));
+    if (!parsed || answer.status != "success") {
+        Overlay::HideLoading();
+        FieldMessage where = RouteSignInRefusal(
+            answer, GeneralRefusalText(
+                        GlobalScript::app_Translation ? &*GlobalScript::app_Translation : nullptr));
+        ShowingError(
+            where.field == SignInField::Password ? passwordErrorText.get() : emailErrorText.get(),
+            where.message);
+        return;
+    }
+    bool remember = rememberToggle ? rememberToggle->isOn() : true;
+    StoreSignIn(answer, remember ? 1 : 0);
+    gameObject()->SetActive(false);
+    if (SignInSuccess) SignInSuccess();
+}
+
+}  // namespace kq

@@ -1,0 +1,186 @@
+// The sign-up wizard's panel: header, step circles, the row of seven pages, Next and Skip.
+#include "engine/render/Sprite.h"
+#include "engine/ui/UIFactory.h"
+#include "screens/registration/PanelBuilders.h"
+#include "screens/registration/RegistrationUi.h"
+#include "screens/registration/SignUpHandler.h"
+
+namespace kq::regscene {
+
+using namespace regui;
+
+namespace {
+
+constexpr Vector2 kCentre{0.5f, 0.5f};
+
+GameObject* Page(const std::string& name, Transform* row) {
+    GameObject* page = GameObject::CreateWith<RectTransform>(name, row);
+    page->AddComponent<KeepLayout>();
+    return page;
+}
+
+Text* PageTitle(const std::string& name, Transform* page, const std::string& text) {
+    Text* t = Label(name, page, text, 56, Palette::primaryDark, TextAnchor::MiddleLeft, kCentre,
+                    {0, 380}, {860, 100});
+    t->fontStyle = FontStyle::Bold;
+    t->resizeTextForBestFit = true;
+    t->resizeTextMinSize = 30;
+    t->resizeTextMaxSize = 56;
+    return t;
+}
+
+Text* StepError(const std::string& name, Transform* page) {
+    return Label(name, page, "", 34, Palette::error, TextAnchor::MiddleLeft, kCentre, {0, 110},
+                 {860, 60});
+}
+
+// A password field with its eye button.
+InputField* PasswordField(const std::string& name, Transform* page, SignUpHandler* h) {
+    InputField* field = MakeInput(name, page, true, kCentre, {-60, 220}, {740, 130});
+    Button* eye = MakeButton(name + "Eye", page, "o", Palette::fieldBorder, Palette::ink, kCentre,
+                             {380, 220}, {110, 110});
+    Ref<SignUpHandler> ref(h);
+    Ref<InputField> fieldRef(field);
+    eye->onClick.AddListener([ref, fieldRef] {
+        if (!ref || !fieldRef) return;
+        if (fieldRef->contentType() == InputField::ContentType::Password)
+            ref->ShowPassword(fieldRef);
+        else
+            ref->HidePassword(fieldRef);
+    });
+    return field;
+}
+
+}  // namespace
+
+SignUpHandler* BuildSignUpPanel(Transform* parent, RectTransform* screen) {
+    GameObject* panel = Panel("SignUpPanel", parent, Palette::background);
+    panel->AddComponent<CanvasGroup>();
+    auto* h = panel->AddComponent<SignUpHandler>();
+    auto* anim = panel->AddComponent<ScreenAnimator>();
+    h->animator = anim;
+    h->canvas = screen;
+    Transform* p = panel->transform();
+
+    Button* back = LinkButton("SignUpBack", p, "<", 60, {0, 1}, {80, -80}, {120, 120});
+    h->backBtn = back->gameObject();
+    Bind(back, h, &SignUpHandler::ClickToBack);
+    h->registerText = Label("SignUpHeading", p, "", 60, Palette::primaryDark,
+                            TextAnchor::MiddleCenter, {0.5f, 1}, {0, -80}, {760, 110});
+    h->registerText->fontStyle = FontStyle::Bold;
+
+    // Step indicator: a faint track of seven dots, and the circles that mark the steps done.
+    GameObject* steps = GameObject::CreateWith<RectTransform>("StepIndicator", p);
+    Place(steps, {0.5f, 1}, {0, -220}, {840, 80});
+    h->stepsTra = steps;
+    SpritePtr dot =
+        Sprites::Generate({SpriteShape::Circle, Color::white(), "", Color::white(), 64, 64});
+    for (int i = 0; i < kSignUpSteps; ++i) {
+        float x = -360.0f + 120.0f * float(i);
+        Image* track = Box("StepTrack" + std::to_string(i), steps->transform(),
+                           Palette::fieldBorder, kCentre, {x, 0}, {44, 44});
+        track->sprite = dot;
+        Image* circle = Box("StepCircle" + std::to_string(i), steps->transform(), Palette::primary,
+                            kCentre, {x, 0}, {60, 60});
+        circle->sprite = dot;
+        circle->color.a = 0;
+        circle->gameObject()->SetActive(false);
+        h->stepsCircles.push_back(circle->gameObject());
+    }
+
+    // The page row, one screen wide per page.
+    GameObject* content = Node("SignUpContent", p);
+    content->AddComponent<KeepLayout>();
+    h->Content = RectOf(content);
+    Transform* row = content->transform();
+
+    GameObject* name = Page("SignUpPageName", row);
+    PageTitle("SignUpNameTitle", name->transform(), "1 / 7");
+    h->nameIF = MakeInput("SignUpName", name->transform(), false, kCentre, {0, 220}, {860, 130});
+    h->nameIF->set_contentType(InputField::ContentType::Name);
+    h->nameErrorText = StepError("SignUpNameError", name->transform());
+
+    GameObject* email = Page("SignUpPageEmail", row);
+    PageTitle("SignUpEmailTitle", email->transform(), "2 / 7");
+    h->emailIF = MakeInput("SignUpEmail", email->transform(), false, kCentre, {0, 220}, {860, 130});
+    h->emailIF->set_contentType(InputField::ContentType::EmailAddress);
+    h->emailErrorText = StepError("SignUpEmailError", email->transform());
+
+    GameObject* password = Page("SignUpPagePassword", row);
+    PageTitle("SignUpPasswordTitle", password->transform(), "3 / 7");
+    h->passwordIF = PasswordField("SignUpPassword", password->transform(), h);
+    h->passwordErrorText = StepError("SignUpPasswordError", password->transform());
+
+    GameObject* confirm = Page("SignUpPageConfirm", row);
+    PageTitle("SignUpConfirmTitle", confirm->transform(), "4 / 7");
+    h->confirmPasswordIF = PasswordField("SignUpConfirm", confirm->transform(), h);
+    h->conformPasswordErrorText = StepError("SignUpConfirmError", confirm->transform());
+
+    GameObject* country = Page("SignUpPageCountry", row);
+    PageTitle("SignUpCountryTitle", country->transform(), "5 / 7");
+    h->countryDropDown =
+        ui::CreateDropdown(country->transform(), "CountryDropDown", {}, {860, 130}, {0, 220});
+    Toggle* terms = MakeToggle("TermsToggle", country->transform(), kCentre, {0, 40}, {860, 100});
+    Toggle* eula = MakeToggle("EulaToggle", country->transform(), kCentre, {0, -120}, {860, 100});
+    h->TermsToggle = terms;
+    h->EulaTermsToggle = eula;
+    h->agree_text = ToggleLabel(terms);
+    h->agree_text2 = ToggleLabel(eula);
+    Ref<SignUpHandler> ref(h);
+    terms->onValueChanged.AddListener([ref](bool) {
+        if (ref) ref->ChangeTermsToggle();
+    });
+    eula->onValueChanged.AddListener([ref](bool) {
+        if (ref) ref->ChangeEulaTermsToggle();
+    });
+    Button* readTerms =
+        LinkButton("OpenTerms", country->transform(), "T&C", 30, kCentre, {0, -230}, {400, 70});
+    Bind(readTerms, h, &SignUpHandler::OpenTandC);
+    Button* readEula =
+        LinkButton("OpenEula", country->transform(), "EULA", 30, kCentre, {0, -300}, {400, 70});
+    Bind(readEula, h, &SignUpHandler::OpenEULADescription);
+
+    GameObject* picture = Page("SignUpPagePicture", row);
+    PageTitle("SignUpPictureTitle", picture->transform(), "6 / 7");
+    SpritePtr avatar = Sprites::Generate(
+        {SpriteShape::Circle, Palette::fieldBorder, "?", Palette::primary, 256, 256});
+    h->defaultAvtar = avatar;
+    Image* profile =
+        Box("ProfileImage", picture->transform(), Color::white(), kCentre, {0, 120}, {360, 360});
+    profile->sprite = avatar;
+    h->profileImg = profile;
+    Button* upload = MakeButton("UploadAvatar", picture->transform(), "", Palette::accent,
+                                Color::white(), kCentre, {0, -170}, {640, 120});
+    h->uploadImageText = ButtonLabel(upload);
+    Bind(upload, h, &SignUpHandler::ClickToUploadAvtar);
+
+    GameObject* phone = Page("SignUpPagePhone", row);
+    PageTitle("SignUpPhoneTitle", phone->transform(), "7 / 7");
+    h->add_your_num = Label("SignUpPhoneLine", phone->transform(), "", 40, Palette::muted,
+                            TextAnchor::MiddleLeft, kCentre, {0, 320}, {860, 70});
+    h->phoneCodeDropDown =
+        ui::CreateDropdown(phone->transform(), "PhoneCodeDropDown", {}, {240, 130}, {-310, 180});
+    h->phoneNumberIF =
+        MakeInput("SignUpPhone", phone->transform(), false, kCentre, {130, 180}, {600, 130});
+    h->phoneNumberIF->set_contentType(InputField::ContentType::IntegerNumber);
+    h->numberErrorText = StepError("SignUpPhoneError", phone->transform());
+    Button* proceed = MakeButton("SignUpPhoneProceed", phone->transform(), "", Palette::primary,
+                                 Color::white(), kCentre, {0, -60}, {860, 140});
+    h->phoneProceedText = ButtonLabel(proceed);
+    Bind(proceed, h, &SignUpHandler::ProceedFromNumber);
+
+    Button* next = MakeButton("SignUpNext", p, "", Palette::primary, Color::white(), {0.5f, 0},
+                              {0, 260}, {860, 140});
+    h->nextBtn = next->gameObject();
+    h->nextText = ButtonLabel(next);
+    Bind(next, h, &SignUpHandler::ClickToNext);
+    Button* skip = LinkButton("SignUpSkip", p, "", 44, {0.5f, 0}, {0, 110}, {500, 100});
+    h->skipBtn = skip->gameObject();
+    h->skipBtnText = ButtonLabel(skip);
+    Bind(skip, h, &SignUpHandler::ClickToSkip);
+
+    panel->SetActive(false);
+    return h;
+}
+
+}  // namespace kq::regscene

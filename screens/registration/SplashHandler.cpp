@@ -1,0 +1,89 @@
+// Splash start-up.
+#include "screens/registration/SplashHandler.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/json/Record.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/InputField.h"
+#include "screens/registration/FacebookLogin.h"
+#include "screens/registration/GoogleLogin.h"
+#include "services/ApiHandler.h"
+#include "services/CommanMethods.h"
+#include "services/GlobalScript.h"
+#include "services/Overlay.h"
+
+namespace kq {
+
+void SplashHandler::Awake() {
+    InputField::touchOutsideKeyboardReachesApp = true;
+    InputField::hideKeyboardInputLine = true;
+}
+
+void SplashHandler::Start() {
+    GlobalScript::googleLogin = GoogleLogin::CreateForProcess(webClientID);
+    GlobalScript::facebookLogin = FacebookLogin::CreateForProcess();
+    CloseSplash();
+    CheckLanguage();
+}
+
+void SplashHandler::CloseSplash() {
+    Ref<SplashHandler> self(this);
+    Tweens::DelayedCall(
+        kSplashMinSeconds,
+        [self] {
+            if (!self) return;
+            self->needClose = true;
+            self->Apply(self->flow_.OnTimer(GlobalScript::LanguageInd()));
+        },
+        false, this);
+}
+
+void SplashHandler::CheckLanguage() {
+    ApiHandler* api = ApiHandler::Instance();
+    if (!api) {
+        Overlay::ShowError("ERROR", "The service is not reachable");
+        return;
+    }
+    Ref<SplashHandler> self(this);
+    api->ApiAccessLanguages([self](bool ok, const std::string& body) {
+        if (!self) return;
+        if (ok) {
+            AvailableKivoLanguages languages;
+            if (json::FromJson(body, languages))
+                GlobalScript::languages = languages;
+            else
+                Debug::LogError("The language list could not be read");
+        }
+        self->Apply(self->flow_.OnLanguages(ok, body, PlayerPrefs::HasKey("language")));
+    });
+}
+
+void SplashHandler::CheckLanguageAndWalk() {
+    Ref<SplashHandler> self(this);
+    CommanMethods::CheckTranslationVersion(
+        GlobalScript::fileName, [self](bool ok, const std::string& message) {
+            if (self)
+                self->Apply(self->flow_.OnTranslation(ok, message, GlobalScript::UserLogIn()));
+        });
+}
+
+void SplashHandler::Apply(const SplashEffects& fx) {
+    if (fx.openLoading) Overlay::ShowLoading();
+    if (fx.closeLoading) Overlay::HideLoading();
+    if (fx.showError) Overlay::ShowError("ERROR", fx.errorText);
+    if (fx.runTranslationCheck) CheckLanguageAndWalk();
+    if (!fx.loadScene.empty()) {
+        sceneName = fx.loadScene;
+        LoadScene();
+    }
+}
+
+void SplashHandler::LoadScene() {
+    if (PlayerPrefs::HasKey("language")) Overlay::ShowLoading();
+    SceneManager::LoadSceneAsync(sceneName);
+}
+
+}  // namespace kq

@@ -1,0 +1,115 @@
+// Snapping page scrollers.
+#include "screens/registration/TransitionPoints.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/ui/InputField.h"
+#include "screens/registration/PageSnap.h"
+
+namespace kq {
+
+void TransitionPoints::Awake() {
+    InputField::touchOutsideKeyboardReachesApp = true;
+    InputField::hideKeyboardInputLine = true;
+    targetH = 0;
+}
+
+void TransitionPoints::Start() {
+    if (content && canvas) {
+        Rect screen = canvas->rect();
+        for (Transform* child : content->children())
+            if (auto* page = dynamic_cast<RectTransform*>(child))
+                page->set_sizeDelta({screen.width, screen.height});
+    }
+    if (screens >= 1) {
+        points = PagePoints(screens);
+        stepSize = screens > 1 ? 1.0f / float(screens - 1) : 1.0f;
+    } else if (!points.empty()) {
+        points[0] = 0;
+    }
+}
+
+float TransitionPoints::Position() const {
+    return scroll ? scroll->horizontalNormalizedPosition() : 0;
+}
+
+void TransitionPoints::OnBeginDrag(PointerEventData&) {
+    scrollStartPos = Position();
+    LerpH = false;
+}
+
+void TransitionPoints::OnEndDrag(PointerEventData&) {
+    StartCoroutine(SettleAfterDrag());
+}
+
+Routine TransitionPoints::SettleAfterDrag() {
+    co_await WaitForSeconds{0.15f};
+    if (scroll && scroll->horizontal && snapInH) {
+        targetH = points.empty() ? 0 : points[size_t(FindNearest(Position(), points))];
+        LerpH = true;
+    }
+    if (ScrollStop) ScrollStop(output);
+}
+
+int TransitionPoints::FindNearest(float position, const std::vector<float>& pagePoints) {
+    output = FindNearestPage(position, pagePoints, stepSize, scrollStartPos);
+    return output;
+}
+
+void TransitionPoints::GoToPage(int page) {
+    if (points.empty()) return;
+    page = std::max(0, std::min(page, int(points.size()) - 1));
+    output = page;
+    targetH = points[size_t(page)];
+    LerpH = true;
+    if (ScrollStop) ScrollStop(output);
+}
+
+void TransitionPoints::Update() {
+    if (!LerpH || !scroll) return;
+    if (scroll->dragging()) return;
+    scroll->StopMovement();
+    GlideStep step =
+        GlideTowards(Position(), targetH, scroll->elasticity * 100.0f, Time::deltaTime);
+    scroll->set_horizontalNormalizedPosition(step.position);
+    if (step.arrived) {
+        LerpH = false;
+        PrevPoint = targetH;
+    }
+}
+
+void TransitionPoints::QuitApp() {
+    Debug::Log("Quit asked");
+}
+
+void WelcomeTrainingPanel::OnEndDrag(PointerEventData&) {
+    dragged = true;
+}
+
+void WelcomeTrainingPanel::Update() {
+    if (!scroll) return;
+    if (dragged && std::fabs(scroll->velocity().x) < 500) {
+        float p = scroll->horizontalNormalizedPosition();
+        scrollCurrentPos = p;
+        dotNumber = WelcomePageOf(p);
+        desiredPosition = dotNumber * 0.5f;
+        dragged = false;
+        moveSlowly = true;
+    }
+    if (moveSlowly) {
+        float p = scroll->horizontalNormalizedPosition();
+        p += p < desiredPosition ? 0.05f : -0.05f;
+        if (std::fabs(desiredPosition - p) < 0.06f) {
+            p = desiredPosition;
+            if (currentDot && size_t(dotNumber) < dotPos.size() && dotPos[size_t(dotNumber)])
+                currentDot->set_position(dotPos[size_t(dotNumber)]->position());
+            moveSlowly = false;
+        }
+        scroll->set_horizontalNormalizedPosition(p);
+    }
+}
+
+}  // namespace kq

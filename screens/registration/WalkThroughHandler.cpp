@@ -1,0 +1,70 @@
+// The walkthrough.
+#include "screens/registration/WalkThroughHandler.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/text/Case.h"
+#include "screens/registration/FirstScreensRules.h"
+#include "screens/registration/RegistrationUi.h"
+#include "screens/registration/ScreenTexts.h"
+
+namespace kq {
+
+void WalkThroughHandler::Awake() {
+    Ref<WalkThroughHandler> self(this);
+    if (transitionPoints)
+        transitionPoints->ScrollStop = [self](int page) {
+            if (self) self->ScrollStop(page);
+        };
+    if (currentDot && !dotPos.empty() && dotPos[0]) currentDot->set_position(dotPos[0]->position());
+}
+
+void WalkThroughHandler::OnEnable() {
+    LtrTranslation();
+}
+
+void WalkThroughHandler::LtrTranslation() {
+    const auto& t = RegTexts();
+    regui::SetText(walkThroughtTxt1, t.Walk_through.text1);
+    regui::SetText(walkThroughtTxt2, t.Walk_through.text2);
+    regui::SetText(walkThroughtTxt3, t.Walk_through.text3);
+    regui::SetText(walkThroughtTrainingBtnTxt,
+                   text::ToUpper(t.Walk_through.startTrainingButtonText));
+    regui::SetText(alreadyMemberText, t.Walk_through.alreadyMemberText);
+    regui::SetText(signInText, t.SignInPanel.callToActionSignIn);
+    regui::SetText(skipText, t.Walk_through.skipText);
+    regui::SetText(backText, t.Walk_through.backButton);
+}
+
+void WalkThroughHandler::ScrollStop(int page) {
+    if (page == ScrollIndex) return;
+    ScrollIndex = page;
+    for (auto& part : AnimationParts)
+        if (part) part->gameObject()->SetActive(false);
+    if (page >= 0 && page < int(AnimationParts.size()) && AnimationParts[size_t(page)]) {
+        ScreenAnimator* part = AnimationParts[size_t(page)];
+        part->gameObject()->SetActive(true);
+        part->Play(WalkThroughPageState(page));
+    }
+    if (skipBtn) skipBtn->SetActive(WalkThroughSkipShown(page));
+    if (currentDot && page >= 0 && page < int(dotPos.size()) && dotPos[size_t(page)])
+        currentDot->set_position(dotPos[size_t(page)]->position());
+}
+
+void WalkThroughHandler::StartTraining() {
+    gameObject()->SetActive(false);
+    PlayerPrefs::SetInt("GameFirstStart", 1);
+    if (DoneAction) DoneAction("");
+}
+
+void WalkThroughHandler::SignIn() {
+    gameObject()->SetActive(false);
+    PlayerPrefs::SetInt("GameFirstStart", 1);
+    if (DoneAction) DoneAction("SignIn");
+}
+
+void WalkThroughHandler::Skip() {
+    if (transitionPoints) transitionPoints->GoToPage(kWalkThroughPages - 1);
+}
+
+}  // namespace kq
