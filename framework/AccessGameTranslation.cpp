@@ -1,0 +1,134 @@
+// Writes the game texts into the shell's labels, shaped and right-aligned for right-to-left text.
+#include "framework/AccessGameTranslation.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/text/Arabic.h"
+#include "engine/text/Case.h"
+#include "engine/ui/Text.h"
+#include "services/ApiHandler.h"
+#include "services/ArabicLineLayout.h"
+#include "services/GamesTranslationManager.h"
+#include "services/GlobalScript.h"
+
+namespace kq {
+
+namespace {
+
+int WordsPerLine(int id) {
+    if (id == 9) return 10;
+    if (id == 16 || id == 17) return 7;
+    if (id == 18 || id == 19 || id == 20 || id == 21 || id == 22) return 4;
+    return 5;
+}
+
+void Put(const Ref<Text>& label, const std::string& text) {
+    if (Text* t = label.get()) t->set_text(text);
+}
+void Align(const Ref<Text>& label, TextAnchor anchor) {
+    if (Text* t = label.get()) t->alignment = anchor;
+}
+std::string Wrapped(const Ref<Text>& label, const std::string& text, int words) {
+    Text* t = label.get();
+    if (!t) return text;
+    float width = t->rectTransform() ? t->rectTransform()->rect().width : 0.0f;
+    return LayoutArabicText(
+        text, words, [t](const std::string& s) { return t->PreferredWidthOf(s); }, width);
+}
+
+}  // namespace
+
+void AccessGameTranslation::OnEnable() {
+    currentSceneNumber = GlobalScript::gameData.GameId(0);
+    GamesTranslationManager* manager = GamesTranslationManager::instance();
+    if (!manager) return;
+    Ref<AccessGameTranslation> self(this);
+    GamesTranslationManager::GamesDataFetching apply = [self]() -> Routine {
+        if (self) return self->GameTranslation();
+        return Routine();
+    };
+    StartCoroutine(manager->GameVersionCheck(gameTranslationPP, currentSceneNumber, apply));
+    StartCoroutine(manager->GameTranslation(gameTranslationPP, currentSceneNumber, apply));
+}
+
+Routine AccessGameTranslation::GameTranslation() {
+    co_await nullptr;
+    Apply();
+}
+
+void AccessGameTranslation::Apply() {
+    if (!GamesTranslationManager::game_Translation) return;
+    const GamesTransData& t = *GamesTranslationManager::game_Translation;
+    const bool rtl = GlobalScript::languageDir() == "rtl";
+    auto S = [rtl](const std::string& s) { return rtl ? text::ShapeArabic(s) : s; };
+    const GameMainPanel& main = t.gamePlayData.gameMainPanel;
+    const PausePanel& pause = t.gamePlayData.PausePanel;
+    const OtherGameInformation& other = t.gamePlayData.OtherGameInformation;
+    const GameInfo& info = t.games.gameInfo;
+
+    Align(gameNameText, rtl ? TextAnchor::UpperRight : TextAnchor::UpperLeft);
+    Align(gameTypText, rtl ? TextAnchor::UpperRight : TextAnchor::UpperLeft);
+    Put(main_bestScoreText, S(main.bestScoreText));
+    Put(main_bestStatText, S(main.saved_list));
+    Put(main_playButtonText, S(main.playButtonText));
+    ApiHandler* api = ApiHandler::Instance();
+    Put(main_changeGameBtnText,
+        S(api && api->trainingBool ? main.goBackText : main.changeGameText));
+    Put(resumeText, S(pause.resumeButtonText));
+    Put(replayText, S(pause.replayButtonText));
+    Put(tutorialText, S(pause.tutorialButtonText));
+    Put(quitText, S(pause.gamePlayQuitButtonText));
+    if (gamePlayscoreWritingText) {
+        Put(gamePlayscoreWritingText, S(other.gamePlayScoreText));
+        Align(gamePlayscoreWritingText, rtl ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft);
+        Align(gamePlayScoreText, rtl ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight);
+    }
+    if (gamePlayTimeText) {
+        Put(gamePlayTimeWritingText, S(other.time));
+        Align(gamePlayTimeWritingText, rtl ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft);
+        Align(gamePlayTimeText, rtl ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight);
+    }
+    Put(skipTutorialText,
+        rtl ? S(other.gamePlaySkipTutorialText) : text::ToUpper(other.gamePlaySkipTutorialText));
+    Put(tutorialEndBtnText,
+        rtl ? S(other.tutorialEndButtonText) : text::ToUpper(other.tutorialEndButtonText));
+
+    const int n = currentSceneNumber;
+    if (n < 1 || n > 22) return;
+    const std::string id = std::to_string(n);
+    const std::string name = info.Get("gameName_" + id);
+    const std::string type = info.Get("gameType_" + id);
+    const std::string end = info.Get("gamePlayTutorialEndText_" + id);
+    if (rtl) {
+        Put(gameNameText, n == 10 ? Wrapped(gameNameText, name, 8) : S(name));
+        Put(gameTypText, S(type));
+        Put(gamePlayTutorialEndStatment,
+            Wrapped(gamePlayTutorialEndStatment, end, WordsPerLine(n)));
+    } else {
+        Put(gameNameText, text::ToUpper(name));
+        Put(gameTypText, type);
+        Put(gamePlayTutorialEndStatment, end);
+    }
+    switch (n) {
+        case 1:
+            Put(submitButtonText1, S(info.Get("enterButtonText_1")));
+            Put(submitButtonText2, S(info.Get("enterButtonText_1")));
+            break;
+        case 4:
+            Put(equalButtonText1, S(info.Get("equalButtonText")));
+            Put(equalButtonText2, S(info.Get("equalButtonText")));
+            break;
+        case 13:
+            Put(gamePlayscoreWritingText, S(info.Get("correctText_13")));
+            break;
+        case 16:
+            Put(gamePlayTimeWritingText, S(info.Get("level_16")));
+            break;
+        case 20:
+            Put(gamePlayTimeWritingText, S(info.Get("correct_20")));
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace kq

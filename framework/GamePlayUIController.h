@@ -1,0 +1,61 @@
+// The in-game shell: waits for the user's data and the tutorial status, opens the tutorial or the
+// count-down, and serves pause, resume, replay, quit, the tutorial buttons and the back key.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "framework/Media.h"
+
+namespace kq {
+
+class GamePlayUIController : public Behaviour {
+  public:
+    static GamePlayUIController* instance() { return instance_.get(); }
+
+    Ref<GameObject> pausePanel, retryPanel, countDownPanel, mainMenu, gamePlayPanel,
+        levelSelectionPanel, tutorialPanel;  // scene
+    // Static flags: the only shell state that outlives a scene reload.
+    static inline bool replayBool = false;
+    static inline bool levelReplayBool = false;
+    static inline bool mainBackBool = false;
+    static inline bool tutorialBool = false;
+    bool multilevelReplayBool = false;  // scene
+    std::string tutorialPP;             // scene: stored flag, 1 = tutorial seen or skipped
+    AudioClipPtr clickClip;             // scene
+    int currentGameNum = 0;
+    bool backBool = false;
+    // Set once the start sequence has opened the tutorial, the count-down or the level panel.
+    bool started = false;
+
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void Pause();
+    void Resume();
+    void RePlayButton();
+    void NextLevel();
+    void OnPlay();
+    void LevelSelectionPlayButton();
+    void ChangeTheGames();
+    void Quit();
+    void Tutorial();
+    void SkipTutorial();
+    void Continue();
+
+  private:
+    Routine WaitForServer();
+    Routine RearmBack();
+    void Click();
+    void LoadMenu();
+    void ReloadScene();
+    static void Show(const Ref<GameObject>& panel, bool shown);
+
+    static inline Ref<GamePlayUIController> instance_;
+};
+
+}  // namespace kq

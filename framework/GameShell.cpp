@@ -1,0 +1,320 @@
+// Builds the shell's panels of a game scene with generated pictures, and links the frame's
+// components to them as a scene would.
+#include "framework/GameShell.h"
+
+#include "engine/render/Sprite.h"
+#include "engine/ui/UIFactory.h"
+#include "framework/AccessGameTranslation.h"
+#include "framework/CountDownScript.h"
+#include "framework/GamePlayUIController.h"
+#include "framework/GameScoreBoardHandler.h"
+#include "framework/KivoScoringSystem.h"
+#include "framework/Timer.h"
+#include "framework/mainMenuScript.h"
+#include "services/GamesTranslationManager.h"
+
+namespace kq {
+
+namespace {
+
+const Color kPanelDim{0.05f, 0.1f, 0.2f, 0.85f};
+const Color kCard{0.98f, 0.96f, 0.9f, 1};
+const Color kBlue{0.2f, 0.45f, 0.85f, 1};
+const Color kGreen{0.2f, 0.65f, 0.35f, 1};
+const Color kOrange{0.95f, 0.55f, 0.15f, 1};
+const Color kRed{0.85f, 0.25f, 0.25f, 1};
+const Color kInk{0.1f, 0.12f, 0.2f, 1};
+
+Image* FullPanel(Transform* parent, const std::string& name, Color color, bool active) {
+    Image* panel = ui::CreateImage(parent, name, color, {1080, 1920});
+    ui::Stretch(panel->rectTransform());
+    panel->gameObject()->SetActive(active);
+    return panel;
+}
+
+Text* Label(Transform* parent, const std::string& name, const std::string& text, int size,
+            Vector2 box, Vector2 pos, Color color = kInk,
+            TextAnchor align = TextAnchor::MiddleCenter) {
+    Text* t = ui::CreateText(parent, name, text, size, box, pos, color);
+    t->alignment = align;
+    return t;
+}
+
+Text* LabelOf(Button* button) {
+    return button->gameObject()->GetComponentInChildren<Text>(true);
+}
+
+}  // namespace
+
+Button* ShellButton(Transform* parent, const std::string& name, const std::string& label,
+                    Vector2 size, Vector2 position, Color color, std::function<void()> onClick) {
+    Button* b = ui::CreateButton(parent, name, label, size, position, color);
+    if (onClick) b->onClick.AddListener(std::move(onClick));
+    return b;
+}
+
+GameShell BuildGameShell(const GameShellOptions& o) {
+    GameShell s;
+    // A copy of the text manager rides with every game scene: the scene then waits for its own
+    // game's texts (a second copy stands down after resetting the flag).
+    GameObject::Create("GamesTranslationManager")->AddComponent<GamesTranslationManager>();
+
+    s.canvas = ui::CreateCanvas("GameCanvas");
+    Transform* root = s.canvas->transform();
+    Image* background = ui::CreateImage(root, "Background", o.background, {1080, 1920});
+    ui::Stretch(background->rectTransform());
+
+    // Objects of the frame that the panels' buttons call.
+    GameObject* shellObject = GameObject::Create("GameShell");
+    s.controller = shellObject->AddComponent<GamePlayUIController>();
+    s.controller->tutorialPP = o.tutorialPP;
+    GamePlayUIController* ui = s.controller;
+    Ref<GamePlayUIController> ctl(ui);
+    auto call = [ctl](void (GamePlayUIController::*fn)()) {
+        return [ctl, fn] {
+            if (GamePlayUIController* c = ctl.get()) (c->*fn)();
+        };
+    };
+
+    // --- Gameplay: the play area and the HUD on top ---
+    Image* play = FullPanel(root, "GamePlayPanel", Color::clear(), false);
+    play->raycastTarget = false;
+    s.gamePlayPanel = play->gameObject();
+    s.gamePlayPanel->tag = "GPP";
+    s.playArea = ui::CreateRect("PlayArea", play->transform(), {1080, 1920});
+    ui::Stretch(s.playArea);
+    Image* hud = ui::CreateImage(play->transform(), "Hud", {1, 1, 1, 0.8f}, {1080, 170}, {0, 875});
+    Transform* h = hud->transform();
+    Text* scoreCaption =
+        Label(h, "ScoreCaption", "SCORE", 40, {220, 70}, {-410, 30}, kInk, TextAnchor::MiddleLeft);
+    Text* score =
+        Label(h, "ScoreText", "0", 60, {260, 80}, {-230, 30}, kInk, TextAnchor::MiddleRight);
+    score->gameObject()->tag = "ST";
+    Text* multiplier = Label(h, "MultiplierText", "", 52, {160, 80}, {-20, 30}, kOrange);
+    multiplier->gameObject()->tag = "SMT";
+    Text* bonus = Label(h, "BonusText", "", 40, {520, 60}, {0, -50}, kGreen);
+    bonus->gameObject()->tag = "BT";
+    Text* timeCaption =
+        Label(h, "TimeCaption", "TIME", 40, {160, 70}, {150, 30}, kInk, TextAnchor::MiddleLeft);
+    Text* timeText =
+        Label(h, "TimeText", "", 56, {180, 80}, {310, 30}, kInk, TextAnchor::MiddleRight);
+    ShellButton(h, "PauseButton", "II", {110, 110}, {470, 30}, kBlue,
+                call(&GamePlayUIController::Pause));
+    GameObject* lives = ui::CreateRect("Lives", h, {400, 60}, {-330, -50})->gameObject();
+    for (int i = 0; i < o.lives; ++i) {
+        SpritePtr heart =
+            Sprites::Generate({SpriteShape::Circle, kRed, "\u2665", Color::white(), 64, 64});
+        Image* icon =
+            ui::CreateImage(lives->transform(), "Life" + std::to_string(i), Color::white(),
+                            {56, 56}, {-160.0f + 70.0f * float(i), 0}, heart);
+        s.lifeIcons.push_back(icon);
+    }
+    if (o.clockMinutes >= 0) {
+        GameObject* clock = GameObject::Create("Clock", h);
+        s.timer = clock->AddComponent<Timer>();
+        s.timer->timerText = timeText;
+        s.timer->min = o.clockMinutes;
+        s.timer->sec = o.clockSeconds;
+    } else {
+        timeCaption->gameObject()->SetActive(false);
+        timeText->gameObject()->SetActive(false);
+    }
+
+    // --- Start panel (hidden as soon as the scene starts; the texts still go there) ---
+    Image* start = FullPanel(root, "MainMenu", kPanelDim, true);
+    Text* gameName =
+        Label(start->transform(), "GameName", "", 80, {1000, 140}, {0, 500}, Color::white());
+    Text* gameType =
+        Label(start->transform(), "GameType", "", 44, {1000, 80}, {0, 400}, Color::white());
+    Text* bestCaption = Label(start->transform(), "BestScoreCaption", "BEST SCORE", 44, {600, 70},
+                              {0, 200}, Color::white());
+    Text* bestScore =
+        Label(start->transform(), "BestScore", "-", 60, {600, 80}, {0, 120}, Color::white());
+    Text* statCaption = Label(start->transform(), "BestStatCaption", "CORRECT ANSWERS", 44,
+                              {600, 70}, {0, 20}, Color::white());
+    Text* bestStat =
+        Label(start->transform(), "BestStat", "-", 60, {600, 80}, {0, -60}, Color::white());
+    Button* playButton = ShellButton(start->transform(), "PlayButton", "PLAY", {500, 140},
+                                     {0, -300}, kGreen, call(&GamePlayUIController::OnPlay));
+    Button* changeButton =
+        ShellButton(start->transform(), "ChangeGameButton", "CHANGE GAME", {500, 120}, {0, -480},
+                    kBlue, call(&GamePlayUIController::ChangeTheGames));
+
+    // --- Tutorial and its end ---
+    Image* tutorial = FullPanel(root, "TutorialPanel", Color::clear(), false);
+    tutorial->raycastTarget = false;
+    s.tutorialPanel = tutorial->gameObject();
+    s.tutorialArea = ui::CreateRect("TutorialArea", tutorial->transform(), {1080, 1920});
+    ui::Stretch(s.tutorialArea);
+    Image* guideBox =
+        ui::CreateImage(tutorial->transform(), "GuideBox", {1, 1, 1, 0.85f}, {1000, 200}, {0, 820});
+    s.guideText = Label(guideBox->transform(), "GuideText", "", 46, {960, 190}, {}, kInk);
+    Button* skip =
+        ShellButton(tutorial->transform(), "SkipTutorialButton", "SKIP TUTORIAL", {420, 110},
+                    {300, 650}, kOrange, call(&GamePlayUIController::SkipTutorial));
+    Image* tutorialEnd = FullPanel(root, "TutorialEndPanel", kPanelDim, false);
+    s.tutorialEndPanel = tutorialEnd->gameObject();
+    Image* endCard = ui::CreateImage(tutorialEnd->transform(), "Card", kCard, {900, 700}, {0, 0});
+    Text* endStatement = Label(endCard->transform(), "TutorialEndStatement",
+                               "Well done! You are ready to play.", 52, {820, 380}, {0, 100}, kInk);
+    Button* endButton = ShellButton(endCard->transform(), "TutorialEndButton", "START", {500, 140},
+                                    {0, -220}, kGreen, call(&GamePlayUIController::SkipTutorial));
+
+    // --- Count-down ---
+    Image* countPanel = FullPanel(root, "CountDownPanel", {0.05f, 0.1f, 0.2f, 0.55f}, false);
+    s.countDownPanel = countPanel->gameObject();
+    Image* countImage =
+        ui::CreateImage(countPanel->transform(), "CountDownImage", Color::white(), {420, 420});
+    CountDownScript* countDown = countPanel->gameObject()->AddComponent<CountDownScript>();
+    countDown->countDownTransform = countImage->gameObject();
+    countDown->countDownImage = countImage;
+    const Color countColors[3] = {kRed, kOrange, kGreen};
+    for (int i = 0; i < 3; ++i)
+        countDown->countDown.push_back(
+            Sprites::Generate({SpriteShape::Circle, countColors[i], std::to_string(3 - i),
+                               Color::white(), 256, 256}));
+    countDown->animationClip = "CountPop";
+    countDown->gamePlayPanel = s.gamePlayPanel;
+    countDown->countingClip.resize(3);
+
+    // --- Pause and retry ---
+    Image* pause = FullPanel(root, "PausePanel", kPanelDim, false);
+    s.pausePanel = pause->gameObject();
+    Label(pause->transform(), "PauseTitle", "PAUSED", 90, {800, 140}, {0, 520}, Color::white());
+    Button* resume = ShellButton(pause->transform(), "ResumeButton", "RESUME", {560, 140}, {0, 250},
+                                 kGreen, call(&GamePlayUIController::Resume));
+    Button* replay = ShellButton(pause->transform(), "ReplayButton", "REPLAY", {560, 140}, {0, 70},
+                                 kBlue, call(&GamePlayUIController::RePlayButton));
+    Button* tut = ShellButton(pause->transform(), "TutorialButton", "TUTORIAL", {560, 140},
+                              {0, -110}, kOrange, call(&GamePlayUIController::Tutorial));
+    Button* quit = ShellButton(pause->transform(), "QuitButton", "QUIT", {560, 140}, {0, -290},
+                               kRed, call(&GamePlayUIController::Quit));
+    Image* retry = FullPanel(root, "RetryPanel", kPanelDim, false);
+    ShellButton(retry->transform(), "RetryReplayButton", "REPLAY", {560, 140}, {0, 80}, kBlue,
+                call(&GamePlayUIController::RePlayButton));
+    ShellButton(retry->transform(), "RetryQuitButton", "QUIT", {560, 140}, {0, -100}, kRed,
+                call(&GamePlayUIController::Quit));
+
+    // --- Score board: the normal board and the new-top-score screen ---
+    Image* boardPanel = FullPanel(root, "ScoreBoardPanel", kPanelDim, true);
+    s.scoreBoardPanel = boardPanel->gameObject();
+    s.board = s.scoreBoardPanel->AddComponent<GameScoreBoardHandler>();
+    GameScoreBoardHandler* board = s.board;
+    Ref<GameScoreBoardHandler> boardRef(board);
+    auto boardCall = [boardRef](void (GameScoreBoardHandler::*fn)()) {
+        return [boardRef, fn] {
+            if (GameScoreBoardHandler* b = boardRef.get()) (b->*fn)();
+        };
+    };
+    Image* finalBoard =
+        ui::CreateImage(boardPanel->transform(), "FinalScoreBoard", kCard, {940, 1400});
+    board->FinalScoreBoard = finalBoard->gameObject();
+    Transform* fb = finalBoard->transform();
+    board->gameName_Text = Label(fb, "BoardGameName", "", 64, {880, 110}, {0, 600}, kInk);
+    board->earnedPoint_Lable_Text =
+        Label(fb, "EarnedPointsCaption", "POINTS EARNED", 44, {880, 70}, {0, 470}, kInk);
+    board->earnedPoint_Text = Label(fb, "EarnedPoints", "0", 110, {880, 150}, {0, 350}, kOrange);
+    board->finalScreenElements.push_back(board->gameName_Text->gameObject());
+    board->finalScreenElements.push_back(board->earnedPoint_Text->gameObject());
+    for (int i = 0; i < 3; ++i) {
+        Image* row = ui::CreateImage(fb, "ScoreRow" + std::to_string(i), Color::white(), {800, 120},
+                                     {0, 160.0f - 140.0f * float(i)});
+        PointData p;
+        p.scoreBg = row;
+        p.numberText = Label(row->transform(), "Rank", "", 52, {140, 110}, {-310, 0}, kInk);
+        p.scoreText = Label(row->transform(), "Score", "-", 56, {360, 110}, {0, 0}, kInk);
+        p.ptsText = Label(row->transform(), "Points", "", 40, {200, 110}, {280, 0}, kInk);
+        board->pointDatas.push_back(p);
+        board->finalScreenElements.push_back(row->gameObject());
+    }
+    Button* boardReplay = ShellButton(fb, "BoardReplayButton", "REPLAY", {600, 140}, {0, -360},
+                                      kGreen, boardCall(&GameScoreBoardHandler::ClickToReplay));
+    board->replayButtonText = LabelOf(boardReplay);
+    Button* boardChange =
+        ShellButton(fb, "BoardChangeGameButton", "CHANGE GAME", {600, 130}, {0, -540}, kBlue,
+                    boardCall(&GameScoreBoardHandler::ClickToChangeGame));
+    board->changeGameBtn = boardChange->gameObject();
+    board->change_Text = LabelOf(boardChange);
+    board->finalScreenElements.push_back(boardReplay->gameObject());
+    board->finalScreenElements.push_back(boardChange->gameObject());
+
+    Image* legend =
+        ui::CreateImage(boardPanel->transform(), "LegendScoreBoard", kCard, {940, 1400});
+    board->LegendScoreBoard = legend->gameObject();
+    Transform* lb = legend->transform();
+    board->legendText = Label(lb, "LegendTitle", "LEGEND!", 80, {880, 120}, {0, 560}, kOrange);
+    board->newTopScoreLable_Text =
+        Label(lb, "NewTopScoreCaption", "NEW TOP SCORE", 52, {880, 90}, {0, 440}, kInk);
+    board->PlayerAvtar = ui::CreateImage(
+        lb, "PlayerAvatar", Color::white(), {320, 320}, {0, 160},
+        Sprites::Generate({SpriteShape::Circle, kBlue, "\u263A", Color::white(), 256, 256}));
+    board->newTopScoreLegendText =
+        Label(lb, "NewTopScore", "0", 110, {880, 150}, {0, -100}, kOrange);
+    board->legendPtsText = Label(lb, "LegendPoints", "pts", 44, {880, 70}, {0, -200}, kInk);
+    Button* cont = ShellButton(lb, "ContinueButton", "CONTINUE", {600, 140}, {0, -420}, kGreen,
+                               boardCall(&GameScoreBoardHandler::ClickToContinue));
+    board->continueLegendText = LabelOf(cont);
+    for (GameObject* e : {board->legendText->gameObject(), board->PlayerAvtar->gameObject(),
+                          board->newTopScoreLegendText->gameObject(), cont->gameObject()})
+        board->legendScreenElements.push_back(e);
+
+    // --- The scorer and the start script ---
+    GameObject* scorerObject = GameObject::Create("ScoringSystem");
+    s.scorer = scorerObject->AddComponent<KivoScoringSystem>();
+    KivoScoringSystem* k = s.scorer;
+    k->scoreText = score;
+    k->scoreMultiplierText = multiplier;
+    k->bonusText = bonus;
+    k->scoreBoardPanel = s.scoreBoardPanel;
+    k->gameplayPanel = s.gamePlayPanel;
+    k->highestScorePP = o.highestScorePP;
+    k->correctAnswersPP = o.correctAnswersPP;
+    k->basicScoreIncrement = o.basicScoreIncrement;
+    k->levelBonusIndex = o.levelBonusIndex;
+    k->healthIndex = o.lives - 1;
+    k->healthAnimIndex = o.healthAnimIndex;
+    for (Image* icon : s.lifeIcons) k->healthBar.push_back(icon->gameObject());
+    k->generaicAnimClip = "AnswerPop";
+    k->correctAnswerSound.resize(3);
+
+    s.menu = shellObject->AddComponent<mainMenuScript>();
+    s.menu->highestScorePP = o.highestScorePP;
+    s.menu->totalStatsPP = o.correctAnswersPP;
+    s.menu->mainMenuScoreText = bestScore;
+    s.menu->bestStatText = bestStat;
+    s.menu->countDownPanel = s.countDownPanel;
+    s.menu->pausePanel = s.pausePanel;
+    s.menu->retryPanel = retry->gameObject();
+    s.menu->MainMenu = start->gameObject();
+
+    ui->pausePanel = s.pausePanel;
+    ui->retryPanel = retry->gameObject();
+    ui->countDownPanel = s.countDownPanel;
+    ui->mainMenu = start->gameObject();
+    ui->gamePlayPanel = s.gamePlayPanel;
+    ui->tutorialPanel = s.tutorialPanel;
+
+    s.texts = shellObject->AddComponent<AccessGameTranslation>();
+    AccessGameTranslation* t = s.texts;
+    t->gameTranslationPP = o.gameTranslationPP;
+    t->gameNameText = gameName;
+    t->gameTypText = gameType;
+    t->main_bestScoreText = bestCaption;
+    t->main_bestStatText = statCaption;
+    t->main_playButtonText = LabelOf(playButton);
+    t->main_changeGameBtnText = LabelOf(changeButton);
+    t->resumeText = LabelOf(resume);
+    t->replayText = LabelOf(replay);
+    t->tutorialText = LabelOf(tut);
+    t->quitText = LabelOf(quit);
+    t->gamePlayscoreWritingText = scoreCaption;
+    t->gamePlayScoreText = score;
+    t->gamePlayTimeWritingText = timeCaption;
+    if (o.clockMinutes >= 0) t->gamePlayTimeText = timeText;
+    t->skipTutorialText = LabelOf(skip);
+    t->gamePlayTutorialEndStatment = endStatement;
+    t->tutorialEndBtnText = LabelOf(endButton);
+    return s;
+}
+
+}  // namespace kq

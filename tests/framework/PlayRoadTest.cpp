@@ -1,0 +1,306 @@
+// The road of one play on a headless game scene built from the shell, against a recording HTTP
+// server: start sequence, count-down, scoring, the once-per-play end, the board and its buttons.
+#include <gtest/gtest.h>
+
+#include "../services/ServicesFixture.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/json/Record.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "framework/GamePlayUIController.h"
+#include "framework/GameScoreBoardHandler.h"
+#include "framework/GameShell.h"
+#include "framework/KivoScoringSystem.h"
+#include "framework/Media.h"
+#include "framework/Timer.h"
+#include "services/GlobalScript.h"
+
+namespace kq::test {
+namespace {
+
+const char* kGameTexts = R"({"status":"success","version":2,
+  "games":{"gameInfo":{"gameName_1":"Fish Arithmetic","gameType_1":"Math"}},
+  "gamePlayData":{"scoreBoardPanel":{"gamePlayReplayText":"Replay","gamePlayNextText":"Next",
+    "gamePlayDoneText":"Done","changeGameText":"Change game"},
+    "OtherGameInformation":{"bonusText":"BONUS"}},
+  "tutorialData":{"correctAnsComment":["Great","Super","Nice","Yes","Wow"],
+    "wrongAnsComment":["Oops","No","Again","Try","Hmm"]}})";
+
+std::string GameInfoAnswer(int gameId, std::vector<int> scores) {
+    std::string list;
+    for (int s : scores)
+        list += (list.empty() ? "" : ",") + std::string("{\"score\":") + std::to_string(s) + "}";
+    return R"({"status":"success","data":{"game_id":)" + std::to_string(gameId) +
+           R"(,"highscore":900,"custom":5,"levels_info":{},"top_scores":[)" + list + "]}}";
+}
+
+class PlayRoad : public ServicesTest {
+  protected:
+    void SetUp() override {
+        ServicesTest::SetUp();
+        SceneManager::ClearScenes();
+        GamePlayUIController::tutorialBool = false;
+        GamePlayUIController::replayBool = false;
+        Timer::timerBool = false;
+        listener = Media::AddListener([this](const MediaRequest& r) {
+            if (r.kind == MediaRequest::Kind::Sound) sounds.push_back(r.what);
+        });
+        GlobalScript::gameData.game_id = "1";
+        GlobalScript::gameData.fileName = "FishTest.json";
+        GlobalScript::gameListData.name = "Fish Arithmetic";
+        server.Answer("user-game-info", 200, GameInfoAnswer(1, {900, 700, 500}));
+        server.Answer("get-tutorial-status", 200, R"({"status":"success","value":1})");
+        server.Answer("get-game-translate", 200, kGameTexts);
+        server.Answer("get-version", 200, R"({"status":"success","version":2})");
+        PlayerPrefs::SetInt("TutorialT", 1);
+        SceneManager::AddScene("0-GamesMenu", [] { GameObject::Create("MenuMarker"); });
+        SceneManager::AddScene("T-Game", [this] {
+            builds += 1;
+            GameShellOptions o;
+            o.gameId = 1;
+            o.tutorialPP = "TutorialT";
+            o.highestScorePP = "BestT";
+            o.correctAnswersPP = "TotalT";
+            o.gameTranslationPP = "TextsT";
+            o.lives = 3;
+            o.clockMinutes = clockMinutes;
+            o.clockSeconds = clockSeconds;
+            shell = BuildGameShell(o);
+        });
+        api = MakeApi();
+    }
+    void TearDown() override {
+        Media::RemoveListener(listener);
+        SceneManager::ClearScenes();
+        ServicesTest::TearDown();
+    }
+
+    // Loads the game scene and steps until its count-down (or tutorial) has opened.
+    void Open() {
+        SceneManager::LoadScene("T-Game");
+        ASSERT_TRUE(StepUntil([this] { return started(); })) << "the start sequence never ended";
+    }
+    bool started() const {
+        GamePlayUIController* c = GamePlayUIController::instance();
+        return c && c->started;
+    }
+    bool Active(const char* name) const {
+        GameObject* go = GameObject::Find(name);
+        return go && go->activeInHierarchy();
+    }
+    void Press(const char* name) {
+        GameObject* go = GameObject::Find(name);
+        ASSERT_NE(go, nullptr) << name;
+        Button* b = go->GetComponent<Button>();
+        ASSERT_NE(b, nullptr) << name;
+        b->Press();
+    }
+    // Steps through the count-down into play.
+    void Play() {
+        Open();
+        ASSERT_TRUE(StepUntil([this] { return Active("GamePlayPanel"); }, 10));
+    }
+    KivoScoringSystem* scorer() const { return KivoScoringSystem::instance(); }
+
+    ApiHandler* api = nullptr;
+    GameShell shell;
+    int builds = 0;
+    int clockMinutes = 2;
+    float clockSeconds = 0;
+    int listener = 0;
+    std::vector<std::string> sounds;
+};
+
+TEST_F(PlayRoad, CountDownTakesThreeRealSecondsThenPlaysAtNormalTime) {
+    Open();
+    ASSERT_TRUE(Active("CountDownPanel"));
+    EXPECT_FLOAT_EQ(Time::timeScale, 0.01f);
+    const double start = Time::realtimeAsDouble;
+    ASSERT_TRUE(StepUntil([this] { return Active("GamePlayPanel"); }, 10));
+    const double took = Time::realtimeAsDouble - start;
+    EXPECT_NEAR(took, 3.0, 2.0 / 60.0);
+    EXPECT_FLOAT_EQ(Time::timeScale, 1.0f);
+    EXPECT_FALSE(Active("CountDownPanel"));
+    EXPECT_TRUE(Timer::timerBool);
+    // The server's best score was stored and shown on the start panel.
+    EXPECT_EQ(PlayerPrefs::GetInt("BestT"), 900);
+    EXPECT_EQ(PlayerPrefs::GetInt("TotalT"), 5);
+}
+
+TEST_F(PlayRoad, AnswersScoreWithLabelsAndSounds) {
+    Play();
+    sounds.clear();
+    scorer()->levelBonusIndex = 9;
+    for (int i = 0; i < 4; ++i) scorer()->CorrectAnswer();
+    EXPECT_EQ(shell.scorer->scoreText->text(), "50");
+    EXPECT_EQ(shell.scorer->scoreMultiplierText->text(), "x2");
+    EXPECT_EQ(sounds, (std::vector<std::string>{"praise", "praise", "praise", "power"}));
+    scorer()->WrongAnswer();
+    EXPECT_EQ(shell.scorer->scoreMultiplierText->text(), "");
+    EXPECT_EQ(sounds.back(), "wrong");
+    scorer()->bonusIndex = scorer()->levelBonusIndex;  // a forced bonus
+    scorer()->CorrectAnswer();
+    EXPECT_EQ(shell.scorer->bonusText->text(), "BONUS : 1000");
+    StepFrames(70);  // the clip's length and half a second later it is gone
+    EXPECT_EQ(shell.scorer->bonusText->text(), "");
+}
+
+// However the play ends, and whatever ends it again later, one result and one board.
+TEST_F(PlayRoad, EveryEndingReportsAndOpensTheBoardOnce) {
+    enum class End { Clock, Lives, Game };
+    const std::vector<std::vector<End>> orders = {{End::Clock, End::Lives},
+                                                  {End::Lives, End::Game},
+                                                  {End::Game, End::Clock},
+                                                  {End::Game, End::Game}};
+    for (size_t n = 0; n < orders.size(); ++n) {
+        SCOPED_TRACE("ending order " + std::to_string(n));
+        const size_t before = server.Count("user-game-status");
+        clockMinutes = 0;
+        clockSeconds = 3;
+        Time::timeScale = 1;
+        Play();
+        scorer()->CorrectAnswer();
+        for (End e : orders[n]) {
+            if (e == End::Clock) {
+                ASSERT_TRUE(StepUntil([] { return !Timer::timerBool; }, 10));
+            } else if (e == End::Lives) {
+                for (int i = 0; i < 4; ++i) scorer()->HealthBar();
+            } else {
+                scorer()->EndPlay();
+            }
+            EXPECT_FALSE(Timer::timerBool) << "the end of play stops the clock";
+        }
+        ASSERT_TRUE(StepUntil([this] { return Time::timeScale == 0.0f; }, 10));
+        ASSERT_TRUE(StepUntil([&] { return server.Count("user-game-status") == before + 1; }));
+        StepFrames(30);
+        EXPECT_EQ(server.Count("user-game-status"), before + 1);
+        EXPECT_EQ(scorer()->boardsOpened, 1);
+        EXPECT_TRUE(Active("ScoreBoardPanel"));
+        Media::PauseAll(false);
+    }
+}
+
+TEST_F(PlayRoad, StoredCorrectTotalCountsEachAnswerOnceAcrossLevels) {
+    Play();
+    KivoScoringSystem* k = scorer();
+    k->saveLevels = true;
+    k->gameLevels = "LevelsT";
+    k->gameTotalLevels = 10;
+    for (int level = 1; level <= 2; ++level) {
+        for (int i = 0; i < 3; ++i) k->CorrectAnswer();
+        k->LevelControl();
+    }
+    k->CorrectAnswer();
+    k->EndPlay();
+    ASSERT_TRUE(StepUntil([&] { return server.Count("user-game-status") == 3; }));
+    EXPECT_EQ(PlayerPrefs::GetInt("TotalT"), 5 + 7);  // the server's 5, then 7 answers once
+    GamePlayData last;
+    auto requests = server.Requests();
+    for (auto& r : requests) {
+        if (r.path == "user-game-status") {
+            ASSERT_TRUE(json::FromJson(r.body, last));
+        }
+    }
+    EXPECT_EQ(last.custom, 7);
+    EXPECT_EQ(last.game_id, 1);
+    EXPECT_EQ(last.score, k->gamePlayScore);
+}
+
+TEST_F(PlayRoad, BoardShowsThisGamesBestScoresWithThePlay) {
+    Play();
+    scorer()->gamePlayScore = 800;
+    scorer()->EndPlay();
+    ASSERT_TRUE(StepUntil([this] { return Active("ScoreBoardPanel"); }));
+    const char* rows[3][2] = {{"900", "false"}, {"800", "true"}, {"700", "false"}};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(shell.board->pointDatas[size_t(i)].scoreText->text(), rows[i][0]) << i;
+    EXPECT_TRUE(Active("FinalScoreBoard"));
+    EXPECT_FALSE(Active("LegendScoreBoard"));
+    EXPECT_EQ(shell.board->replayButtonText->text(), "Replay");
+    EXPECT_EQ(shell.board->gameName_Text->text(), "FISH ARITHMETIC");
+}
+
+TEST_F(PlayRoad, AnEarlierGamesScoresNeverShowWhenThisGamesAnswerFails) {
+    GlobalScript::userGameInfo = APIUserGameData{};
+    GlobalScript::userGameInfo.status = "success";
+    GlobalScript::userGameInfo.data.game_id = 2;
+    GlobalScript::userGameInfo.data.top_scores = {{5000}, {4000}};
+    api->levelBasedBool = true;  // left by the earlier game
+    server.Answer("user-game-info", 500, R"({"status":"error","message":"down"})");
+    Play();
+    EXPECT_FALSE(api->levelBasedBool);
+    scorer()->gamePlayScore = 120;
+    scorer()->EndPlay();
+    ASSERT_TRUE(StepUntil([this] { return Active("ScoreBoardPanel"); }));
+    EXPECT_EQ(shell.board->pointDatas[0].scoreText->text(), "120");
+    EXPECT_EQ(shell.board->pointDatas[1].scoreText->text(), "-");
+    EXPECT_TRUE(Active("LegendScoreBoard"));  // alone, the play is the best
+}
+
+TEST_F(PlayRoad, AStartWithoutTheServerStillOpensWithTheErrorBoxAndQuitLeaves) {
+    api->baseUrl = "http://127.0.0.1:1/api/auth/";  // nothing listens there
+    Open();
+    EXPECT_FALSE(overlay.errors.empty());
+    EXPECT_TRUE(Active("CountDownPanel"));
+    ASSERT_TRUE(StepUntil([this] { return Active("GamePlayPanel"); }, 10));
+    Press("PauseButton");
+    EXPECT_EQ(Time::timeScale, 0.0f);
+    Press("QuitButton");
+    ASSERT_TRUE(StepUntil([] { return GameObject::Find("MenuMarker") != nullptr; }));
+    EXPECT_TRUE(overlay.loading);
+}
+
+TEST_F(PlayRoad, FirstPlayOpensTheTutorialAndSkippingReloadsIntoTheCountDown) {
+    PlayerPrefs::SetInt("TutorialT", 0);
+    server.Answer("get-tutorial-status", 200, R"({"status":"success","value":0})");
+    Open();
+    EXPECT_TRUE(GamePlayUIController::tutorialBool);
+    EXPECT_TRUE(Active("TutorialPanel"));
+    EXPECT_FALSE(Active("CountDownPanel"));
+    Press("SkipTutorialButton");
+    EXPECT_EQ(PlayerPrefs::GetInt("TutorialT"), 1);
+    // The server learns it from the reloaded scene's "set", sent before its "get".
+    server.Answer("get-tutorial-status", 200, R"({"status":"success","value":1})");
+    ASSERT_TRUE(StepUntil([this] { return builds == 2 && started(); }));
+    EXPECT_FALSE(GamePlayUIController::tutorialBool);
+    EXPECT_TRUE(Active("CountDownPanel"));
+    std::vector<std::string> order;
+    for (auto& r : server.Requests())
+        if (r.path == "set-tutorial-status" || r.path == "get-tutorial-status")
+            order.push_back(r.path);
+    EXPECT_EQ(order, (std::vector<std::string>{"get-tutorial-status", "set-tutorial-status",
+                                               "get-tutorial-status"}));
+}
+
+TEST_F(PlayRoad, BoardButtonsReplayTheSceneOrLeaveForTheMenu) {
+    Play();
+    scorer()->EndPlay();
+    ASSERT_TRUE(StepUntil([this] { return Active("ScoreBoardPanel"); }));
+    Press("BoardReplayButton");
+    ASSERT_TRUE(StepUntil([this] { return builds == 2 && started(); }));
+    EXPECT_TRUE(Active("CountDownPanel"));
+    ASSERT_TRUE(StepUntil([this] { return Active("GamePlayPanel"); }, 10));
+    scorer()->EndPlay();
+    ASSERT_TRUE(StepUntil([this] { return Active("ScoreBoardPanel"); }));
+    Press("BoardChangeGameButton");
+    ASSERT_TRUE(StepUntil([] { return GameObject::Find("MenuMarker") != nullptr; }));
+}
+
+TEST_F(PlayRoad, BackKeyPausesOnceAndResumeRunsTheCountDownAgain) {
+    Play();
+    Press("PauseButton");
+    EXPECT_TRUE(Active("PausePanel"));
+    Press("ResumeButton");
+    EXPECT_FALSE(Active("PausePanel"));
+    EXPECT_TRUE(Active("CountDownPanel"));
+    const double start = Time::realtimeAsDouble;
+    ASSERT_TRUE(StepUntil([this] { return !Active("CountDownPanel"); }, 10));
+    EXPECT_NEAR(Time::realtimeAsDouble - start, 3.0, 2.0 / 60.0);
+}
+
+}  // namespace
+}  // namespace kq::test
