@@ -24,7 +24,10 @@ std::vector<int> SplitIds(const std::string& text) {
 
 std::string JoinIds(const std::vector<int>& ids) {
     std::string out;
-    for (int id : ids) out += (out.empty() ? "" : ",") + std::to_string(id);
+    for (int id : ids) {
+        if (!out.empty()) out += ',';
+        out += std::to_string(id);
+    }
     return out;
 }
 

@@ -1,0 +1,1 @@
+set(KQ_BENCH_DEPS_service kq_testservice)
