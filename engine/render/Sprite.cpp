@@ -153,6 +153,12 @@ std::string SpriteSpec::Key() const {
 Color ColorFromName(const std::string& name) {
     uint32_t h = 2166136261u;
     for (unsigned char c : name) h = (h ^ c) * 16777619u;
+    // Mix the bits so that names differing in one letter get far-apart hues.
+    h ^= h >> 16;
+    h *= 0x85ebca6bu;
+    h ^= h >> 13;
+    h *= 0xc2b2ae35u;
+    h ^= h >> 16;
     float hue = float(h % 360) / 60.0f;
     float s = 0.65f, v = 0.85f;
     float c = v * s, x = c * (1 - std::fabs(std::fmod(hue, 2.0f) - 1)), m = v - c;

@@ -285,6 +285,10 @@ std::string ScriptDriver::DumpJson() {
         for (auto& c : go->components())
             if (c->IsAlive()) comps.push_back(TypeName(c.get()));
         j["components"] = comps;
+        if (auto* rt = dynamic_cast<RectTransform*>(go->transform()); rt && Canvas::RootOf(go)) {
+            Rect r = RectTransformUtility::ScreenRect(rt);
+            j["screenRect"] = {r.x, r.y, r.width, r.height};  // pixels from the bottom-left
+        }
         std::string text;
         if (go->GetComponent<Text>() || go->GetComponent<InputField>() ||
             go->GetComponent<Dropdown>())
@@ -298,6 +302,7 @@ std::string ScriptDriver::DumpJson() {
     ordered_json root;
     root["scene"] = SceneManager::GetActiveScene().name;
     root["frame"] = Time::frameCount;
+    root["screen"] = {Screen::width, Screen::height};
     ordered_json objects = ordered_json::array();
     for (GameObject* r : std::vector<GameObject*>(Engine::roots()))
         if (r->IsAlive()) objects.push_back(node(r));

@@ -60,7 +60,7 @@ class ScriptDriver {
     static bool ScreenPointOf(GameObject* object, Vector2& out);
     // The text an object shows: an input field's text, a drop-down's caption, its label's text.
     static bool TextOf(GameObject* object, std::string& out);
-    // The object tree as JSON (names, active flags, components, texts).
+    // The object tree as JSON (names, active flags, components, texts, screen rectangles).
     static std::string DumpJson();
 
   private:
