@@ -33,6 +33,9 @@ void DomainHandler::Paint(Transform* tile, bool chosen) {
         if (child->gameObject()->name == "tick")
             if (Image* tick = child->gameObject()->GetComponent<Image>())
                 tick->sprite = chosen ? selectedSprite : unselectedSprite;
+    // The name stays readable on either colour.
+    if (Text* name = tile->gameObject()->GetComponentInChildren<Text>(true))
+        name->color = chosen ? Color::white() : Color{0.13f, 0.12f, 0.2f, 1};
 }
 
 void DomainHandler::OpenScreen() {

@@ -120,6 +120,8 @@ Toggle* MakeToggle(const std::string& name, Transform* parent, Vector2 anchor, V
                    Vector2 size) {
     GameObject* root = GameObject::CreateWith<RectTransform>(name, parent);
     Place(root, anchor, position, size);
+    // The whole row answers a tap, not only the box.
+    root->AddComponent<Image>()->color = Color::clear();
     Image* box = Box("Box", root->transform(), Palette::fieldBorder, {0, 0.5f}, {size.y * 0.5f, 0},
                      {size.y * 0.8f, size.y * 0.8f});
     Image* tick = Box("Checkmark", box->transform(), Palette::primary, {0.5f, 0.5f}, {0, 0},

@@ -53,6 +53,8 @@ void SignUpHandler::SetAllText() {
     regui::SetText(agree_text, t.SignUpPanel.acceptTermsofusetext2);
     regui::SetText(agree_text2, t.SignUpPanel.acceptTermsofEULAtext);
     regui::SetText(uploadImageText, t.SignUpPanel.uploadImageText);
+    regui::SetText(termsLinkText, t.SignUpPanel.termsofUse);
+    regui::SetText(eulaLinkText, GlobalScript::UppercaseFirst(t.SignUpPanel.eulaTermstext));
     regui::SetText(add_your_num, t.SignUpPanel.addNumberText);
     regui::SetText(phoneProceedText, t.SignUpPanel.proceedButtonText);
     regui::SetPlaceholder(emailIF, t.SignInPanel.signInemailText);
@@ -169,7 +171,7 @@ void SignUpHandler::OpenStep(bool back) {
                               },
                               y, 0.5f, this);
         };
-        if (EulaTermsToggle) settle(EulaTermsToggle->transform(), -362);
+        if (EulaTermsToggle) settle(EulaTermsToggle->transform(), eulaRestY);
     }
     if (animator) animator->Play(view.animatorState);
 }

@@ -33,6 +33,8 @@ class SignUpHandler : public Behaviour {
         numberErrorText;
     Ref<Text> registerText, nextText, skipBtnText, agree_text, agree_text2, uploadImageText,
         add_your_num, phoneProceedText;
+    // The links beside the two toggles that open the pages.
+    Ref<Text> termsLinkText, eulaLinkText;
     SpritePtr defaultAvtar;
     Ref<GameObject> stepsTra;
     Ref<GameObject> skipBtn, nextBtn, backBtn;
@@ -48,6 +50,8 @@ class SignUpHandler : public Behaviour {
     // The chosen, cropped avatar; none when no picture was chosen.
     std::shared_ptr<const RgbaImage> avtarSprite;
     bool _IsTermsChecked = false, _IsEulaTermsChecked = false;
+    // Where the EULA line settles each time the country step opens.
+    float eulaRestY = -120;
 
     void Start() override;
     void OpenScreen();

@@ -120,8 +120,9 @@ SignUpHandler* BuildSignUpPanel(Transform* parent, RectTransform* screen) {
     PageTitle("SignUpCountryTitle", country->transform(), "5 / 7");
     h->countryDropDown =
         ui::CreateDropdown(country->transform(), "CountryDropDown", {}, {860, 130}, {0, 220});
-    Toggle* terms = MakeToggle("TermsToggle", country->transform(), kCentre, {0, 40}, {860, 100});
-    Toggle* eula = MakeToggle("EulaToggle", country->transform(), kCentre, {0, -120}, {860, 100});
+    Toggle* terms = MakeToggle("TermsToggle", country->transform(), kCentre, {0, 60}, {860, 100});
+    Toggle* eula = MakeToggle("EulaToggle", country->transform(), kCentre, {0, -140}, {860, 100});
+    h->eulaRestY = -140;
     h->TermsToggle = terms;
     h->EulaTermsToggle = eula;
     h->agree_text = ToggleLabel(terms);
@@ -134,10 +135,12 @@ SignUpHandler* BuildSignUpPanel(Transform* parent, RectTransform* screen) {
         if (ref) ref->ChangeEulaTermsToggle();
     });
     Button* readTerms =
-        LinkButton("OpenTerms", country->transform(), "T&C", 30, kCentre, {0, -230}, {400, 70});
+        LinkButton("OpenTerms", country->transform(), "", 30, kCentre, {150, -10}, {560, 60});
+    h->termsLinkText = ButtonLabel(readTerms);
     Bind(readTerms, h, &SignUpHandler::OpenTandC);
     Button* readEula =
-        LinkButton("OpenEula", country->transform(), "EULA", 30, kCentre, {0, -300}, {400, 70});
+        LinkButton("OpenEula", country->transform(), "", 30, kCentre, {150, -210}, {560, 60});
+    h->eulaLinkText = ButtonLabel(readEula);
     Bind(readEula, h, &SignUpHandler::OpenEULADescription);
 
     GameObject* picture = Page("SignUpPagePicture", row);
