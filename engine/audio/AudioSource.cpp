@@ -27,6 +27,7 @@ Shared& G() {
         auto* s = new Shared();
         Engine::AddHook(FramePhase::FrameEnd,
                         [] { AudioSource::AdvanceAll(Time::unscaledDeltaTime); });
+        Engine::AddHook(FramePhase::Reset, [] { AudioListener::set_pause(false); });
         return s;
     }();
     return *g;

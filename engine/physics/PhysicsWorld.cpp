@@ -64,6 +64,8 @@ PhysicsWorld& PhysicsWorld::Get() {
         auto* w = new PhysicsWorld();
         Engine::AddHook(FramePhase::FixedStep,
                         [] { PhysicsWorld::Get().Step(Time::fixedDeltaTime); });
+        // A fresh world keeps no gravity, layer or query settings of the last one.
+        Engine::AddHook(FramePhase::Reset, [] { Physics2D::ResetSettings(); });
         return w;
     }();
     return *world;
