@@ -19,7 +19,10 @@ bool Near(float a, float b) {
 }
 }  // namespace
 
-DrawContext::DrawContext(SDL_Renderer* renderer) : renderer_(renderer) {}
+DrawContext::DrawContext(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 DrawContext::~DrawContext() {
     for (auto& [key, run] : runs_)
@@ -68,6 +71,16 @@ void DrawContext::DrawTexture(Texture2D& texture, Rect uv, const Vector3 corners
         SDL_FRect dst{std::min(p[0].x, p[2].x), std::min(p[0].y, p[1].y),
                       std::fabs(p[2].x - p[0].x), std::fabs(p[0].y - p[1].y)};
         if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
+        // Software scaling per draw is slow: draw a resized copy made once for this size.
+        int dw = int(std::lround(dst.x + dst.w) - std::lround(dst.x));
+        int dh = int(std::lround(dst.y + dst.h) - std::lround(dst.y));
+        if (software_ && (dw != src.w || dh != src.h))
+            if (SDL_Texture* scaled =
+                    texture.ScaledFor(renderer_, src.x, src.y, src.w, src.h, dw, dh)) {
+                tex = scaled;
+                src = {0, 0, dw, dh};
+                dst = {float(std::lround(dst.x)), float(std::lround(dst.y)), float(dw), float(dh)};
+            }
         SDL_SetTextureColorMod(tex, Byte(color.r), Byte(color.g), Byte(color.b));
         SDL_SetTextureAlphaMod(tex, Byte(color.a));
         int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
@@ -172,9 +185,10 @@ void DrawContext::Geometry(const std::vector<Vertex>& vertices, SDL_Texture* tex
 }
 
 DrawContext::Run* DrawContext::GetRun(const Font& font, int pixelSize, bool bold,
-                                      const std::string& utf8) {
+                                      const std::string& utf8, uint32_t rgb) {
+    // Runs are cached in their colour: drawing them needs no colour modulation, the slow path.
     std::string key = (bold ? font.boldPath() : font.regularPath()) + '\x1f' +
-                      std::to_string(pixelSize) + '\x1f' + utf8;
+                      std::to_string(pixelSize) + '\x1f' + std::to_string(rgb) + '\x1f' + utf8;
     auto it = runs_.find(key);
     if (it != runs_.end()) {
         runAges_.splice(runAges_.begin(), runAges_, it->second.age);
@@ -182,7 +196,8 @@ DrawContext::Run* DrawContext::GetRun(const Font& font, int pixelSize, bool bold
     }
     TTF_Font* face = font.Face(pixelSize, bold);
     if (!face) return nullptr;
-    SDL_Surface* s = TTF_RenderUTF8_Blended(face, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Color fg{uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb), 255};
+    SDL_Surface* s = TTF_RenderUTF8_Blended(face, utf8.c_str(), fg);
     if (!s) return nullptr;
     Run run;
     run.texture = SDL_CreateTextureFromSurface(renderer_, s);
@@ -204,9 +219,9 @@ DrawContext::Run* DrawContext::GetRun(const Font& font, int pixelSize, bool bold
 void DrawContext::DrawTextRun(const Font& font, int pixelSize, bool bold, const std::string& utf8,
                               float x, float y, Color color) {
     if (utf8.empty() || color.a <= 0 || pixelSize < 1) return;
-    Run* run = GetRun(font, pixelSize, bold, utf8);
+    uint32_t rgb = uint32_t(Byte(color.r)) << 16 | uint32_t(Byte(color.g)) << 8 | Byte(color.b);
+    Run* run = GetRun(font, pixelSize, bold, utf8, rgb);
     if (!run || !run->texture) return;
-    SDL_SetTextureColorMod(run->texture, Byte(color.r), Byte(color.g), Byte(color.b));
     SDL_SetTextureAlphaMod(run->texture, Byte(color.a));
     SDL_FRect dst{std::round(x), std::round(y), float(run->w), float(run->h)};
     SDL_RenderCopyF(renderer_, run->texture, nullptr, &dst);

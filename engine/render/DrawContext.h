@@ -89,7 +89,8 @@ class DrawContext {
         int w = 0, h = 0;
         std::list<std::string>::iterator age;
     };
-    Run* GetRun(const Font& font, int pixelSize, bool bold, const std::string& utf8);
+    Run* GetRun(const Font& font, int pixelSize, bool bold, const std::string& utf8,
+                uint32_t rgb = 0xffffff);
     void Geometry(const std::vector<Vertex>& vertices, SDL_Texture* texture);
     void ApplyClip();
 
@@ -99,6 +100,7 @@ class DrawContext {
     std::unordered_map<std::string, Run> runs_;
     std::list<std::string> runAges_;  // most recent first
     int drawCalls_ = 0;
+    bool software_ = false;
 };
 
 }  // namespace kq

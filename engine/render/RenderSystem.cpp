@@ -58,7 +58,7 @@ bool RenderSystem::Init(const RenderSettings& settings, std::string* error) {
     int w = std::max(16, settings.width), h = std::max(16, settings.height);
     s.headless = settings.headless;
     if (settings.headless) {
-        s.surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        s.surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!s.surface)
             return fail(std::string("cannot make the offscreen surface: ") + SDL_GetError());
         s.renderer = SDL_CreateSoftwareRenderer(s.surface);

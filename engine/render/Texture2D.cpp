@@ -37,6 +37,7 @@ Texture2D::Texture2D(SDL_Surface* surface) : surface_(surface) {
 
 Texture2D::~Texture2D() {
     Live().erase(this);
+    DropScaled(nullptr);
     if (texture_) SDL_DestroyTexture(texture_);
     if (surface_) SDL_FreeSurface(surface_);
 }
@@ -117,28 +118,65 @@ void Texture2D::Fill(Color c) {
 
 SDL_Texture* Texture2D::TextureFor(SDL_Renderer* renderer) {
     if (!surface_ || !renderer) return nullptr;
-    if (texture_ && (textureOwner_ != renderer || textureVersion_ != version_)) {
-        if (textureOwner_ == renderer) {
-            SDL_UpdateTexture(texture_, nullptr, surface_->pixels, surface_->pitch);
-            textureVersion_ = version_;
-            return texture_;
-        }
-        SDL_DestroyTexture(texture_);
-        texture_ = nullptr;
-    }
-    if (!texture_) {
-        texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                     width_, height_);
-        if (!texture_) return nullptr;
-        SDL_UpdateTexture(texture_, nullptr, surface_->pixels, surface_->pitch);
-        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
-        textureOwner_ = renderer;
-        textureVersion_ = version_;
-    }
+    if (texture_ && textureOwner_ == renderer && textureVersion_ == version_) return texture_;
+    if (texture_ && textureOwner_ == renderer) SDL_DestroyTexture(texture_);
+    // The renderer picks its own pixel format, so that drawing takes its fast paths.
+    texture_ = SDL_CreateTextureFromSurface(renderer, surface_);
+    if (!texture_) return nullptr;
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    textureOwner_ = renderer;
+    textureVersion_ = version_;
     return texture_;
 }
 
+void Texture2D::DropScaled(SDL_Renderer* owner) {
+    for (auto& s : scaled_)
+        if (!owner && s.texture) SDL_DestroyTexture(s.texture);
+    if (!owner) {
+        scaled_.clear();
+        return;
+    }
+    scaled_.erase(std::remove_if(scaled_.begin(), scaled_.end(),
+                                 [&](const Scaled& s) { return s.owner == owner; }),
+                  scaled_.end());
+}
+
+SDL_Texture* Texture2D::ScaledFor(SDL_Renderer* renderer, int x, int y, int sw, int sh, int w,
+                                  int h) {
+    static uint64_t clock = 0;
+    ++clock;
+    if (!surface_ || !renderer || w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
+    for (auto& s : scaled_)
+        if (s.owner == renderer && s.x == x && s.y == y && s.sw == sw && s.sh == sh && s.w == w &&
+            s.h == h && s.version == version_) {
+            s.used = clock;
+            return s.texture;
+        }
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!out) return nullptr;
+    SDL_Rect src{x, y, sw, sh};
+    if (SDL_SoftStretchLinear(surface_, &src, out, nullptr) != 0) {
+        SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
+        SDL_BlitScaled(surface_, &src, out, nullptr);
+        SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_BLEND);
+    }
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, out);
+    SDL_FreeSurface(out);
+    if (!tex) return nullptr;
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    if (scaled_.size() >= 4) {
+        auto oldest =
+            std::min_element(scaled_.begin(), scaled_.end(),
+                             [](const Scaled& a, const Scaled& b) { return a.used < b.used; });
+        if (oldest->texture && oldest->owner == renderer) SDL_DestroyTexture(oldest->texture);
+        scaled_.erase(oldest);
+    }
+    scaled_.push_back({x, y, sw, sh, w, h, version_, tex, renderer, clock});
+    return tex;
+}
+
 void Texture2D::ForgetRenderer(SDL_Renderer* renderer) {
+    for (Texture2D* t : Live()) t->DropScaled(renderer);
     for (Texture2D* t : Live())
         if (t->textureOwner_ == renderer) {
             t->texture_ = nullptr;

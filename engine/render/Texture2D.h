@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -44,6 +45,11 @@ class Texture2D {
     SDL_Surface* surface() const { return surface_; }
     // The renderer's copy, (re)made when the pixels changed or the renderer is another one.
     SDL_Texture* TextureFor(SDL_Renderer* renderer);
+    // A copy of a part of the pixels resized to w x h (kept for the last few sizes asked for), so
+    // that a software renderer draws upright sprites with plain copies instead of scaling each
+    // frame.
+    SDL_Texture* ScaledFor(SDL_Renderer* renderer, int srcX, int srcY, int srcW, int srcH, int w,
+                           int h);
     // The renderer calls this before it goes away: it frees its textures, the pointers are dropped.
     static void ForgetRenderer(SDL_Renderer* renderer);
 
@@ -54,6 +60,15 @@ class Texture2D {
     SDL_Texture* texture_ = nullptr;
     SDL_Renderer* textureOwner_ = nullptr;
     unsigned version_ = 1, textureVersion_ = 0;
+    struct Scaled {
+        int x, y, sw, sh, w, h;
+        unsigned version;
+        SDL_Texture* texture;
+        SDL_Renderer* owner;
+        uint64_t used;
+    };
+    std::vector<Scaled> scaled_;
+    void DropScaled(SDL_Renderer* owner);
 };
 
 using Texture2DPtr = std::shared_ptr<Texture2D>;
