@@ -1,0 +1,194 @@
+// The game table and the pictures drawn for each game.
+#include "services/ui/GameCatalog.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "engine/render/Font.h"
+
+namespace kq {
+namespace {
+
+Color Hex(unsigned rgb) {
+    return {float((rgb >> 16) & 0xFF) / 255.0f, float((rgb >> 8) & 0xFF) / 255.0f,
+            float(rgb & 0xFF) / 255.0f, 1.0f};
+}
+
+GameCatalogEntry Entry(int id, const std::string& name, const std::string& camel, unsigned rgb,
+                       const std::string& glyph) {
+    return {id, name, std::to_string(id) + "-" + camel, camel + ".json", Hex(rgb), glyph};
+}
+
+uint8_t Byte(float v) {
+    return uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+// Blits a surface centred on (cx, cy) and frees it.
+void BlitCentred(SDL_Surface* source, SDL_Surface* target, int cx, int cy) {
+    if (!source) return;
+    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_BLEND);
+    SDL_Rect dst{cx - source->w / 2, cy - source->h / 2, source->w, source->h};
+    SDL_BlitSurface(source, nullptr, target, &dst);
+    SDL_FreeSurface(source);
+}
+
+// One line of bold white text, shrunk until it fits `maxWidth`.
+SDL_Surface* RenderLabel(const std::string& text, int pixelSize, int maxWidth, Color color) {
+    if (!EnsureFontLibrary()) return nullptr;
+    FontPtr font = Font::Default();
+    int size = pixelSize;
+    while (size > 12 && font->Width(text, size, true) > maxWidth) size -= 4;
+    TTF_Font* face = font->Face(size, true);
+    if (!face) return nullptr;
+    SDL_Color c{Byte(color.r), Byte(color.g), Byte(color.b), 255};
+    return TTF_RenderUTF8_Blended(face, text.c_str(), c);
+}
+
+// A picture of the game: a rounded card in the game's colour, lighter at the top, with a darker
+// badge holding the game's symbol and, when `withName`, its name beside or below it.
+SpritePtr DrawPicture(const GameCatalogEntry& game, int w, int h, bool withName) {
+    auto texture = std::make_shared<Texture2D>(w, h);
+    SDL_Surface* s = texture->surface();
+    if (!s) return nullptr;
+    texture->name = game.sceneName + (withName ? "-banner" : "-icon");
+    const float radius = std::min(w, h) * 0.12f;
+    SDL_LockSurface(s);
+    for (int y = 0; y < h; ++y) {
+        auto* row = static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch);
+        const float shade = 1.25f - 0.45f * float(y) / float(h);
+        for (int x = 0; x < w; ++x) {
+            // Signed distance to the rounded rectangle, for smooth corners.
+            const float qx = std::max(std::abs(x + 0.5f - w * 0.5f) - (w * 0.5f - radius), 0.0f);
+            const float qy = std::max(std::abs(y + 0.5f - h * 0.5f) - (h * 0.5f - radius), 0.0f);
+            const float d = std::sqrt(qx * qx + qy * qy) - radius;
+            uint8_t* p = row + size_t(x) * 4;
+            p[0] = Byte(game.color.r * shade);
+            p[1] = Byte(game.color.g * shade);
+            p[2] = Byte(game.color.b * shade);
+            p[3] = Byte(std::clamp(0.5f - d, 0.0f, 1.0f));
+        }
+    }
+    SDL_UnlockSurface(s);
+
+    const bool wide = w > h * 1.3f;
+    const int badge = withName ? int(std::min(w, h) * (wide ? 0.62f : 0.5f)) : int(w * 0.78f);
+    SpriteSpec spec;
+    spec.shape = SpriteShape::Circle;
+    spec.color = {game.color.r * 0.55f, game.color.g * 0.55f, game.color.b * 0.55f, 1};
+    spec.glyph = game.glyph;
+    spec.width = spec.height = badge;
+    spec.outline = badge * 0.05f;
+    SpritePtr badgeSprite = Sprites::Generate(spec);
+    int badgeX = w / 2, badgeY = h / 2;
+    if (withName) {
+        if (wide) {
+            badgeX = int(h * 0.55f);
+        } else {
+            badgeY = int(h * 0.38f);
+        }
+    }
+    if (badgeSprite && badgeSprite->texture && badgeSprite->texture->surface()) {
+        SDL_Surface* copy = SDL_DuplicateSurface(badgeSprite->texture->surface());
+        BlitCentred(copy, s, badgeX, badgeY);
+    }
+    if (withName) {
+        if (wide) {
+            const int left = badgeX + badge / 2 + int(h * 0.08f);
+            const int room = w - left - int(h * 0.1f);
+            if (SDL_Surface* label = RenderLabel(game.name, int(h * 0.2f), room, Color::white()))
+                BlitCentred(label, s, left + room / 2, h / 2);
+        } else {
+            const int room = int(w * 0.86f);
+            if (SDL_Surface* label = RenderLabel(game.name, int(h * 0.1f), room, Color::white()))
+                BlitCentred(label, s, w / 2, int(h * 0.8f));
+        }
+    }
+    texture->Apply();
+    return Sprite::Create(texture, Rect{0, 0, float(w), float(h)}, {0.5f, 0.5f}, 100.0f);
+}
+
+struct Pictures {
+    SpritePtr fullBanner, squareBanner, mainGameBanner, miniIcon;
+};
+
+const Pictures& PicturesOf(const GameCatalogEntry& game) {
+    static std::map<int, Pictures> drawn;
+    auto it = drawn.find(game.gameId);
+    if (it != drawn.end()) return it->second;
+    Pictures p;
+    p.fullBanner = DrawPicture(game, kFullBannerWidth, kFullBannerHeight, true);
+    p.squareBanner = DrawPicture(game, kSquareBannerSize, kSquareBannerSize, true);
+    p.mainGameBanner = DrawPicture(game, kMainBannerWidth, kMainBannerHeight, true);
+    p.miniIcon = DrawPicture(game, kMiniIconSize, kMiniIconSize, false);
+    return drawn.emplace(game.gameId, std::move(p)).first->second;
+}
+
+}  // namespace
+
+const std::vector<GameCatalogEntry>& GameCatalog() {
+    static const std::vector<GameCatalogEntry> games = {
+        Entry(1, "Fish Arithmetic", "FishArithmetic", 0x1E88E5, "1+2"),
+        Entry(2, "Car Parking", "CarParking", 0x3949AB, "P"),
+        Entry(3, "Eyes on the Card", "EyesOnTheCard", 0xC62828, "\u2660"),
+        Entry(4, "The Balance", "TheBalance", 0x6D4C41, "\u2696"),
+        Entry(5, "Follow the Lead", "FollowTheLead", 0x00897B, "\u279C"),
+        Entry(6, "Look from Above", "LookFromAbove", 0x5E35B1, "\u25C9"),
+        Entry(7, "Eggs Farm", "EggsFarm", 0xF9A825, "\u25CF"),
+        Entry(8, "The Pigeon", "ThePigeon", 0x546E7A, "\u2709"),
+        Entry(9, "Space Gun", "SpaceGun", 0x283593, "\u2604"),
+        Entry(10, "What's My Bill", "WhatsMyBill", 0x2E7D32, "$"),
+        Entry(11, "Messy Artist", "MessyArtist", 0xD81B60, "\u270E"),
+        Entry(12, "Tangram", "Tangram", 0xEF6C00, "\u25C6"),
+        Entry(13, "Pipe It Up", "PipeItUp", 0x0277BD, "\u256C"),
+        Entry(14, "The Squirrel", "TheSquirrel", 0x8D6E63, "\u2663"),
+        Entry(15, "Calculation Search", "CalculationSearch", 0x00838F, "\u2211"),
+        Entry(16, "Coloured Cheese", "ColouredCheese", 0xFBC02D, "\u25D5"),
+        Entry(17, "Toolbox Packing", "ToolboxPacking", 0xBF360C, "\u2692"),
+        Entry(18, "Sliding Blocks", "SlidingBlocks", 0x6A1B9A, "\u25A6"),
+        Entry(19, "Constellations", "Constellations", 0x1A237E, "\u2605"),
+        Entry(20, "Choose Once", "ChooseOnce", 0x43A047, "\u2714"),
+        Entry(21, "Odd One Out", "OddOneOut", 0xE53935, "\u2260"),
+        Entry(22, "Pick the Letters", "PickTheLetters", 0x7B1FA2, "ABC"),
+        Entry(23, "Treasure Islands", "TreasureIslands", 0x00695C, "\u2693"),
+        Entry(24, "Leaves Cards", "LeavesCards", 0x558B2F, "\u2618"),
+    };
+    return games;
+}
+
+const GameCatalogEntry* FindGameEntry(int gameId) {
+    for (const auto& game : GameCatalog())
+        if (game.gameId == gameId) return &game;
+    return nullptr;
+}
+
+const GameCatalogEntry* FindGameEntryByScene(const std::string& sceneName) {
+    for (const auto& game : GameCatalog())
+        if (game.sceneName == sceneName) return &game;
+    return nullptr;
+}
+
+GameData MakeGameData(const GameCatalogEntry& entry) {
+    const Pictures& p = PicturesOf(entry);
+    GameData data;
+    data.name = entry.name;
+    data.game_id = std::to_string(entry.gameId);
+    data.fullBanner = p.fullBanner;
+    data.squareBanner = p.squareBanner;
+    data.mainGameBanner = p.mainGameBanner;
+    data.miniIcon = p.miniIcon;
+    data.fileName = entry.fileName;
+    data.sceneName = entry.sceneName;
+    return data;
+}
+
+std::vector<GameData> AllGameDatas() {
+    std::vector<GameData> all;
+    for (const auto& entry : GameCatalog()) all.push_back(MakeGameData(entry));
+    return all;
+}
+
+}  // namespace kq

@@ -1,0 +1,40 @@
+// The app's games: id, name, scene, text-cache file and the look of their pictures, and the
+// GameData records (with pictures drawn in code) that the menu and the game scenes use.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
+#include "services/GameData.h"
+
+namespace kq {
+
+struct GameCatalogEntry {
+    int gameId;
+    std::string name;       // English name
+    std::string sceneName;  // "<id>-<Name>", as the scene table registers it
+    std::string fileName;   // the game's text cache below "/Translation/"
+    Color color;            // the game's colour on its pictures
+    std::string glyph;      // the symbol on its icon
+};
+
+// Every game, in game-id order.
+const std::vector<GameCatalogEntry>& GameCatalog();
+// The entry of a game id; null for an unknown id.
+const GameCatalogEntry* FindGameEntry(int gameId);
+const GameCatalogEntry* FindGameEntryByScene(const std::string& sceneName);
+
+// The GameData of an entry with its four pictures (drawn once per game and shared).
+GameData MakeGameData(const GameCatalogEntry& entry);
+// GameData of every game, in game-id order.
+std::vector<GameData> AllGameDatas();
+
+// Picture sizes in pixels.
+inline constexpr int kMiniIconSize = 160;
+inline constexpr int kSquareBannerSize = 512;
+inline constexpr int kFullBannerWidth = 1024, kFullBannerHeight = 400;
+inline constexpr int kMainBannerWidth = 1024, kMainBannerHeight = 640;
+
+}  // namespace kq
