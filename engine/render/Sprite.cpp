@@ -202,10 +202,13 @@ SpritePtr Sprites::TryLoad(const std::string& path) {
 
 SpritePtr Sprites::Load(const std::string& path) {
     if (auto s = TryLoad(path)) return s;
+    // Kept apart from the files, so that a picture added later is still found by TryLoad.
+    auto it = Cache().find("missing:" + path);
+    if (it != Cache().end()) return it->second;
     Debug::LogWarning("Sprites: no picture \"" + path + "\" under assets/; drawing a placeholder");
     auto slash = path.find_last_of('/');
     auto sprite = Placeholder(path.substr(slash == std::string::npos ? 0 : slash + 1));
-    Cache()["file:" + path] = sprite;
+    Cache()["missing:" + path] = sprite;
     return sprite;
 }
 
