@@ -1,0 +1,162 @@
+// The home tab.
+#include "screens/menu/HomeDataHandler.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Texture2D.h"
+#include "engine/text/Case.h"
+#include "screens/menu/DomainChip.h"
+#include "screens/menu/GameAssets.h"
+#include "screens/menu/GameElementHandler.h"
+#include "screens/menu/MenuRules.h"
+#include "screens/menu/MenuTiles.h"
+#include "screens/menu/MenuUi.h"
+#include "services/ApiHandler.h"
+#include "services/DelegateHandler.h"
+#include "services/GlobalScript.h"
+
+namespace kq {
+
+using namespace menuui;
+
+void HomeDataHandler::Awake() {
+    instance_ = this;
+    // The chip grid starts at the reading side of the language.
+    if (domainsContent.get()) {
+        if (auto* grid = domainsContent->gameObject()->GetComponent<GridLayoutGroup>()) {
+            const bool rtl = Rtl();
+            grid->startCorner =
+                rtl ? GridLayoutGroup::Corner::UpperRight : GridLayoutGroup::Corner::UpperLeft;
+            grid->childAlignment = rtl ? TextAnchor::UpperRight : TextAnchor::UpperLeft;
+            grid->padding.left = rtl ? 0 : 30;
+            grid->padding.right = rtl ? 30 : 0;
+        }
+    }
+}
+
+void HomeDataHandler::OnDestroy() {
+    if (instance_.get() == this) instance_ = nullptr;
+}
+
+void HomeDataHandler::SetAllText() {
+    if (!GlobalScript::app_Translation) return;
+    const auto& t = *GlobalScript::app_Translation;
+    const auto& h = t.mainMenuPanels.homePanel.headings;
+    Show(YouDomainsText.get(), GlobalScript::UppercaseFirst(h.yourDomainsText));
+    Show(WorkOutText.get(), GlobalScript::UppercaseFirst(h.todaysFreeWorkOutText));
+    Show(motivationText.get(), h.motivationText);
+    Show(editText.get(), t.mainMenuPanels.Account.EditButtonText);
+    Show(OfferedPrizesText.get(), GlobalScript::UppercaseFirst(h.offeredPrizesText));
+    ApiHandler* api = ApiHandler::Instance();
+    const int c = api ? api->currentGameToPlay : 0;
+    const int total = api ? api->totalTrainingGames : 0;
+    switch (menu::CaptionFor(c, total)) {
+        case menu::TrainingCaption::Start:
+            Show(StartYourTrainingText.get(),
+                 text::ToUpper(t.RegisterationPanels.Walk_through.startTrainingButtonText));
+            break;
+        case menu::TrainingCaption::Continue:
+            Show(StartYourTrainingText.get(),
+                 t.mainMenuPanels.Training_Panel.continueTrainingButtonText);
+            break;
+        case menu::TrainingCaption::Done:
+            Show(StartYourTrainingText.get(),
+                 t.mainMenuPanels.Training_Panel.doneTrainingButtonText);
+            break;
+        case menu::TrainingCaption::Unchanged:
+            break;
+    }
+    if (trainingButton.get()) trainingButton->set_interactable(menu::CanStartTraining(c, total));
+}
+
+void HomeDataHandler::SetGamesData() {
+    if (!GamesData.get()) return;
+    for (const auto& game : GlobalScript::gameList.data) {
+        GameElementHandler* tile = menutiles::HomeTile(GamesData.get(), game.game_id);
+        tile->SetData(game, "Home", DomainType::Attention, menu::GameAssets::All());
+    }
+}
+
+void HomeDataHandler::SetDomains() {
+    if (!domainsContent.get()) return;
+    for (int i = domainsContent->childCount() - 1; i >= 0; --i) {
+        GameObject* child = domainsContent->GetChild(i)->gameObject();
+        if (child->name != "Plus") Destroy(child);
+    }
+    std::vector<std::string> names;
+    if (GlobalScript::app_Translation)
+        names = GlobalScript::app_Translation->mainMenuPanels.homePanel.gameType;
+    const auto chips = menu::ChipDomains(GlobalScript::SelectedDomainsIndex());
+    for (size_t i = 0; i < chips.size(); ++i) {
+        DomainChip* chip = DomainChip::Create(domainsContent.get(), chips[i], "Home");
+        chip->SetData(DomainChip::IconFor(chips[i]), menu::DomainText(names, int(chips[i])),
+                      chips[i], "Home");
+        chip->transform()->SetSiblingIndex(int(i));
+    }
+    const bool all = int(chips.size()) == GlobalScript::totalDomains;
+    if (editText.get()) editText->gameObject()->SetActive(all);
+    if (plusIcon.get()) plusIcon->SetActive(!all);
+}
+
+void HomeDataHandler::SetOfferPrizes() {
+    const auto& prizes = GlobalScript::userGeneral.Prizes;
+    for (size_t i = 0; i < prizeTexts.size(); ++i) {
+        const bool has = prizes.status == "success" && i < prizes.prizes.size();
+        if (prizeTexts[i].get())
+            Show(prizeTexts[i].get(),
+                 has ? prizes.prizes[i].value + " " + prizes.prizes[i].symbol : "");
+    }
+    if (prizes.status != "success") return;
+    ApiHandler* api = ApiHandler::Instance();
+    if (!api) return;
+    // Three places, whatever the number of prizes; each picture goes to its own place.
+    for (size_t i = 0; i < prizes.prizes.size() && i < 3; ++i) {
+        Ref<HomeDataHandler> self(this);
+        api->DownloadPrizeImageFromUrl(
+            prizes.prizes[i].image, int(i),
+            [self](bool ok, std::shared_ptr<RgbaImage> picture, int index) {
+                if (!self.get() || !ok || !picture || picture->empty()) return;
+                if (index < 0 || size_t(index) >= self->prizeImages.size()) return;
+                auto sprite = Sprite::Create(
+                    Texture2D::FromPixels(picture->width, picture->height, picture->pixels.data()));
+                if (auto* image = self->prizeImages[size_t(index)].get()) image->sprite = sprite;
+            });
+    }
+}
+
+void HomeDataHandler::ClickToStartTraining() {
+    ApiHandler* api = ApiHandler::Instance();
+    if (api && menu::CanStartTraining(api->currentGameToPlay, api->totalTrainingGames))
+        StartTraining();
+}
+
+void HomeDataHandler::StartTraining() {
+    ApiHandler* api = ApiHandler::Instance();
+    if (!api) return;
+    // A plan entry that names no listed game is passed over; with none left the run ends.
+    for (int at = api->currentGameToPlay; at < int(trainingGameIds.size()); ++at) {
+        auto id = menu::PlanGameAt(trainingGameIds, at);
+        const GameListData* game = id ? menu::FindGame(GlobalScript::gameList.data, *id) : nullptr;
+        if (!game) {
+            Debug::LogWarning("Training plan names game " + std::to_string(id.value_or(-1)) +
+                              ", which is not in the game list; skipped.");
+            continue;
+        }
+        api->trainingBool = true;
+        const GameData* assets = menu::FindAssets(menu::GameAssets::All(), *id);
+        DelegateHandler::OpenGame(*game, assets ? *assets : GameData{}, "Home",
+                                  DomainType::Attention);
+        return;
+    }
+    api->trainingBool = false;
+}
+
+void HomeDataHandler::ClickToDomainPlus() {
+    if (EditDomainAction) EditDomainAction();
+}
+
+void HomeDataHandler::CloseEditDomain() {
+    SetDomains();
+}
+
+}  // namespace kq

@@ -1,0 +1,380 @@
+// The games-menu scene's owner.
+#include "screens/menu/HomePageHandler.h"
+
+#include <ctime>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/json/Record.h"
+#include "engine/kits/Kits.h"
+#include "engine/ui/Image.h"
+#include "legacy/FacebookManager.h"
+#include "screens/menu/GameAssets.h"
+#include "screens/menu/GamesPageHandler.h"
+#include "screens/menu/HeaderHandler.h"
+#include "screens/menu/HomeDataHandler.h"
+#include "services/ApiHandler.h"
+#include "services/DelegateHandler.h"
+#include "services/GlobalScript.h"
+#include "services/Overlay.h"
+
+namespace kq {
+
+namespace {
+void SetActive(const Ref<GameObject>& object, bool on) {
+    if (object.get()) object->SetActive(on);
+}
+const MainMenuPanels* Panels() {
+    return GlobalScript::app_Translation ? &GlobalScript::app_Translation->mainMenuPanels : nullptr;
+}
+}  // namespace
+
+void HomePageHandler::Start() {
+    ApiHandler* api = ApiHandler::Instance();
+    if (api) api->totalTrainingGames = 3;  // until the plan arrives
+    Time::timeScale = 1;
+
+    Ref<HomePageHandler> self(this);
+    domainToken_ = DelegateHandler::DomainFromHome.Add([self](DomainType d) {
+        if (self.get()) self->SelectDomainFromHome(d);
+    });
+    titleToken_ = DelegateHandler::ChangeHeaderTitle.Add(
+        [self](const std::string& str, DomainType d, const std::string& title) {
+            if (self.get()) self->SetHeaderTitle(str, d, title);
+        });
+    gameToken_ = DelegateHandler::selectGame.Add(
+        [self](const GameListData& game, GameData assets, const std::string& from, DomainType d) {
+            if (self.get()) self->OpenGamePage(game, std::move(assets), from, d);
+        });
+
+    if (homeDataHandler.get())
+        homeDataHandler->EditDomainAction = [self] {
+            if (self.get()) self->EditDomains();
+        };
+    if (gamesPageHandler.get()) {
+        gamesPageHandler->EditDomainAction = [self] {
+            if (self.get()) self->EditDomains();
+        };
+        gamesPageHandler->BackToHome = [self] {
+            if (self.get()) self->BackToHome();
+        };
+    }
+
+    Overlay::ShowLoading();
+    homeStatus = HomeStatus::Home;
+    SetBottomBar();
+    StartCoroutine(CloseLoading());
+
+    if (api) {
+        std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        api->ApiUserGeneral(local.tm_year + 1900, local.tm_mon + 1,
+                            [self](bool ok, const std::string& b) {
+                                if (self.get()) self->UserGeneralData(ok, b);
+                            });
+        api->ApiUserProfile([self](bool ok, const std::string& b) {
+            if (self.get()) self->GetUserDetails(ok, b);
+        });
+        api->ApiGameList([self](bool ok, const std::string& b) {
+            if (self.get()) self->GetGameList(ok, b);
+        });
+        api->ApiAdsSelection();
+        api->ApiKivoGetSettings();
+        api->ApiStartTraining();
+        api->ApiTrainingState();
+        api->ApiPrivacyPolicy([self](bool ok, const std::string& b) {
+            if (self.get()) self->GetPrivacyPolicy(ok, b);
+        });
+        api->ApiEULA([self](bool ok, const std::string& b) {
+            if (self.get()) self->GetEULA(ok, b);
+        });
+        api->ApiTermsConditions([self](bool ok, const std::string& b) {
+            if (self.get()) self->GetTermsConditions(ok, b);
+        });
+        StartCoroutine(api->UserDeviceInfoUpload());
+    } else {
+        // Without the client nothing will answer: open with empty data.
+        ReportStartFailure("the server client", "The app's server client is missing.");
+        userGeneralDone = userProfileDone = getGameListDone = true;
+    }
+
+    if (homeDataHandler.get()) homeDataHandler->SetDomains();
+    GlobalScript::logOutAction = [self] {
+        if (self.get()) self->LogOut();
+    };
+}
+
+void HomePageHandler::OnDestroy() {
+    DelegateHandler::DomainFromHome.Remove(domainToken_);
+    DelegateHandler::ChangeHeaderTitle.Remove(titleToken_);
+    DelegateHandler::selectGame.Remove(gameToken_);
+}
+
+void HomePageHandler::ReportStartFailure(const std::string& what, const std::string& body) {
+    Debug::LogWarning("Games menu: " + what + " failed: " + body);
+    if (startErrorShown_) return;
+    startErrorShown_ = true;
+    Overlay::ShowError("ERROR", body);
+}
+
+// A failed or unreadable answer leaves the empty record of that data: the menu opens with empty
+// lists rather than with half-read ones.
+void HomePageHandler::UserGeneralData(bool ok, const std::string& body) {
+    if (ok) {
+        UserGeneral parsed;
+        if (auto read = json::FromJson(body, parsed)) {
+            GlobalScript::userGeneral = std::move(parsed);
+            const int today = int(GlobalScript::userGeneral.Notifications.today.size());
+            if (headerHandler.get())
+                headerHandler->SetNotificationDot(GlobalScript::GetTodayNotification(today));
+            if (homeDataHandler.get()) homeDataHandler->SetOfferPrizes();
+        } else {
+            GlobalScript::userGeneral = UserGeneral{};
+            ReportStartFailure("user-general-settings", read.error);
+        }
+    } else {
+        GlobalScript::userGeneral = UserGeneral{};
+        ReportStartFailure("user-general-settings", body);
+    }
+    userGeneralDone = true;
+}
+
+void HomePageHandler::GetUserDetails(bool ok, const std::string& body) {
+    if (ok) {
+        SuccessResponseParams parsed;
+        if (auto read = json::FromJson(body, parsed))
+            GlobalScript::profileData = std::move(parsed);
+        else
+            ReportStartFailure("user", read.error);
+    } else {
+        ReportStartFailure("user", body);
+    }
+    userProfileDone = true;
+}
+
+void HomePageHandler::GetGameList(bool ok, const std::string& body) {
+    if (ok) {
+        GameList parsed;
+        auto read = json::FromJson(body, parsed);
+        if (read && parsed.status == "success") {
+            GlobalScript::gameList = std::move(parsed);
+        } else {
+            GlobalScript::gameList = GameList{};
+            ReportStartFailure("game-list", read ? body : read.error);
+        }
+    } else {
+        GlobalScript::gameList = GameList{};
+        ReportStartFailure("game-list", body);
+    }
+    getGameListDone = true;
+}
+
+void HomePageHandler::GetPrivacyPolicy(bool ok, const std::string& body) {
+    std::vector<PrivacyPolicyData> parsed;
+    if (ok && json::FromJson(body, parsed)) GlobalScript::privacyPolicyDatas = std::move(parsed);
+}
+
+void HomePageHandler::GetEULA(bool ok, const std::string& body) {
+    std::vector<EULAData> parsed;
+    if (ok && json::FromJson(body, parsed)) GlobalScript::eulaDatas = std::move(parsed);
+}
+
+void HomePageHandler::GetTermsConditions(bool ok, const std::string& body) {
+    std::vector<std::string> parsed;
+    if (ok && json::FromJson(body, parsed)) GlobalScript::termsCondition = std::move(parsed);
+}
+
+Routine HomePageHandler::CloseLoading() {
+    WaitUntil answered{[this] { return userGeneralDone && getGameListDone && userProfileDone; }};
+    co_await answered;
+
+    const menu::TrainingPlan plan = menu::PlanFromTraining(GlobalScript::userGeneral.training);
+    ApiHandler* api = ApiHandler::Instance();
+    if (homeDataHandler.get()) homeDataHandler->trainingGameIds = plan.gameIds;
+    if (api) {
+        api->currentGameToPlay = plan.current;
+        api->trainingTypeIndex = 1;
+        api->totalTrainingGames = plan.total;
+    }
+
+    menu::GameAssets::Build(GlobalScript::gameList.data);
+    if (homeDataHandler.get()) homeDataHandler->SetGamesData();
+    if (headerHandler.get()) headerHandler->SetData();
+    if (gamesPageHandler.get()) gamesPageHandler->SetAllGames();
+    if (homeDataHandler.get()) homeDataHandler->SetAllText();
+
+    WaitForEndOfFrame endOfFrame;
+    co_await endOfFrame;
+
+    if (api) {
+        switch (menu::ResumeTraining(api->trainingBool, api->currentGameToPlay,
+                                     api->totalTrainingGames)) {
+            case menu::TrainingResume::OpenNext:
+                if (homeDataHandler.get()) homeDataHandler->StartTraining();
+                break;
+            case menu::TrainingResume::Finished:
+                api->trainingBool = false;
+                break;
+            case menu::TrainingResume::None:
+                break;
+        }
+    }
+    Overlay::HideLoading();
+    startDone = true;
+}
+
+void HomePageHandler::ClickToBottomElement(int status) {
+    if (status < 0 || status > 4 || HomeStatus(status) == homeStatus) return;
+    OpenScreenAsBottomElementSlected(status);
+}
+
+void HomePageHandler::OpenScreenAsBottomElementSlected(int status) {
+    homeStatus = HomeStatus(status);
+    domainType = menu::FirstStoredDomain(GlobalScript::SelectedDomainsIndex());
+    gamePage = false;
+    SetBottomBar();
+}
+
+void HomePageHandler::SetBottomBar() {
+    for (size_t i = 0; i < bottomBarElements.size(); ++i) {
+        GameObject* item = bottomBarElements[i].get();
+        if (!item) continue;
+        const bool on = int(i) == int(homeStatus);
+        if (Transform* icon = item->transform()->Find("icon"))
+            if (auto* image = icon->gameObject()->GetComponent<Image>())
+                image->color = on ? selectedColor : unSelectedColor;
+        if (Transform* dot = item->transform()->Find("dot")) dot->gameObject()->SetActive(on);
+    }
+    OpenScreen();
+}
+
+void HomePageHandler::OpenScreen() {
+    if (headerHandler.get()) headerHandler->DisAppearTitles();
+    if (gamesPageHandler.get()) gamesPageHandler->backStatus = "";
+    ClosePanels();
+    const MainMenuPanels* p = Panels();
+    GameObject* games = gamesPageHandler.get() ? gamesPageHandler->gameObject() : nullptr;
+    SetActive(homePage, homeStatus == HomeStatus::Home);
+    if (games) games->SetActive(homeStatus == HomeStatus::Games);
+    SetActive(statisticsPage, homeStatus == HomeStatus::Statistics);
+    SetActive(scoreBoardPage, homeStatus == HomeStatus::ScoreBoard);
+    SetActive(settingsPage, homeStatus == HomeStatus::Settings);
+    switch (homeStatus) {
+        case HomeStatus::Home:
+            break;
+        case HomeStatus::Games:
+            if (!gamesPageHandler.get()) break;
+            if (!gamePage)
+                gamesPageHandler->OpenScreen(domainType);
+            else
+                gamesPageHandler->OpenGamePage(gameListData, gameData, "Home",
+                                               DomainType::Attention);
+            break;
+        case HomeStatus::Statistics:
+            DelegateHandler::SetHeaderTitle("Title_Without_Back", DomainType::Attention,
+                                            p ? p->statistics.statisticTitle : "");
+            break;
+        case HomeStatus::ScoreBoard:
+            DelegateHandler::SetHeaderTitle("Title_Without_Back", DomainType::Attention,
+                                            p ? p->statistics.scoreBoardText : "");
+            break;
+        case HomeStatus::Settings:
+            DelegateHandler::SetHeaderTitle("Title_Without_Back", DomainType::Attention,
+                                            p ? p->Profile.settingsText : "");
+            break;
+    }
+}
+
+void HomePageHandler::OpenGamePage(const GameListData& game, GameData assets,
+                                   const std::string& from, DomainType domain) {
+    if (from == "Home") {
+        gameListData = game;
+        gameData = std::move(assets);
+        gamePage = true;
+        homeStatus = HomeStatus::Games;
+        SetBottomBar();
+        return;
+    }
+    if (gamesPageHandler.get()) gamesPageHandler->OpenGamePage(game, assets, from, domain);
+}
+
+void HomePageHandler::SelectDomainFromHome(DomainType domain) {
+    domainType = domain;
+    homeStatus = HomeStatus::Games;
+    gamePage = false;
+    SetBottomBar();
+}
+
+void HomePageHandler::SetHeaderTitle(const std::string& str, DomainType domain,
+                                     const std::string& title) {
+    if (headerHandler.get()) headerHandler->SetTitles(str, domain, title);
+}
+
+void HomePageHandler::BackToHome() {
+    homeStatus = HomeStatus::Home;
+    SetBottomBar();
+}
+
+void HomePageHandler::EditDomains() {
+    SetActive(domainsEditPage, true);
+}
+
+void HomePageHandler::DomainsProceed() {
+    SetActive(domainsEditPage, false);
+    if (homeDataHandler.get()) homeDataHandler->SetDomains();
+    if (gamesPageHandler.get()) gamesPageHandler->SetDomains();
+}
+
+void HomePageHandler::SetHeader() {
+    if (headerHandler.get()) headerHandler->SetData();
+}
+
+void HomePageHandler::SetGamesOnHome() {
+    if (homeDataHandler.get()) homeDataHandler->SetGamesData();
+}
+
+void HomePageHandler::OpenNotifications() {
+    if (headerHandler.get()) headerHandler->SetNotificationDot(false);
+    SetActive(notificationsPanel, true);
+}
+
+void HomePageHandler::OpenProfile() {
+    SetActive(profilePanel, true);
+}
+
+void HomePageHandler::ClosePanels() {
+    SetActive(profilePanel, false);
+    SetActive(notificationsPanel, false);
+}
+
+void HomePageHandler::LogOut() {
+    ApiHandler* api = ApiHandler::Instance();
+    Overlay::ShowLoading();
+    if (!api) {
+        LogOutCallback(false, "The app's server client is missing.");
+        return;
+    }
+    Ref<HomePageHandler> self(this);
+    api->ApiLogOut([self](bool ok, const std::string& body) {
+        if (self.get()) self->LogOutCallback(ok, body);
+    });
+}
+
+void HomePageHandler::LogOutCallback(bool ok, const std::string& body) {
+    if (!ok) {
+        // Not signed out anywhere: the user stays signed in here too.
+        Overlay::HideLoading();
+        Overlay::ShowError("ERROR", body);
+        return;
+    }
+    const std::string type = GlobalScript::SSignInType();
+    if (type == "facebook") FacebookManager::Instance()->Logout();
+    if (type == "google") kits::Kits::Google().SignOut();
+    GlobalScript::DeleteSignInKeys();
+    SceneManager::LoadSceneAsync("0-Registration");
+}
+
+}  // namespace kq

@@ -1,0 +1,426 @@
+// The games-menu scene: header, the five tab pages, the bottom bar, the game page and the panels
+// of later screens, wired to their components.
+#include "screens/menu/MenuScene.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UIFactory.h"
+#include "screens/menu/AdsManager.h"
+#include "screens/menu/DomainChip.h"
+#include "screens/menu/GamesPageHandler.h"
+#include "screens/menu/HeaderHandler.h"
+#include "screens/menu/HomeDataHandler.h"
+#include "screens/menu/HomePageHandler.h"
+#include "screens/menu/MenuUi.h"
+#include "services/GlobalScript.h"
+
+namespace kq {
+
+using namespace menuui;
+
+namespace {
+
+constexpr float kHeaderHeight = 300;
+constexpr float kBarHeight = 180;
+
+SpritePtr Glyph(const std::string& glyph, Color color, SpriteShape shape = SpriteShape::Circle,
+                int size = 96) {
+    SpriteSpec spec;
+    spec.shape = shape;
+    spec.color = color;
+    spec.glyph = glyph;
+    spec.width = spec.height = size;
+    return Sprites::Generate(spec);
+}
+
+// A vertical scroll view over the page area whose content grows with its children.
+Transform* ScrollPage(const std::string& name, Transform* parent, float spacing) {
+    ScrollRect* scroll = ui::CreateScrollView(parent, name, {1080, 1440}, {}, {1080, 1440});
+    Put(scroll->gameObject(), Spot::Fill());
+    scroll->horizontal = false;
+    Transform* viewport = scroll->transform()->Find("Viewport");
+    if (viewport) Put(viewport->gameObject(), Spot::Fill());
+    RectTransform* content = scroll->content.get();
+    content->set_anchorMin({0, 1});
+    content->set_anchorMax({1, 1});
+    content->set_pivot({0.5f, 1});
+    content->set_sizeDelta({0, 1440});
+    content->set_anchoredPosition({0, 0});
+    auto* layout = content->gameObject()->AddComponent<VerticalLayoutGroup>();
+    layout->spacing = spacing;
+    layout->padding = {30, 30, 30, 60};
+    layout->childAlignment = TextAnchor::UpperCenter;
+    layout->childForceExpandHeight = false;
+    layout->childForceExpandWidth = false;
+    auto* fitter = content->gameObject()->AddComponent<ContentSizeFitter>();
+    fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    return content;
+}
+
+Text* Heading(const std::string& name, Transform* parent, int size = 40, float height = 70) {
+    Text* t = Caption(name, parent, "", size, Look::ink, TextAnchor::MiddleLeft,
+                      Spot::At({0.5f, 0.5f}, {}, {1020, height}));
+    t->fontStyle = FontStyle::Bold;
+    Sized(t->gameObject(), 1020, height);
+    return t;
+}
+
+GridLayoutGroup* Grid(const std::string& name, Transform* parent, Vector2 cell, int columns) {
+    GameObject* go = Node(name, parent, Spot::At({0.5f, 0.5f}, {}, {1020, 100}));
+    auto* grid = go->AddComponent<GridLayoutGroup>();
+    grid->cellSize = cell;
+    grid->spacing = {18, 18};
+    grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = columns;
+    grid->padding = {30, 0, 0, 10};
+    auto* fitter = go->AddComponent<ContentSizeFitter>();
+    fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    auto* element = go->AddComponent<LayoutElement>();
+    element->preferredWidth = 1020;
+    return grid;
+}
+
+// The "Plus" child of a chip grid: the add-domain icon and the edit label.
+Button* PlusChip(Transform* grid, Ref<GameObject>& plusIcon, Ref<Text>& editText) {
+    Button* plus = Action("Plus", grid, "", Look::brandLight, Look::brand,
+                          Spot::At({0.5f, 0.5f}, {}, {300, 110}));
+    Image* icon =
+        Fill("plusIcon", plus->transform(), Color::white(), Spot::At({0.5f, 0.5f}, {}, {80, 80}));
+    icon->sprite = Glyph("+", Look::brand);
+    icon->raycastTarget = false;
+    plusIcon = icon->gameObject();
+    editText = LabelOf(plus);
+    editText->gameObject()->SetActive(false);
+    return plus;
+}
+
+// A page of a later screen: its title, a line saying it comes later, and a close button.
+GameObject* LaterPage(const std::string& name, Transform* parent, const std::string& title,
+                      bool closable) {
+    Image* page = Fill(name, parent, Look::page);
+    Caption("Title", page->transform(), title, 56, Look::ink, TextAnchor::MiddleCenter,
+            Spot::At({0.5f, 0.5f}, {0, 200}, {900, 100}))
+        ->fontStyle = FontStyle::Bold;
+    Caption("ComesLater", page->transform(), "This page comes in a later version.", 38, Look::muted,
+            TextAnchor::MiddleCenter, Spot::At({0.5f, 0.5f}, {0, 80}, {900, 120}));
+    if (closable) {
+        Button* close = Action("Close", page->transform(), "OK", Look::brand, Color::white(),
+                               Spot::At({0.5f, 0.5f}, {0, -120}, {400, 120}));
+        Ref<GameObject> self(page->gameObject());
+        close->onClick.AddListener([self] {
+            if (self.get()) self->SetActive(false);
+        });
+    }
+    page->gameObject()->SetActive(false);
+    return page->gameObject();
+}
+
+HeaderHandler* BuildHeader(Transform* canvas) {
+    Image* bar = Fill("Header", canvas, Look::brand, Spot::Top(kHeaderHeight));
+    auto* header = bar->gameObject()->AddComponent<HeaderHandler>();
+    Transform* t = bar->transform();
+    const bool rtl = Rtl();
+    const float side = rtl ? -1.0f : 1.0f;
+    const Vector2 near = rtl ? Vector2{1, 1} : Vector2{0, 1};
+    const Vector2 far = rtl ? Vector2{0, 1} : Vector2{1, 1};
+
+    Image* avatar =
+        Fill("PlayerAvtar", t, Color::white(), Spot::At(near, {side * 100, -95}, {130, 130}));
+    avatar->sprite = Glyph("", Look::brandLight);
+    header->PlayerAvtar = avatar;
+    header->loader = Caption("Loader", avatar->transform(), "...", 40, Look::brand,
+                             TextAnchor::MiddleCenter, Spot::Fill())
+                         ->gameObject();
+    header->loader->SetActive(false);
+    const TextAnchor lead = TextAnchor::MiddleLeft;  // mirrored by Show for right to left
+    header->WelcomeText = Caption("WelcomeText", t, "", 34, Color{1, 1, 1, 0.85f}, lead,
+                                  Spot::At(near, {side * 430, -60}, {560, 56}));
+    header->nameText = Caption("NameText", t, "", 44, Color::white(), lead,
+                               Spot::At(near, {side * 430, -118}, {560, 64}));
+    header->nameText->fontStyle = FontStyle::Bold;
+    header->pointsText = Caption("PointsText", t, "", 34, Look::accent, lead,
+                                 Spot::At(near, {side * 430, -172}, {560, 50}));
+    header->badgeText =
+        Caption("BadgeText", t, "", 28, Color{1, 1, 1, 0.85f}, TextAnchor::MiddleCenter,
+                Spot::At(far, {-side * 250, -172}, {220, 44}));
+
+    Button* bell = Action("NotificationButton", t, "", Color::clear(), Color::white(),
+                          Spot::At(far, {-side * 90, -95}, {110, 110}));
+    Image* bellIcon = Fill("icon", bell->transform(), Color::white(), Spot::Fill());
+    bellIcon->sprite = Glyph("!", Look::accent);
+    bellIcon->raycastTarget = false;
+    Image* dot = Fill("NotificationDot", bell->transform(), Look::dot,
+                      Spot::At({1, 1}, {-14, -14}, {30, 30}));
+    dot->sprite = Glyph("", Look::dot);
+    dot->raycastTarget = false;
+    header->notificationDot = dot->gameObject();
+    header->notificationDot->SetActive(false);
+
+    header->headerText = Caption("HeaderTitle", t, "", 44, Color::white(), TextAnchor::MiddleCenter,
+                                 Spot::At({0.5f, 0}, {0, 45}, {900, 70}));
+    header->headerText->fontStyle = FontStyle::Bold;
+    GameObject* withBack = Node("TitleWithBack", t, Spot::At({0.5f, 0}, {0, 45}, {1080, 80}));
+    header->titleWithBackRoot = withBack;
+    Button* back =
+        Action("HeaderBack", withBack->transform(), rtl ? ">" : "<", Look::brandLight, Look::brand,
+               Spot::At({rtl ? 1.0f : 0.0f, 0.5f}, {side * 80, 0}, {100, 76}));
+    Ref<HeaderHandler> self(header);
+    back->onClick.AddListener([self] {
+        if (self.get()) self->GamesPageBack();
+    });
+    header->titleWithBack =
+        Caption("TitleWithBackText", withBack->transform(), "", 44, Color::white(),
+                TextAnchor::MiddleCenter, Spot::At({0.5f, 0.5f}, {0, 0}, {760, 76}));
+    header->titleWithBack->fontStyle = FontStyle::Bold;
+    header->titleWithBack->resizeTextForBestFit = true;
+    header->titleWithBack->resizeTextMinSize = 24;
+    header->titleWithBack->resizeTextMaxSize = 44;
+    header->DisAppearTitles();
+    return header;
+}
+
+HomeDataHandler* BuildHome(Transform* pages, GameObject*& page) {
+    Image* bg = Fill("HomePage", pages, Look::page);
+    page = bg->gameObject();
+    Transform* content = ScrollPage("HomeScroll", bg->transform(), 22);
+    // The component wakes after the build, so its fields are set before Awake reads them.
+    auto* home = page->AddComponent<HomeDataHandler>();
+    home->YouDomainsText = Heading("YouDomainsText", content);
+    GridLayoutGroup* chips = Grid("HomeDomains", content, {310, 110}, 3);
+    home->domainsContent = chips->transform();
+    Button* plus = PlusChip(chips->transform(), home->plusIcon, home->editText);
+    Ref<HomeDataHandler> self(home);
+    plus->onClick.AddListener([self] {
+        if (self.get()) self->ClickToDomainPlus();
+    });
+
+    home->WorkOutText = Heading("WorkOutText", content);
+    home->motivationText = Caption("MotivationText", content, "", 32, Look::muted,
+                                   TextAnchor::MiddleLeft, Spot::At({0.5f, 0.5f}, {}, {1020, 90}));
+    Sized(home->motivationText->gameObject(), 1020, 90);
+    Button* training = Action("TrainingButton", content, "", Look::accent, Color::white(),
+                              Spot::At({0.5f, 0.5f}, {}, {900, 140}), 48);
+    Sized(training->gameObject(), 900, 140);
+    home->trainingButton = training;
+    home->StartYourTrainingText = LabelOf(training);
+    training->onClick.AddListener([self] {
+        if (self.get()) self->ClickToStartTraining();
+    });
+
+    // The week streak strip has its place here; its days come with the streak calendar.
+    Image* strip =
+        Fill("StreakStrip", content, Look::brandLight, Spot::At({0.5f, 0.5f}, {}, {1020, 130}));
+    Sized(strip->gameObject(), 1020, 130);
+    auto* days = strip->gameObject()->AddComponent<HorizontalLayoutGroup>();
+    days->padding = {30, 30, 20, 20};
+    days->spacing = 40;
+    days->childAlignment = TextAnchor::MiddleCenter;
+    days->childForceExpandWidth = false;
+    for (int d = 0; d < 7; ++d) {
+        Image* day = Fill("Day" + std::to_string(d), strip->transform(), Color::white(),
+                          Spot::At({0.5f, 0.5f}, {}, {90, 90}));
+        day->sprite = Glyph("", Color::white());
+        Sized(day->gameObject(), 90, 90);
+    }
+
+    home->OfferedPrizesText = Heading("OfferedPrizesText", content);
+    GameObject* prizes = Node("Prizes", content, Spot::At({0.5f, 0.5f}, {}, {1020, 220}));
+    Sized(prizes, 1020, 220);
+    auto* row = prizes->AddComponent<HorizontalLayoutGroup>();
+    row->spacing = 30;
+    row->childAlignment = TextAnchor::MiddleCenter;
+    row->childForceExpandWidth = false;
+    for (int i = 0; i < 3; ++i) {
+        Image* tile = Fill("Prize" + std::to_string(i), prizes->transform(), Look::card,
+                           Spot::At({0.5f, 0.5f}, {}, {310, 220}));
+        Sized(tile->gameObject(), 310, 220);
+        Image* picture = Fill("Picture", tile->transform(), Look::brandLight,
+                              Spot::At({0.5f, 1}, {0, -75}, {130, 130}));
+        home->prizeImages.push_back(picture);
+        home->prizeTexts.push_back(Caption("Value", tile->transform(), "", 32, Look::ink,
+                                           TextAnchor::MiddleCenter,
+                                           Spot::At({0.5f, 0}, {0, 40}, {290, 60})));
+    }
+    GridLayoutGroup* games = Grid("HomeGames", content, {230, 300}, 4);
+    games->spacing = {22, 24};
+    home->GamesData = games->transform();
+    return home;
+}
+
+GamesPageHandler* BuildGames(Transform* pages) {
+    Image* bg = Fill("GamesPage", pages, Look::page);
+    auto* games = bg->gameObject()->AddComponent<GamesPageHandler>();
+    Ref<GamesPageHandler> self(games);
+    Transform* content = ScrollPage("DomainsAndGamesPage_ScrollView", bg->transform(), 26);
+    games->DomainsAndGamesPage_ScrollView = content->parent()->parent()->gameObject();
+    GridLayoutGroup* chips = Grid("GamesDomains", content, {310, 110}, 3);
+    games->domainsContent = chips->transform();
+    Button* plus = PlusChip(chips->transform(), games->plusIcon, games->editText);
+    plus->onClick.AddListener([self] {
+        if (self.get()) self->ClickToDomainPlus();
+    });
+    for (int d = 0; d < kDomainCount; ++d) {
+        GameObject* section =
+            Node("Section_" + std::to_string(d), content, Spot::At({0.5f, 0.5f}, {}, {1020, 100}));
+        auto* column = section->AddComponent<VerticalLayoutGroup>();
+        column->spacing = 10;
+        column->childForceExpandHeight = false;
+        column->childForceExpandWidth = false;
+        section->AddComponent<ContentSizeFitter>()->verticalFit =
+            ContentSizeFitter::FitMode::PreferredSize;
+        section->AddComponent<LayoutElement>()->preferredWidth = 1020;
+        GamesPageHandler::DomainGameData data;
+        data.domainType = DomainType(d);
+        data.gameTypeText = Heading("Title", section->transform(), 38, 64);
+        GridLayoutGroup* grid = Grid("GamesContent", section->transform(), {320, 290}, 3);
+        grid->padding.left = 20;
+        data.GamesContent = grid->transform();
+        data.GamesDetails = section;
+        games->domainGameDatas.push_back(data);
+    }
+    games->DomainGamesData = Node("DomainGamesData", bg->transform());
+    games->DomainGamesData->SetActive(false);
+
+    // The game page.
+    Image* page = Fill("GameDataPage", bg->transform(), Look::page);
+    games->GameDataPage = page->gameObject();
+    Transform* p = page->transform();
+    games->gameBanner =
+        Fill("GameBanner", p, Color::white(), Spot::At({0.5f, 1}, {0, -260}, {960, 480}));
+    games->unavailableText =
+        Caption("UnavailableText", p, "This game comes in a later version.", 36, Look::dot,
+                TextAnchor::MiddleCenter, Spot::At({0.5f, 1}, {0, -545}, {960, 60}));
+    games->trainYourText = Caption("TrainYourText", p, "", 36, Look::ink, TextAnchor::MiddleCenter,
+                                   Spot::At({0.5f, 1}, {0, -610}, {960, 70}));
+    games->latestReportText =
+        Caption("LatestReportText", p, "", 34, Look::muted, TextAnchor::MiddleCenter,
+                Spot::At({0.5f, 1}, {0, -690}, {960, 60}));
+    const char* names[] = {"MyScore", "BestScore", "MyRank"};
+    Ref<Text>* labels[] = {&games->myScoreLable, &games->bestScoreLable, &games->myRankLable};
+    Ref<Text>* values[] = {&games->myScoreText, &games->bestScoreText, &games->myRankText};
+    for (int i = 0; i < 3; ++i) {
+        Image* card = Fill(std::string(names[i]) + "Card", p, Look::card,
+                           Spot::At({0.5f, 1}, {float(i - 1) * 330, -850}, {300, 200}));
+        *labels[i] =
+            Caption(std::string(names[i]) + "Lable", card->transform(), "", 30, Look::muted,
+                    TextAnchor::MiddleCenter, Spot::At({0.5f, 1}, {0, -50}, {280, 60}));
+        *values[i] =
+            Caption(std::string(names[i]) + "Text", card->transform(), "0", 60, Look::brand,
+                    TextAnchor::MiddleCenter, Spot::At({0.5f, 0}, {0, 65}, {280, 90}));
+        (*values[i])->fontStyle = FontStyle::Bold;
+    }
+    games->howToPlayText =
+        Caption("HowToPlayText", p, "", 34, Look::muted, TextAnchor::MiddleCenter,
+                Spot::At({0.5f, 1}, {0, -1010}, {960, 60}));
+    Button* play = Action("PlayButton", p, "", Look::accent, Color::white(),
+                          Spot::At({0.5f, 1}, {0, -1130}, {800, 140}), 52);
+    games->playButton = play;
+    games->playGameText = LabelOf(play);
+    play->onClick.AddListener([self] {
+        if (self.get()) self->ClickToPlayGame();
+    });
+    Button* help = Action("HelpButton", p, "", Look::brandLight, Look::brand,
+                          Spot::At({0.5f, 1}, {0, -1290}, {800, 120}));
+    games->helpButton = help;
+    games->getHelpText = LabelOf(help);
+    help->onClick.AddListener([self] {
+        if (self.get()) self->ClickToGetHelp();
+    });
+    games->GameDataPage->SetActive(false);
+    bg->gameObject()->SetActive(false);
+    return games;
+}
+
+}  // namespace
+
+void BuildGamesMenuScene() {
+    // The ads manager lives across scenes; a copy from a later load removes itself.
+    GameObject::Create("AdsManager")->AddComponent<AdsManager>();
+
+    Canvas* canvas = ui::CreateCanvas("GamesMenuCanvas");
+    Transform* root = canvas->transform();
+    Fill("Background", root, Look::page);
+
+    GameObject* shellObject = Node("HomePageHandler", root);
+    auto* shell = shellObject->AddComponent<HomePageHandler>();
+    Ref<HomePageHandler> self(shell);
+
+    // Pages between the header and the bottom bar.
+    GameObject* pages = Node("Pages", root,
+                             {{0, 0},
+                              {1, 1},
+                              {0, (kBarHeight - kHeaderHeight) / 2},
+                              {0, -(kBarHeight + kHeaderHeight)},
+                              {0.5f, 0.5f}});
+    GameObject* homePage = nullptr;
+    shell->homeDataHandler = BuildHome(pages->transform(), homePage);
+    shell->homePage = homePage;
+    shell->gamesPageHandler = BuildGames(pages->transform());
+    shell->statisticsPage = LaterPage("StatisticsPage", pages->transform(), "Statistics", false);
+    shell->scoreBoardPage = LaterPage("ScoreBoardPage", pages->transform(), "Leaderboard", false);
+    GameObject* settings = LaterPage("SettingsPage", pages->transform(), "Settings", false);
+    shell->settingsPage = settings;
+    Button* logOut = Action("LogOutButton", settings->transform(), "Log out", Look::dot,
+                            Color::white(), Spot::At({0.5f, 0.5f}, {0, -200}, {600, 130}));
+    logOut->onClick.AddListener([] {
+        if (GlobalScript::logOutAction) GlobalScript::logOutAction();
+    });
+    if (GlobalScript::app_Translation) {
+        const std::string& label =
+            GlobalScript::app_Translation->mainMenuPanels.Account.logoutButtonText;
+        if (!label.empty()) Show(LabelOf(logOut), label);
+    }
+
+    shell->headerHandler = BuildHeader(root);
+    Transform* headerT = shell->headerHandler->transform();
+    if (Transform* bell = headerT->Find("NotificationButton"))
+        bell->gameObject()->GetComponent<Button>()->onClick.AddListener([self] {
+            if (self.get()) self->OpenNotifications();
+        });
+    if (Transform* avatar = headerT->Find("PlayerAvtar")) {
+        Button* open = avatar->gameObject()->AddComponent<Button>();
+        open->onClick.AddListener([self] {
+            if (self.get()) self->OpenProfile();
+        });
+    }
+
+    // Bottom bar, in tab order; the bar mirrors for right-to-left languages.
+    Image* bar = Fill("BottomBar", root, Look::card, Spot::Bottom(kBarHeight));
+    const char* items[] = {"BottomHome", "BottomGames", "BottomStatistics", "BottomScoreBoard",
+                           "BottomSettings"};
+    const char* glyphs[] = {"H", "G", "%", "#", "="};
+    const bool rtl = Rtl();
+    for (int i = 0; i < 5; ++i) {
+        const int slot = rtl ? 4 - i : i;
+        Button* item = Action(items[i], bar->transform(), "", Color::clear(), Look::ink,
+                              Spot::At({(slot + 0.5f) / 5.0f, 0.5f}, {}, {200, 170}));
+        Image* icon = Fill("icon", item->transform(), Color::white(),
+                           Spot::At({0.5f, 0.5f}, {0, 10}, {100, 100}));
+        icon->sprite = Glyph(glyphs[i], Color::white(), SpriteShape::RoundedRect);
+        icon->raycastTarget = false;
+        Image* dot =
+            Fill("dot", item->transform(), Look::brand, Spot::At({0.5f, 0}, {0, 14}, {60, 10}));
+        dot->raycastTarget = false;
+        item->onClick.AddListener([self, i] {
+            if (self.get()) self->ClickToBottomElement(i);
+        });
+        shell->bottomBarElements.push_back(item->gameObject());
+    }
+
+    // Panels and pages of later screens, over the tabs.
+    shell->notificationsPanel = LaterPage("NotificationsPanel", root, "Notifications", true);
+    shell->profilePanel = LaterPage("ProfilePanel", root, "Profile", true);
+    GameObject* editPage = LaterPage("DomainsEditPage", root, "Your domains", false);
+    Button* done = Action("Close", editPage->transform(), "OK", Look::brand, Color::white(),
+                          Spot::At({0.5f, 0.5f}, {0, -120}, {400, 120}));
+    done->onClick.AddListener([self] {
+        if (self.get()) self->DomainsProceed();
+    });
+    shell->domainsEditPage = editPage;
+}
+
+}  // namespace kq

@@ -1,0 +1,11 @@
+// The games-menu scene ("0-GamesMenu"): builds its objects and sets the fields the scene sets.
+#pragma once
+
+namespace kq {
+
+inline constexpr const char* kGamesMenuScene = "0-GamesMenu";
+
+// Builds the scene's objects (the scene table's builder).
+void BuildGamesMenuScene();
+
+}  // namespace kq

@@ -1,0 +1,85 @@
+// Game tile templates.
+#include "screens/menu/MenuTiles.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "screens/menu/GameElementHandler.h"
+#include "screens/menu/MenuUi.h"
+
+namespace kq::menutiles {
+
+using namespace menuui;
+
+namespace {
+GameElementHandler* Tile(const std::string& name, Transform* parent, Vector2 size) {
+    Image* bg = Fill(name, parent, Look::card, Spot::At({0.5f, 0.5f}, {}, size));
+    GameObject* go = bg->gameObject();
+    Button* button = go->AddComponent<Button>();
+    button->targetGraphic = bg;
+    auto* tile = go->AddComponent<GameElementHandler>();
+    Ref<GameElementHandler> self(tile);
+    button->onClick.AddListener([self] {
+        if (self.get()) self->ClickToGame();
+    });
+    return tile;
+}
+
+void MarkUnavailable(GameElementHandler* tile, Vector2 size) {
+    Image* mark = Fill("Unavailable", tile->transform(), Color{0.15f, 0.14f, 0.22f, 0.75f},
+                       Spot::At({0.5f, 1}, {0, -36}, {size.x - 20, 52}));
+    mark->raycastTarget = false;
+    Text* soon = Caption("Text", mark->transform(), "SOON", 28, Color::white(),
+                         TextAnchor::MiddleCenter, Spot::Fill());
+    soon->fontStyle = FontStyle::Bold;
+    tile->unavailableMark = mark->gameObject();
+}
+}  // namespace
+
+GameElementHandler* HomeTile(Transform* parent, int gameId) {
+    const Vector2 size{230, 300};
+    GameElementHandler* tile = Tile("HomeTile_" + std::to_string(gameId), parent, size);
+    tile->square = true;
+    tile->bannerImg = Fill("Banner", tile->transform(), Color::white(),
+                           Spot::At({0.5f, 1}, {0, -110}, {200, 200}));
+    tile->bannerImg->raycastTarget = false;
+    tile->gameName = Caption("Name", tile->transform(), "", 24, Look::ink, TextAnchor::MiddleCenter,
+                             Spot::At({0.5f, 0}, {0, 45}, {220, 80}));
+    tile->gameName->fontStyle = FontStyle::Bold;
+    tile->gameName->resizeTextForBestFit = true;
+    tile->gameName->resizeTextMinSize = 14;
+    tile->gameName->resizeTextMaxSize = 24;
+    MarkUnavailable(tile, size);
+    Sized(tile->gameObject(), size.x, size.y);
+    return tile;
+}
+
+GameElementHandler* GamesTile(Transform* parent, int domain, int gameId) {
+    const Vector2 size{320, 250};
+    GameElementHandler* tile =
+        Tile("GameTile_" + std::to_string(domain) + "_" + std::to_string(gameId), parent, size);
+    tile->banner = true;
+    tile->bannerImg = Fill("Banner", tile->transform(), Color::white(),
+                           Spot::At({0.5f, 1}, {0, -100}, {320, 200}));
+    tile->bannerImg->raycastTarget = false;
+    Image* band =
+        Fill("Band", tile->transform(), Look::brand, Spot::At({0, 0}, {110, 50}, {220, 90}));
+    band->raycastTarget = false;
+    tile->blueBg = RectOf(band);
+    tile->gameName = Caption("Name", tile->transform(), "", 24, Color::white(),
+                             TextAnchor::MiddleLeft, Spot::At({0, 0}, {120, 62}, {210, 64}));
+    tile->gameName->fontStyle = FontStyle::Bold;
+    tile->gameName->resizeTextForBestFit = true;
+    tile->gameName->resizeTextMinSize = 12;
+    tile->gameName->resizeTextMaxSize = 24;
+    tile->domainName = Caption("Domains", tile->transform(), "", 18, Look::muted,
+                               TextAnchor::MiddleLeft, Spot::At({0, 0}, {120, -20}, {300, 30}));
+    tile->domainName->resizeTextForBestFit = true;
+    tile->domainName->resizeTextMinSize = 10;
+    tile->domainName->resizeTextMaxSize = 18;
+    MarkUnavailable(tile, size);
+    Sized(tile->gameObject(), size.x, size.y + 40);
+    return tile;
+}
+
+}  // namespace kq::menutiles

@@ -1,0 +1,221 @@
+// The games-menu scene tests' fixture.
+#include "MenuSceneFixture.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <thread>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/files/PersistentData.h"
+#include "engine/input/Input.h"
+#include "engine/json/Record.h"
+#include "engine/kits/Kits.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/Reachability.h"
+#include "engine/store/CredentialStore.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/testing/ScriptDriver.h"
+#include "engine/ui/Text.h"
+#include "screens/menu/GameAssets.h"
+#include "screens/menu/HomePageHandler.h"
+#include "screens/menu/MenuScene.h"
+#include "services/DelegateHandler.h"
+#include "services/GlobalScript.h"
+
+namespace kq::test {
+
+void MenuSceneTest::SetUp() {
+    Engine::Reset();
+    SceneManager::ClearScenes();
+    std::random_device random;
+    dir = (std::filesystem::temp_directory_path() /
+           ("kq-menu-" + std::to_string(random()) + std::to_string(random())))
+              .string();
+    std::filesystem::create_directories(dir);
+    files::SetPersistentDataPath(dir);
+    PlayerPrefs::Open(dir + "/prefs.sqlite");
+    CredentialStore::SetFolder(dir + "/credentials");
+    kits::Kits::Start(dir);
+    GlobalScript::ResetSession();
+    DelegateHandler::ClearAll();
+    menu::GameAssets::Clear();
+    Reachability::ForceOffline(false);
+    Overlay::Register(&overlay);
+    Input::Install();
+    listener_ =
+        Debug::AddListener([this](LogLevel, const std::string& line) { log.push_back(line); });
+    hook_ = Engine::AddHook(FramePhase::Input, [] {
+        HttpClient::Main().Poll();
+        kits::Kits::Poll();
+    });
+    SceneManager::AddScene(kGamesMenuScene, BuildGamesMenuScene);
+}
+
+void MenuSceneTest::TearDown() {
+    Engine::RemoveHook(hook_);
+    Debug::RemoveListener(listener_);
+    Overlay::Unregister(&overlay);
+    Engine::Reset();
+    SceneManager::ClearScenes();
+    Time::timeScale = 1.0f;
+    for (const std::string& line : log)
+        EXPECT_EQ(line.find("Bearer "), std::string::npos) << "log line holds a token: " << line;
+    service.reset();
+    PlayerPrefs::Close();
+    kits::Kits::Stop();
+    files::SetPersistentDataPath("");
+    CredentialStore::SetFolder("");
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+}
+
+bool MenuSceneTest::StartService() {
+    service = std::make_unique<kq::testing::LocalService>(ServiceArgs());
+    if (!service->ok()) {
+        ADD_FAILURE() << service->error();
+        return false;
+    }
+    GameObject* object = GameObject::Create("ApiHandler");
+    api = object->AddComponent<ApiHandler>();
+    api->baseUrl = service->BaseUrl();
+    return true;
+}
+
+bool MenuSceneTest::SignUp(const std::string& name) {
+    static int counter = 0;
+    email = "menu" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + "@example.com";
+    SignUpSystem form;
+    form.name = name;
+    form.email = email;
+    form.password = form.password_confirmation = "correct-horse-7";
+    form.age = 30;
+    form.language_id = 1;
+    form.gender = "female";
+    form.country_code = "UAE";
+    bool done = false, ok = false;
+    api->ApiSignUp(form, [&](bool sent, const std::string& body) {
+        done = true;
+        SuccessResponseParams answer;
+        if (sent && json::FromJson(body, answer) && answer.status == "success") {
+            ok = true;
+            GlobalScript::SetSessionToken("Bearer " + answer.data.access_token);
+            GlobalScript::SetUserLogIn(1);
+            GlobalScript::profileData = answer;
+            GlobalScript::SetCountryCode(answer.data.country_code);
+        }
+    });
+    if (!StepUntil([&] { return done; }) || !ok) return false;
+    GlobalScript::SetSelectedDomainsIndex({3, 0, 1});
+    return true;
+}
+
+bool MenuSceneTest::LoadTexts(int languageInd, const std::string& direction) {
+    GlobalScript::SetLanguageInd(languageInd);
+    GlobalScript::SetLanguageDir(direction);
+    bool done = false;
+    api->ApiAppTranslation([&](bool ok, const std::string& body) {
+        done = true;
+        AppTranslation texts;
+        if (ok && json::FromJson(body, texts)) GlobalScript::app_Translation = texts;
+    });
+    return StepUntil([&] { return done; }) && GlobalScript::app_Translation.has_value();
+}
+
+bool MenuSceneTest::OpenMenu(double seconds) {
+    SceneManager::LoadScene(kGamesMenuScene);
+    StepFrames(1);
+    return StepUntil(
+        [] {
+            auto* shell = GameObject::FindObjectOfType<HomePageHandler>();
+            return shell && shell->startDone;
+        },
+        seconds);
+}
+
+bool MenuSceneTest::StepUntil(const std::function<bool()>& done, double seconds) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        HttpClient::Main().WaitForActivity(2);
+        Engine::Step(1.0 / 60);
+    }
+    return true;
+}
+
+void MenuSceneTest::StepFrames(int frames) {
+    for (int i = 0; i < frames; ++i) Engine::Step(1.0 / 60);
+}
+
+void MenuSceneTest::Press(GameObject* object, double holdSeconds, float dragY) {
+    Vector2 at;
+    ASSERT_TRUE(ScriptDriver::ScreenPointOf(object, at)) << object->name;
+    Input::QueuePointer(PointerEvent::Kind::Move, at);
+    Input::QueuePointer(PointerEvent::Kind::Down, at);
+    StepFrames(1);
+    const int frames = std::max(1, int(holdSeconds * 60));
+    for (int i = 1; i <= frames; ++i) {
+        if (dragY != 0)
+            Input::QueuePointer(PointerEvent::Kind::Move, at + Vector2{0, dragY * i / frames});
+        StepFrames(1);
+    }
+    Input::QueuePointer(PointerEvent::Kind::Up, at + Vector2{0, dragY});
+    StepFrames(2);
+}
+
+int MenuSceneTest::ServiceRequests(const std::string& path) const {
+    std::ifstream in(service->LogPath());
+    int count = 0;
+    for (std::string line; std::getline(in, line);)
+        if (line.find(path) != std::string::npos) ++count;
+    return count;
+}
+
+bool MenuSceneTest::ServiceSql(const std::string& sql) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(service->DatabasePath().c_str(), &db) != SQLITE_OK) return false;
+    sqlite3_busy_timeout(db, 2000);
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+    if (error) {
+        ADD_FAILURE() << error;
+        sqlite3_free(error);
+    }
+    sqlite3_close(db);
+    return rc == SQLITE_OK;
+}
+
+std::string MenuSceneTest::Today() const {
+    std::time_t now = std::time(nullptr);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y-%m-%d", std::localtime(&now));
+    return text;
+}
+
+std::string MenuSceneTest::TextOf(const std::string& objectName) {
+    // "Parent/child" names a child of the first object called Parent.
+    GameObject* go = nullptr;
+    if (auto slash = objectName.find('/'); slash != std::string::npos && slash > 0) {
+        if (GameObject* parent = ScriptDriver::FindObject(objectName.substr(0, slash), true))
+            if (Transform* child = parent->transform()->Find(objectName.substr(slash + 1)))
+                go = child->gameObject();
+    } else {
+        go = ScriptDriver::FindObject(objectName, true);
+    }
+    Text* text = go ? go->GetComponentInChildren<Text>(true) : nullptr;
+    return text ? text->text() : std::string();
+}
+
+bool MenuSceneTest::ActiveObject(const std::string& objectName) {
+    GameObject* go = ScriptDriver::FindObject(objectName, false);
+    return go && go->activeInHierarchy();
+}
+
+}  // namespace kq::test

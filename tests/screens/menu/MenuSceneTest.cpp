@@ -1,0 +1,279 @@
+// The games-menu scene against the real local service, stepped frame by frame headless.
+#include <filesystem>
+
+#include "MenuSceneFixture.h"
+#include "engine/core/SceneManager.h"
+#include "engine/store/CredentialStore.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/testing/ScriptDriver.h"
+#include "engine/ui/ScrollRect.h"
+#include "screens/menu/GameElementHandler.h"
+#include "screens/menu/GamesPageHandler.h"
+#include "screens/menu/HomePageHandler.h"
+#include "screens/menu/MenuScene.h"
+#include "services/DelegateHandler.h"
+#include "services/GlobalScript.h"
+
+namespace kq::test {
+namespace {
+
+GameObject* Find(const std::string& name) {
+    return ScriptDriver::FindObject(name, false);
+}
+HomePageHandler* Shell() {
+    return GameObject::FindObjectOfType<HomePageHandler>();
+}
+GamesPageHandler* GamesPage() {
+    return GameObject::FindObjectOfType<GamesPageHandler>(true);
+}
+
+// A stand-in for a game's scene: it only records that it was loaded.
+int gameSceneLoads = 0;
+void BuildFishStandIn() {
+    ++gameSceneLoads;
+    GameObject::Create("FishStandIn");
+}
+int registrationLoads = 0;
+void BuildRegistrationStandIn() {
+    ++registrationLoads;
+    GameObject::Create("RegistrationStandIn");
+}
+
+class MenuStart : public MenuSceneTest {
+  protected:
+    void SetUp() override {
+        MenuSceneTest::SetUp();
+        gameSceneLoads = registrationLoads = 0;
+        SceneManager::AddScene("1-FishArithmetic", BuildFishStandIn);
+        SceneManager::AddScene("0-Registration", BuildRegistrationStandIn);
+    }
+    bool Ready(int language = 1, const std::string& dir = "ltr") {
+        return StartService() && SignUp() && LoadTexts(language, dir);
+    }
+};
+
+TEST_F(MenuStart, SendsTheElevenRequestsAndShowsTheUserOnHome) {
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(OpenMenu());
+    EXPECT_FALSE(overlay.loading);
+    EXPECT_GE(overlay.opened, 1);
+    EXPECT_TRUE(overlay.errors.empty());
+    for (const char* path :
+         {"/user-general-settings/", "/user ", "/game-list ", "/get-ad ", "/get-user-setting ",
+          "/game-training ", "/today-training-count ", "/get-privacy-policy-duplicated ",
+          "/get-eula-terms ", "/get-terms-conditions-duplicated ", "/add-user-device "})
+        EXPECT_GE(ServiceRequests(path), 1) << path;
+
+    EXPECT_EQ(TextOf("NameText"), " Layla Haddad");
+    EXPECT_NE(TextOf("WelcomeText").find(','), std::string::npos);
+    EXPECT_EQ(TextOf("PointsText").rfind("<b>0 ", 0), 0u) << TextOf("PointsText");
+    EXPECT_TRUE(ActiveObject("HomePage"));
+    EXPECT_FALSE(ActiveObject("GamesPage"));
+
+    // One home tile per listed game; only fish arithmetic has a scene here.
+    const size_t listed = GlobalScript::gameList.data.size();
+    ASSERT_GT(listed, 1u);
+    auto tiles = GameObject::FindObjectsOfType<GameElementHandler>(true);
+    size_t home = 0, playable = 0;
+    for (auto* t : tiles)
+        if (t->from == "Home") {
+            ++home;
+            if (t->available()) ++playable;
+        }
+    EXPECT_EQ(home, listed);
+    EXPECT_EQ(playable, 1u);
+    ASSERT_NE(Find("HomeTile_1"), nullptr);
+    EXPECT_EQ(TextOf("HomeTile_1/Name"), "FISH ARITHMETIC");
+
+    // The plan was taken from the easy list and the button offers to start it.
+    ASSERT_NE(api, nullptr);
+    EXPECT_EQ(api->currentGameToPlay, 0);
+    EXPECT_EQ(api->totalTrainingGames,
+              int(GlobalScript::userGeneral.training.easy.game_ids.size()));
+    EXPECT_EQ(api->trainingTypeIndex, 1);
+    EXPECT_FALSE(TextOf("TrainingButton").empty());
+}
+
+TEST_F(MenuStart, StaysLoadingUntilAllThreeAnswersAreIn) {
+    ASSERT_TRUE(Ready());
+    // The profile answers last, after a delay the other answers do not have.
+    ASSERT_EQ(std::system(("curl -s -X POST -d '{\"route\":\"user\",\"delay_ms\":700}' " +
+                           service->Root() + "/test/faults > /dev/null")
+                              .c_str()),
+              0);
+    SceneManager::LoadScene(kGamesMenuScene);
+    ASSERT_TRUE(
+        StepUntil([] { return Shell() && Shell()->userGeneralDone && Shell()->getGameListDone; }));
+    EXPECT_FALSE(Shell()->userProfileDone);
+    StepFrames(5);
+    EXPECT_FALSE(Shell()->startDone);
+    EXPECT_TRUE(overlay.loading);
+    ASSERT_TRUE(StepUntil([] { return Shell()->startDone; }));
+    EXPECT_FALSE(overlay.loading);
+}
+
+class MenuStartFailures : public MenuStart {
+  protected:
+    std::vector<std::string> ServiceArgs() override {
+        return {"--fault", "game-list=drop", "--fault", "user-general-settings=malformed"};
+    }
+};
+
+TEST_F(MenuStartFailures, FailedAnswersOpenAnEmptyMenuWithTheErrorBox) {
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(OpenMenu());
+    EXPECT_FALSE(overlay.loading);
+    ASSERT_EQ(overlay.errors.size(), 1u);  // once, not once per failed answer
+    EXPECT_EQ(overlay.errors[0].first, "ERROR");
+    EXPECT_TRUE(GlobalScript::gameList.data.empty());
+    EXPECT_TRUE(GlobalScript::userGeneral.training.easy.game_ids.empty());
+    EXPECT_EQ(api->totalTrainingGames, 0);
+    EXPECT_TRUE(GameObject::FindObjectsOfType<GameElementHandler>(true).empty());
+    // The menu still works: the games tab opens on the first stored domain.
+    Press(Find("BottomGames"), 0.05);
+    EXPECT_TRUE(ActiveObject("GamesPage"));
+    EXPECT_EQ(GamesPage()->domainType, DomainType::Math);
+    EXPECT_EQ(TextOf("NameText"), " Layla Haddad");  // the profile still answered
+}
+
+TEST_F(MenuStart, TileOpensItsPageOnlyOnAShortStillTap) {
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(OpenMenu());
+    Press(Find("BottomGames"), 0.05);
+    ASSERT_TRUE(ActiveObject("GamesPage"));
+    // Fish arithmetic trains Math, the first stored domain: its section is right under the chips.
+    GameObject* tile = Find("GameTile_3_1");
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->transform()->parent()->parent()->GetSiblingIndex(), 1);
+
+    Press(tile, 0.4);  // a long press
+    EXPECT_FALSE(ActiveObject("GameDataPage"));
+    Press(tile, 0.1, -150);  // a quick drag scrolls
+    EXPECT_FALSE(ActiveObject("GameDataPage"));
+    StepFrames(60);  // let the list settle
+    Press(tile, 0.05);
+    ASSERT_TRUE(ActiveObject("GameDataPage"));
+    EXPECT_EQ(TextOf("TitleWithBackText"), "FISH ARITHMETIC");
+    EXPECT_EQ(GamesPage()->backStatus, "ToGames");
+    EXPECT_TRUE(GamesPage()->playButton->interactable());
+
+    // A game without a scene shows as not available and opens nothing.
+    for (auto* t : GameObject::FindObjectsOfType<GameElementHandler>(true))
+        if (t->from == "Games" && t->gameListData.game_id != 1) {
+            EXPECT_TRUE(t->unavailableMark->activeSelf());
+            break;
+        }
+
+    // Back: the games list, then home.
+    Press(Find("HeaderBack"), 0.05);
+    EXPECT_FALSE(ActiveObject("GameDataPage"));
+    EXPECT_TRUE(ActiveObject("GamesPage"));
+    EXPECT_EQ(GamesPage()->backStatus, "ToHome");
+    GamesPage()->Back();
+    EXPECT_FALSE(ActiveObject("GamesPage"));
+    EXPECT_TRUE(ActiveObject("HomePage"));
+}
+
+TEST_F(MenuStart, PlayAndHelpLoadTheGameSceneWithTheChosenGame) {
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(OpenMenu());
+    // From home (the tiles are at the foot of the tab): the games tab shows the page.
+    Find("HomeScroll")->GetComponent<ScrollRect>()->set_verticalNormalizedPosition(0);
+    StepFrames(2);
+    Press(Find("HomeTile_1"), 0.05);
+    ASSERT_TRUE(ActiveObject("GameDataPage"));
+    EXPECT_TRUE(ActiveObject("GamesPage"));
+    EXPECT_EQ(GamesPage()->backStatus, "ToHome");
+    Press(Find("HelpButton"), 0.05);
+    StepFrames(3);
+    EXPECT_EQ(gameSceneLoads, 1);
+    EXPECT_TRUE(GlobalScript::GetHelp);
+    EXPECT_EQ(GlobalScript::gameData.sceneName, "1-FishArithmetic");
+    EXPECT_EQ(GlobalScript::gameData.GameId(), 1);
+    EXPECT_EQ(GlobalScript::gameListData.game_id, 1);
+    EXPECT_TRUE(overlay.loading);
+}
+
+TEST_F(MenuStart, AGameWithoutASceneIsNeverLoaded) {
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(OpenMenu());
+    const GameListData* other = nullptr;
+    for (const auto& g : GlobalScript::gameList.data)
+        if (g.game_id != 1) other = &g;
+    ASSERT_NE(other, nullptr);
+    DelegateHandler::OpenGame(*other, GameData{}, "Home", DomainType::Attention);
+    StepFrames(2);
+    ASSERT_TRUE(ActiveObject("GameDataPage"));
+    EXPECT_FALSE(GamesPage()->playButton->interactable());
+    EXPECT_TRUE(ActiveObject("UnavailableText"));
+    GamesPage()->ClickToPlayGame();  // even if reached some other way
+    StepFrames(3);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, kGamesMenuScene);
+}
+
+TEST_F(MenuStart, TrainingRunResumesOnTheNextGameAndEndsWhenThePlanIsDone) {
+    ASSERT_TRUE(Ready());
+    const std::string user = "(SELECT id FROM users WHERE email = '" + email + "')";
+    ASSERT_TRUE(
+        ServiceSql("INSERT OR REPLACE INTO training (user_id, day, easy_ids, "
+                   "intermediate_ids, advance_ids, easy_index) VALUES (" +
+                   user + ", '" + Today() + "', '1,77,1', '', '', 1)"));
+    api->trainingBool = true;  // back from the first game of a run
+    ASSERT_TRUE(OpenMenu());
+    // Position 1 names no listed game: it is passed over, and the run goes on with the next one.
+    EXPECT_TRUE(api->trainingBool);
+    EXPECT_TRUE(ActiveObject("GameDataPage"));
+    EXPECT_EQ(Shell()->homeStatus, HomeStatus::Games);
+    EXPECT_EQ(GamesPage()->gameListData.game_id, 1);
+    EXPECT_EQ(api->totalTrainingGames, 3);
+    EXPECT_EQ(
+        TextOf("TrainingButton"),
+        GlobalScript::app_Translation->mainMenuPanels.Training_Panel.continueTrainingButtonText);
+
+    // Going back from the page ends the run.
+    Press(Find("HeaderBack"), 0.05);
+    EXPECT_FALSE(api->trainingBool);
+    EXPECT_TRUE(ActiveObject("HomePage"));
+
+    // The plan done: no page opens, the flag is cleared, the button says done and starts nothing.
+    ASSERT_TRUE(ServiceSql("UPDATE training SET easy_index = 3 WHERE user_id = " + user));
+    api->trainingBool = true;
+    ASSERT_TRUE(OpenMenu());
+    EXPECT_FALSE(api->trainingBool);
+    EXPECT_FALSE(ActiveObject("GameDataPage"));
+    EXPECT_TRUE(ActiveObject("HomePage"));
+    EXPECT_EQ(TextOf("TrainingButton"),
+              GlobalScript::app_Translation->mainMenuPanels.Training_Panel.doneTrainingButtonText);
+    Press(Find("TrainingButton"), 0.05);
+    EXPECT_FALSE(ActiveObject("GameDataPage"));
+}
+
+TEST_F(MenuStart, LogOutSignsOutAndLoadsRegistration) {
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(OpenMenu());
+    PlayerPrefs::SetInt("DeviceInfo", 1);
+    ASSERT_TRUE(GlobalScript::logOutAction);
+    GlobalScript::logOutAction();
+    ASSERT_TRUE(StepUntil([] { return registrationLoads == 1; }));
+    EXPECT_FALSE(PlayerPrefs::HasKey("UserLogIn"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("DeviceInfo"));
+    EXPECT_TRUE(GlobalScript::SessionToken().empty());
+}
+
+TEST_F(MenuStart, LogOutWithTheServiceDownKeepsTheSession) {
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(OpenMenu());
+    const std::string token = GlobalScript::SessionToken();
+    service->Stop();
+    GlobalScript::logOutAction();
+    ASSERT_TRUE(StepUntil([this] { return !overlay.errors.empty(); }));
+    StepFrames(3);
+    EXPECT_EQ(overlay.errors.back().first, "ERROR");
+    EXPECT_FALSE(overlay.loading);
+    EXPECT_EQ(registrationLoads, 0);
+    EXPECT_EQ(GlobalScript::SessionToken(), token);
+    EXPECT_EQ(GlobalScript::UserLogIn(), 1);
+}
+
+}  // namespace
+}  // namespace kq::test
