@@ -1,0 +1,113 @@
+// The script driver in-process: lookups, waits, dumps, the network switch, and the drag
+// notifications a snapping scroller relies on.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/net/Reachability.h"
+#include "engine/testing/ScriptDriver.h"
+#include "engine/ui/UIFactory.h"
+
+namespace kq {
+namespace {
+
+// Listens to the scroll view's drags from the same object, as a page snapper does.
+struct DragListener : Behaviour, IBeginDragHandler, IEndDragHandler {
+    int begins = 0, ends = 0;
+    float startPos = -1;
+    Ref<ScrollRect> scroll;
+    void OnBeginDrag(PointerEventData&) override {
+        ++begins;
+        startPos = scroll->horizontalNormalizedPosition();
+    }
+    void OnEndDrag(PointerEventData&) override { ++ends; }
+};
+
+class ScriptDriverTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Engine::Reset();
+        SceneManager::AddScene("Pages", [] {
+            Canvas* c = ui::CreateCanvas("Canvas");
+            ui::CreateText(c->transform(), "Title", "<b>Hello</b>", 60, {600, 100}, {0, 800});
+            GameObject* hidden =
+                ui::CreateText(c->transform(), "Hidden", "secret", 40)->gameObject();
+            hidden->SetActive(false);
+            ScrollRect* pages =
+                ui::CreateScrollView(c->transform(), "Pages", {1000, 600}, {}, {4000, 600});
+            pages->vertical = false;
+            auto* l = pages->gameObject()->AddComponent<DragListener>();
+            l->scroll = pages;
+        });
+        SceneManager::AddScene("Next", [] { GameObject::Create("Other"); });
+        SceneManager::LoadScene("Pages");
+        Engine::Step(1.0 / 60);
+    }
+    void TearDown() override {
+        Reachability::ForceOffline(false);
+        Engine::Reset();
+    }
+    ScriptDriver driver;
+};
+
+TEST_F(ScriptDriverTest, ChecksSeeRichTextInactiveObjectsAndScenes) {
+    EXPECT_TRUE(driver.RunLine("expect-text Title \"Hello\"")) << driver.error();
+    EXPECT_TRUE(driver.RunLine("expect-text /Canvas/Title \"<b>Hello</b>\"")) << driver.error();
+    EXPECT_FALSE(driver.RunLine("expect-active Hidden"));
+    EXPECT_NE(driver.error().find("\"Hidden\" exists but is inactive"), std::string::npos)
+        << driver.error();
+    EXPECT_FALSE(driver.RunLine("tap Hidden"));
+    EXPECT_EQ(ScriptDriver::FindObject("Hidden", true)->name, "Hidden");
+    SceneManager::LoadScene("Next");
+    EXPECT_TRUE(driver.RunLine("wait-until-scene Next 0.5")) << driver.error();
+    EXPECT_FALSE(driver.RunLine("wait-until-scene Pages 0.1"));
+    EXPECT_NE(driver.error().find("after 0.1 s the scene is \"Next\""), std::string::npos)
+        << driver.error();
+}
+
+TEST_F(ScriptDriverTest, OfflineSwitchesReachability) {
+    EXPECT_TRUE(driver.RunLine("offline on"));
+    EXPECT_FALSE(Reachability::IsReachable());
+    EXPECT_TRUE(driver.RunLine("offline off"));
+    EXPECT_TRUE(Reachability::IsReachable());
+    EXPECT_FALSE(driver.RunLine("offline maybe"));
+}
+
+TEST_F(ScriptDriverTest, DumpListsTheTreeWithTextsAndFlags) {
+    auto tree = nlohmann::json::parse(ScriptDriver::DumpJson());
+    EXPECT_EQ(tree["scene"], "Pages");
+    const auto& canvas = tree["objects"][0];
+    EXPECT_EQ(canvas["name"], "Canvas");
+    bool sawHidden = false;
+    for (auto& child : canvas["children"]) {
+        if (child["name"] == "Title") {
+            EXPECT_EQ(child["text"], "<b>Hello</b>");
+        }
+        if (child["name"] == "Hidden") {
+            sawHidden = true;
+            EXPECT_EQ(child["active"], false);
+        }
+    }
+    EXPECT_TRUE(sawHidden);
+}
+
+TEST_F(ScriptDriverTest, DragMovesPagesAndTellsTheSnapperWhereItStarted) {
+    auto* pages = GameObject::Find("Pages")->GetComponent<ScrollRect>();
+    auto* listener = pages->GetComponent<DragListener>();
+    pages->set_horizontalNormalizedPosition(1.0f / 3);
+    ASSERT_TRUE(driver.RunLine("drag Pages -400 0 0.2")) << driver.error();
+    EXPECT_EQ(listener->begins, 1);
+    EXPECT_EQ(listener->ends, 1);
+    EXPECT_NEAR(listener->startPos, 1.0f / 3, 1e-3);
+    EXPECT_GT(pages->horizontalNormalizedPosition(), 1.0f / 3);
+    // A snapper glides by setting the position each frame and reads it back as set.
+    pages->StopMovement();
+    pages->set_horizontalNormalizedPosition(2.0f / 3);
+    EXPECT_NEAR(pages->horizontalNormalizedPosition(), 2.0f / 3, 1e-4);
+    EXPECT_EQ(pages->elasticity, 0.1f);
+}
+
+}  // namespace
+}  // namespace kq
