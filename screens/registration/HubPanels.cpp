@@ -70,6 +70,7 @@ RegistrationHandler* BuildHub(Transform* parent, RectTransform* screen) {
     auto* hub = root->AddComponent<RegistrationHandler>();
 
     GameObject* first = Panel("FirstSignInScreen", root->transform(), Palette::background);
+    first->AddComponent<DirectionMirror>();
     hub->firstSignInScreen = first;
     Transform* f = first->transform();
     Box("Mascot", f, Palette::accent, kCentre, {0, 640}, {220, 220});
@@ -102,6 +103,7 @@ RegistrationHandler* BuildHub(Transform* parent, RectTransform* screen) {
 
 SignInHandler* BuildSignInPanel(Transform* parent, RegistrationHandler* hub) {
     GameObject* panel = Panel("SignInPanel", parent, Palette::background);
+    panel->AddComponent<DirectionMirror>();
     auto* h = panel->AddComponent<SignInHandler>();
     Transform* p = panel->transform();
     Button* back = LinkButton("SignInBack", p, "<", 60, {0, 1}, {80, -80}, {120, 120});

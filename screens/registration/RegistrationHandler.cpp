@@ -27,10 +27,15 @@ void RegistrationHandler::Start() {
         signUpHandler->SignUpSuccess = [self] {
             if (self) self->SignUpSuccess();
         };
-    if (signInScreen)
+    if (signInScreen) {
         signInScreen->SignInSuccess = [self] {
             if (self) self->SignInSuccess();
         };
+        // Opened straight from the walkthrough, the panel has no first screen under it.
+        signInScreen->BackAction = [self] {
+            if (self && self->firstSignInScreen) self->firstSignInScreen->SetActive(true);
+        };
+    }
     SetAllText();
 }
 

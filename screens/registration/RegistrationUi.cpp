@@ -194,6 +194,11 @@ void MirrorTree(Transform* t, bool root) {
     }
     for (Text* label : t->gameObject()->GetComponents<Text>()) {
         label->alignment = MirrorAnchor(label->alignment);
+        // Back arrows point the other way.
+        if (label->text() == "<")
+            label->set_text(">");
+        else if (label->text() == ">")
+            label->set_text("<");
     }
     // A nested mirror keeps track of its own subtree.
     for (Transform* child : t->children()) {

@@ -40,6 +40,7 @@ GameObject* Page(const std::string& name, Transform* row) {
 
 ResetPasswordHandler* BuildResetPanel(Transform* parent, RectTransform* screen) {
     GameObject* panel = Panel("ResetPasswordPanel", parent, Palette::background);
+    panel->AddComponent<DirectionMirror>();
     panel->AddComponent<CanvasGroup>();
     auto* h = panel->AddComponent<ResetPasswordHandler>();
     h->animator = panel->AddComponent<ScreenAnimator>();
@@ -67,7 +68,7 @@ ResetPasswordHandler* BuildResetPanel(Transform* parent, RectTransform* screen) 
     Button* send = MakeButton("ResetSend", email->transform(), "", Palette::primary, Color::white(),
                               kCentre, {0, -200}, {860, 140});
     Bind(send, h, &ResetPasswordHandler::ClickToEmail);
-    ButtonLabel(send)->set_text(">");
+    h->sendText = ButtonLabel(send);
 
     GameObject* otp = Page("ResetPageOtp", row);
     h->OneTimePassText = Body("ResetAnswer", otp->transform(), 360, 200);
@@ -94,8 +95,9 @@ ResetPasswordHandler* BuildResetPanel(Transform* parent, RectTransform* screen) 
         MakeInput("ResetConfirmPassword", reset->transform(), true, kCentre, {0, 20}, {860, 130});
     h->confirmPassErrorText = Label("ResetConfirmError", reset->transform(), "", 32, Palette::error,
                                     TextAnchor::MiddleLeft, kCentre, {0, -80}, {860, 100});
-    Button* apply = MakeButton("ResetApply", reset->transform(), ">", Palette::primary,
+    Button* apply = MakeButton("ResetApply", reset->transform(), "", Palette::primary,
                                Color::white(), kCentre, {0, -220}, {860, 140});
+    h->applyText = ButtonLabel(apply);
     Bind(apply, h, &ResetPasswordHandler::ClickToReset);
 
     GameObject* done = Page("ResetPageSuccess", row);
@@ -117,6 +119,7 @@ ResetPasswordHandler* BuildResetPanel(Transform* parent, RectTransform* screen) 
 
 DomainHandler* BuildDomainPanel(Transform* parent) {
     GameObject* panel = Panel("DomainPanel", parent, Palette::background);
+    panel->AddComponent<DirectionMirror>();
     auto* h = panel->AddComponent<DomainHandler>();
     Transform* p = panel->transform();
     h->title = Title("DomainTitle", p, 760);

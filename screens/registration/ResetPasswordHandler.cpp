@@ -35,6 +35,8 @@ void ResetPasswordHandler::SetAllText() {
     regui::SetText(verifyOtpText, f.goBackButtonText);
     regui::SetText(passwordResetSuccessText, f.enterEmailResponseText2);
     regui::SetText(ContinueSignInText, f.continueText);
+    regui::SetText(sendText, f.forgotPasswordButtonText);
+    regui::SetText(applyText, f.continueText);
     regui::SetPlaceholder(emailIF, t.SignInPanel.signInemailText);
     regui::SetPlaceholder(newPassIF, f.newPassowordText);
     regui::SetPlaceholder(confirmPassIF, f.confirmNewPassowordText);

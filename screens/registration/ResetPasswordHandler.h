@@ -22,6 +22,8 @@ class ResetPasswordHandler : public Behaviour {
     Ref<Text> emailText;
     Ref<Text> headingText, mailResetPassText, msgText, OneTimePassText, notFoundEmailText,
         resendText, verifyOtpText, resetPassText, passwordResetSuccessText, ContinueSignInText;
+    // Labels of the send button and of the new-password page's button.
+    Ref<Text> sendText, applyText;
     Ref<RectTransform> Content;
     Ref<RectTransform> canvas;
     Ref<ScreenAnimator> animator;

@@ -84,6 +84,7 @@ void SignInHandler::SignIn() {
 
 void SignInHandler::ClickToBack() {
     gameObject()->SetActive(false);
+    if (BackAction) BackAction();
 }
 
 void SignInHandler::ForgotPassword() {

@@ -22,6 +22,8 @@ class SignInHandler : public Behaviour {
     Ref<Toggle> rememberToggle;
     Ref<ResetPasswordHandler> resetPasswordHandler;
     std::function<void()> SignInSuccess;
+    // Run when the panel closes by its back button (the hub shows its first screen again).
+    std::function<void()> BackAction;
     Ref<Text> headingText, rememberMeText, forgotPasswordText, SignInText, orThroughText,
         googleSignInText, facebookSignUpText, SignInWithAppleText, byContinueText, tAndCText,
         dontHaveAccountText, signUpText;

@@ -55,6 +55,7 @@ InputField* PasswordField(const std::string& name, Transform* page, SignUpHandle
 
 SignUpHandler* BuildSignUpPanel(Transform* parent, RectTransform* screen) {
     GameObject* panel = Panel("SignUpPanel", parent, Palette::background);
+    panel->AddComponent<DirectionMirror>();
     panel->AddComponent<CanvasGroup>();
     auto* h = panel->AddComponent<SignUpHandler>();
     auto* anim = panel->AddComponent<ScreenAnimator>();

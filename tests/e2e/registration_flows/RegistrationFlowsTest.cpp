@@ -1,0 +1,277 @@
+// The splash and registration scenes end to end: the real local service on a free port, the
+// scenes built as the program builds them, driven by scripts on the headless renderer. Each test
+// has a fresh data folder; a "restart" tears the world down and starts the splash again on the
+// same folder.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/files/PersistentData.h"
+#include "engine/input/Input.h"
+#include "engine/kits/Kits.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/Reachability.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/store/CredentialStore.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/testing/ScriptDriver.h"
+#include "engine/ui/Canvas.h"
+#include "screens/registration/LanguageSelectionBtn.h"
+#include "screens/registration/RegistrationScenes.h"
+#include "services/GlobalScript.h"
+#include "services/Overlay.h"
+#include "tests/testservice/Client.h"
+
+namespace kq {
+namespace {
+
+std::string ScreenshotDir() {
+    std::string dir = std::string(KQ_SOURCE_DIR) + "/build/screenshots/registration";
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+std::string ScriptPath(const std::string& name) {
+    return std::string(KQ_SOURCE_DIR) + "/tests/e2e/registration_flows/" + name;
+}
+
+// Stands in for the overlay canvas: remembers the loading screen and the error boxes asked for.
+class RecordingOverlay : public Overlay {
+  public:
+    void OpenLoading() override { loading = true; }
+    void CloseLoading() override { loading = false; }
+    void Error(const std::string& title, const std::string& msg) override {
+        errors.push_back({title, msg});
+    }
+    bool loading = false;
+    std::vector<std::pair<std::string, std::string>> errors;
+};
+
+constexpr const char* kRitaPassword = "rita-pass-42";
+
+class RegistrationFlows : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(service.ok()) << service.error();
+        std::random_device random;
+        dir = (std::filesystem::temp_directory_path() /
+               ("kq-registration-" + std::to_string(random()) + std::to_string(random())))
+                  .string();
+        std::filesystem::create_directories(dir);
+        RenderSettings rs;
+        rs.width = 540;
+        rs.height = 960;
+        rs.headless = true;
+        std::string error;
+        ASSERT_TRUE(RenderSystem::Init(rs, &error)) << error;
+        listener =
+            Debug::AddListener([this](LogLevel, const std::string& line) { log.push_back(line); });
+        StartApp();
+    }
+    void TearDown() override {
+        StopApp();
+        Debug::RemoveListener(listener);
+        RenderSystem::Shutdown();
+        for (const std::string& line : log)
+            for (const std::string& secret : secrets)
+                EXPECT_EQ(line.find(secret), std::string::npos)
+                    << "a log line holds a secret: " << line;
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
+    }
+
+    // A start of the app on the test's data folder, as the program makes it.
+    void StartApp() {
+        Engine::Reset();
+        Time::timeScale = 1.0f;
+        files::SetPersistentDataPath(dir);
+        PlayerPrefs::Open(dir + "/PlayerPrefs.sqlite");
+        CredentialStore::SetFolder(dir + "/credentials");
+        GlobalScript::ResetSession();
+        LanguageSelectionBtn::currentSelectedBtn = nullptr;
+        Reachability::ForceOffline(false);
+        kits::Kits::Start(dir);
+        kits::Kits::Log().SetSink(nullptr);
+        Overlay::Register(&overlay);
+        Input::Install();
+        UISystem::Install();
+        hook = Engine::AddHook(FramePhase::Input, [] {
+            HttpClient::Main().Poll();
+            kits::Kits::Poll();
+        });
+        SceneManager::ClearScenes();
+        RegistrationScenes::serverBase = service.BaseUrl();
+        RegistrationScenes::Register();
+        SceneManager::AddScene("0-GamesMenu", [] { GameObject::Create("GamesMenuStandIn"); });
+        SceneManager::LoadScene(0);
+        Engine::Step(0);
+    }
+    void StopApp() {
+        Engine::RemoveHook(hook);
+        Engine::Reset();
+        SceneManager::ClearScenes();
+        Overlay::Unregister(&overlay);
+        kits::Kits::Stop();
+        PlayerPrefs::Close();
+        files::SetPersistentDataPath("");
+        CredentialStore::SetFolder("");
+    }
+    void Restart() {
+        StopApp();
+        overlay = RecordingOverlay{};
+        StartApp();
+    }
+
+    void RunScript(const std::string& name) {
+        ScriptDriver driver([](double dt) { Engine::Step(dt); }, 1.0 / 60.0);
+        driver.outputDir = ScreenshotDir();
+        ASSERT_TRUE(driver.LoadFile(ScriptPath(name))) << driver.error();
+        ASSERT_EQ(driver.Run(), 0) << driver.error();
+    }
+
+    // Requests the service has answered on a path (from its request log).
+    int ServiceRequests(const std::string& path) {
+        std::ifstream in(service.LogPath());
+        std::string line;
+        int count = 0;
+        while (std::getline(in, line))
+            if (line.find("/api/auth/" + path + " ") != std::string::npos) ++count;
+        return count;
+    }
+    int UsersWithEmail(const std::string& email) {
+        sqlite3* db = nullptr;
+        int count = -1;
+        if (sqlite3_open_v2(service.DatabasePath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+            SQLITE_OK) {
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(db, "SELECT count(*) FROM users WHERE lower(email) = lower(?1)",
+                                   -1, &st, nullptr) == SQLITE_OK) {
+                sqlite3_bind_text(st, 1, email.c_str(), -1, SQLITE_TRANSIENT);
+                if (sqlite3_step(st) == SQLITE_ROW) count = sqlite3_column_int(st, 0);
+            }
+            sqlite3_finalize(st);
+        }
+        sqlite3_close(db);
+        return count;
+    }
+    // A returning user's device: language chosen, walkthrough done.
+    void StoreLanguage(int language, const std::string& direction) {
+        PlayerPrefs::SetInt("language", language);
+        PlayerPrefs::SetString("languageDir", direction);
+        PlayerPrefs::SetInt("GameFirstStart", 1);
+    }
+    bool Titled(const std::string& title) const {
+        for (const auto& e : overlay.errors)
+            if (e.first == title) return true;
+        return false;
+    }
+
+    testing::LocalService service;
+    RecordingOverlay overlay;
+    std::string dir;
+    std::vector<std::string> log;
+    std::vector<std::string> secrets = {"Bearer ", "abcdefg", kRitaPassword, "not-her-password"};
+    int hook = 0;
+    int listener = 0;
+};
+
+TEST_F(RegistrationFlows, FirstStartSignsUpAndTheNextStartGoesStraightToTheMenu) {
+    RunScript("first_start.script");
+    EXPECT_EQ(PlayerPrefs::GetInt("language"), 1);
+    EXPECT_EQ(PlayerPrefs::GetString("languageDir"), "ltr");
+    EXPECT_FALSE(PlayerPrefs::GetString("loadingText").empty());
+    EXPECT_EQ(PlayerPrefs::GetInt("GameFirstStart"), 1);
+    EXPECT_EQ(GlobalScript::UserLogIn(), 1);
+    EXPECT_EQ(GlobalScript::SelectedDomainsIndex(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(GlobalScript::CountryCode(), "UAE");
+    EXPECT_EQ(GlobalScript::SessionToken().rfind("Bearer ", 0), 0u);
+    EXPECT_EQ(UsersWithEmail("ann.first@example.com"), 1);
+    EXPECT_EQ(ServiceRequests("signup"), 1);
+    EXPECT_EQ(ServiceRequests("get-app-translate"), 1);
+    EXPECT_TRUE(overlay.errors.empty());
+
+    Restart();
+    RunScript("second_start.script");
+    EXPECT_EQ(ServiceRequests("get-app-translate"), 1) << "unchanged texts are not downloaded";
+    EXPECT_EQ(ServiceRequests("get-version"), 2);
+    EXPECT_EQ(ServiceRequests("get-terms-conditions-duplicated"), 1)
+        << "the registration scene did not run";
+}
+
+TEST_F(RegistrationFlows, ArabicFirstStartIsShapedAndMirrored) {
+    RunScript("first_start_ar.script");
+    EXPECT_EQ(PlayerPrefs::GetInt("language"), 2);
+    EXPECT_EQ(PlayerPrefs::GetString("languageDir"), "rtl");
+    EXPECT_EQ(UsersWithEmail("sara@example.com"), 1);
+    EXPECT_EQ(GlobalScript::SelectedDomainsIndex(), (std::vector<int>{0}));
+}
+
+TEST_F(RegistrationFlows, WrongPasswordShowsTheServiceMessageAndRememberMeOffSignsOutAtRestart) {
+    testing::ServiceClient client(service);
+    ASSERT_EQ(client.SignUp("Rita", "rita@example.com", kRitaPassword).status, 200);
+    secrets.push_back(client.token);
+    StoreLanguage(1, "ltr");
+    Restart();
+    RunScript("wrong_password.script");
+    EXPECT_EQ(GlobalScript::UserLogIn(), 0);
+    EXPECT_FALSE(GlobalScript::SessionToken().empty());
+    EXPECT_EQ(GlobalScript::SSignInType(), "");
+    EXPECT_EQ(GlobalScript::SelectedDomainsIndex(), (std::vector<int>{4}));
+    Restart();
+    RunScript("back_to_registration.script");
+}
+
+TEST_F(RegistrationFlows, SocialSignInSendsTheProvidersIdentity) {
+    StoreLanguage(1, "ltr");
+    Restart();
+    RunScript("social_sign_in.script");
+    EXPECT_EQ(ServiceRequests("sociallogin"), 1);
+    EXPECT_EQ(GlobalScript::SSignInType(), "google");
+    EXPECT_EQ(GlobalScript::UserLogIn(), 1);
+    EXPECT_EQ(GlobalScript::SessionToken().rfind("Bearer ", 0), 0u);
+    EXPECT_EQ(GlobalScript::profileData.status, "success");
+}
+
+TEST_F(RegistrationFlows, CancelledKitSignInChangesNothing) {
+    StoreLanguage(1, "ltr");
+    Restart();
+    kits::Kits::Config().Set("facebook", "login", "cancel");
+    kits::Kits::Config().Set("google", "signin", "cancel");
+    RunScript("social_cancelled.script");
+    EXPECT_EQ(ServiceRequests("sociallogin"), 0);
+    EXPECT_FALSE(PlayerPrefs::HasKey("SSignInType"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("UserLogIn"));
+    EXPECT_FALSE(overlay.loading);
+    EXPECT_TRUE(overlay.errors.empty());
+}
+
+TEST_F(RegistrationFlows, FailedTextDownloadOffersTheLanguageChoiceAgain) {
+    testing::ServiceClient client(service);
+    ASSERT_EQ(client
+                  .Raw("POST", "/test/faults",
+                       R"({"route": "get-app-translate", "drop": true, "times": 1})")
+                  .status,
+              200);
+    RunScript("language_retry.script");
+    EXPECT_TRUE(Titled("ERROR"));
+    EXPECT_EQ(ServiceRequests("get-app-translate"), 2);
+}
+
+TEST_F(RegistrationFlows, StoppedServiceShowsTheErrorBoxAndTheSplashStays) {
+    service.Stop();
+    Restart();
+    RunScript("service_stopped.script");
+    EXPECT_TRUE(Titled("ERROR"));
+}
+
+}  // namespace
+}  // namespace kq
