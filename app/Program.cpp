@@ -116,10 +116,6 @@ int RunProgram(int argc, char** argv, const std::function<void()>& registerScene
         std::cerr << Usage();
         return error.empty() ? 0 : 2;
     }
-    if (!opt.openGame.empty()) {
-        std::cerr << "kivoquest: --open-game " << opt.openGame << ": games are not available yet\n";
-        return 2;
-    }
     if (!opt.dataDir.empty()) {
         if (!files::CreateDirectories(opt.dataDir)) {
             std::cerr << "kivoquest: cannot use the data folder \"" << opt.dataDir << "\"\n";
@@ -160,7 +156,15 @@ int RunProgram(int argc, char** argv, const std::function<void()>& registerScene
         RenderSystem::Shutdown();
         return 2;
     }
-    SceneManager::LoadScene(0);
+    if (opt.openGame.empty()) {
+        SceneManager::LoadScene(0);
+    } else if (!openGameAtStart || !openGameAtStart(opt.openGame, error)) {
+        std::cerr << "kivoquest: "
+                  << (openGameAtStart ? error : "--open-game: games are not available yet") << "\n";
+        Engine::Reset();
+        RenderSystem::Shutdown();
+        return 2;
+    }
     Engine::Step(0);  // the load takes effect at the end of this first frame
 
     int rc = 0;

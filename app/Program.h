@@ -20,6 +20,10 @@ struct Options {
 // The local service the app talks to without --server.
 inline constexpr const char* kDefaultServer = "http://127.0.0.1:8765/api/auth/";
 
+// What --open-game runs once the scenes are registered (set by the scene table): opens the game
+// with that id, or returns false with a message.
+inline std::function<bool(const std::string& id, std::string& error)> openGameAtStart;
+
 // False with a message for unknown options or bad values.
 bool ParseOptions(int argc, char** argv, Options& out, std::string& error);
 std::string Usage();

@@ -52,7 +52,8 @@ class GameScoreBoardHandler : public Behaviour {
   private:
     void Captions();
     void ShowAd(std::function<void()> continuation);
-    // Runs the shell's callback in `slot`, after this board's one advertisement when none showed yet.
+    // Runs the shell's callback in `slot`, after this board's one advertisement when none showed
+    // yet.
     void ActAfterAd(const std::function<void()>* slot);
     void OpenPart(bool legend);
     Routine AdTimer();

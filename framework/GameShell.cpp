@@ -86,18 +86,18 @@ GameShell BuildGameShell(const GameShellOptions& o) {
     Image* hud = ui::CreateImage(play->transform(), "Hud", {1, 1, 1, 0.8f}, {1080, 170}, {0, 875});
     Transform* h = hud->transform();
     Text* scoreCaption =
-        Label(h, "ScoreCaption", "SCORE", 40, {220, 70}, {-410, 30}, kInk, TextAnchor::MiddleLeft);
+        Label(h, "ScoreCaption", "SCORE", 40, {200, 70}, {-420, 30}, kInk, TextAnchor::MiddleLeft);
     Text* score =
-        Label(h, "ScoreText", "0", 60, {260, 80}, {-230, 30}, kInk, TextAnchor::MiddleRight);
+        Label(h, "ScoreText", "0", 60, {200, 80}, {-200, 30}, kInk, TextAnchor::MiddleRight);
     score->gameObject()->tag = "ST";
     Text* multiplier = Label(h, "MultiplierText", "", 52, {160, 80}, {-20, 30}, kOrange);
     multiplier->gameObject()->tag = "SMT";
     Text* bonus = Label(h, "BonusText", "", 40, {520, 60}, {0, -50}, kGreen);
     bonus->gameObject()->tag = "BT";
     Text* timeCaption =
-        Label(h, "TimeCaption", "TIME", 40, {160, 70}, {150, 30}, kInk, TextAnchor::MiddleLeft);
+        Label(h, "TimeCaption", "TIME", 40, {180, 70}, {130, 30}, kInk, TextAnchor::MiddleLeft);
     Text* timeText =
-        Label(h, "TimeText", "", 56, {180, 80}, {310, 30}, kInk, TextAnchor::MiddleRight);
+        Label(h, "TimeText", "", 56, {170, 80}, {325, 30}, kInk, TextAnchor::MiddleRight);
     ShellButton(h, "PauseButton", "II", {110, 110}, {470, 30}, kBlue,
                 call(&GamePlayUIController::Pause));
     GameObject* lives = ui::CreateRect("Lives", h, {400, 60}, {-330, -50})->gameObject();

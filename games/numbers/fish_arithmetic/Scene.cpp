@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Sprite.h"
@@ -11,6 +12,7 @@
 #include "framework/GamePlayUIController.h"
 #include "framework/GameShell.h"
 #include "framework/KivoScoringSystem.h"
+#include "framework/OpenGame.h"
 #include "framework/Timer.h"
 #include "games/numbers/fish_arithmetic/FishGame.h"
 
@@ -132,7 +134,8 @@ void BuildFishArithmeticScene() {
     // The marks: release the next fish, the far side, the tutorial stop, the sea's path.
     Mark(area, "NextFishMark", "NFT", {20, 760}, {-90, 380});
     Mark(area, "FarSideMark", "e", {20, 760}, {650, 380});
-    Mark(area, "TutorialStopMark", "MM", {20, 760}, {0, 380});
+    // Before the release mark: the stopped tutorial fish sends out no other fish until it pops.
+    Mark(area, "TutorialStopMark", "MM", {20, 760}, {-200, 380});
     Mark(area, "SeaSurface", "sea", {1400, 20}, {0, -90});
     Mark(area, "SeaFloorTurn", "fl", {1400, 20}, {0, -140});
     Mark(area, "SeaExit", "ne", {20, 240}, {650, -190});
@@ -177,7 +180,8 @@ void BuildFishArithmeticScene() {
                                220,
                                220}));
 
-    Image* splash = ui::CreateImage(area, "WaterSplash", Color::white(), {160, 80}, {0, -270});
+    Image* splash = ui::CreateImage(area, "WaterSplash", Color::white(), {160, 80}, {0, -270},
+                                    manager->waterSplash.back());
     SpritePtr fishBody = Sprites::Generate(
         {SpriteShape::Diamond, {0.95f, 0.6f, 0.2f, 1}, "\xE2\x97\x8F", kInk, 150, 80});
     const float lanes[3] = {560, 420, 280};
@@ -271,6 +275,16 @@ void BuildFishArithmeticScene() {
 
     auto* starter = shell.tutorialPanel->AddComponent<FishTutorialStarter>();
     starter->gamePlayPanel = shell.gamePlayPanel;
+}
+
+void RegisterFishArithmetic() {
+    SceneManager::AddScene(kFishSceneName, BuildFishArithmeticScene);
+    GameData data;
+    data.name = "Fish Arithmetic";
+    data.game_id = "1";
+    data.fileName = "FishArithmetic.json";
+    data.sceneName = kFishSceneName;
+    RegisterGameData(data);
 }
 
 }  // namespace kq

@@ -151,11 +151,14 @@ TEST_F(FishPlay, FirstPlayFromTutorialToBoardReplayAndQuit) {
     // First play: the server says the tutorial was not seen.
     Run("wait-until-active TutorialPanel 15");
     ASSERT_TRUE(GamePlayUIController::tutorialBool);
-    // The tutorial fish stops at the mark and the keypad types its answer; the player presses Enter.
+    // The tutorial fish stops at the mark and the keypad types its answer; the player presses
+    // Enter.
+    Run("frames 2");  // the play under the tutorial draws its first problem
     const std::string answer0 = std::to_string(RandomNumberAssignment::fishGameResult[0]);
     ASSERT_TRUE(WaitFor([&] { return Shown("InputText") == answer0; }, 15))
         << "typed: " << Shown("InputText");
-    Run("expect-text GuideText \"Solve the sum on the balloon and type the answer on the keypad.\"");
+    Run("expect-text GuideText \"Solve the sum on the balloon and type the answer on the "
+        "keypad.\"");
     Run("screenshot fish_en_tutorial.png");
     Run("tap EnterButton");
     Run("frames 2");
@@ -194,6 +197,8 @@ TEST_F(FishPlay, FirstPlayFromTutorialToBoardReplayAndQuit) {
     ASSERT_TRUE(WaitFor([] { return !GameObject::Find("Life2"); }, 30)) << "a miss costs a life";
     Run("wait-until-active ScoreBoardPanel 60");
     Run("wait 5");
+    Run("tap ContinueButton");
+    Run("wait 1.6");
     Run("screenshot fish_en_board.png");
     const std::string boardScore = Shown("EarnedPoints");
     EXPECT_EQ(boardScore, "10");
@@ -227,6 +232,10 @@ TEST_F(FishPlay, ArabicPlayAndBoardRightToLeft) {
     Run("screenshot fish_ar_play.png");
     Run("wait-until-active ScoreBoardPanel 60");
     Run("wait 5");
+    Run("expect-active LegendScoreBoard");  // a first play is the best of all
+    Run("screenshot fish_ar_board_top_score.png");
+    Run("tap ContinueButton");
+    Run("wait 1.6");
     Run("expect-text Rank \".1\"");
     Run("screenshot fish_ar_board.png");
     ASSERT_TRUE(WaitFor([&] { return Results().first == 1; }, 10));

@@ -1,0 +1,147 @@
+// The fish scene stepped headless, with no server: pops, the golden chain, misses and releases
+// through the real physics marks and the keypad's buttons.
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/files/PersistentData.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "framework/GamePlayUIController.h"
+#include "framework/KivoScoringSystem.h"
+#include "games/numbers/fish_arithmetic/FishGame.h"
+#include "services/GlobalScript.h"
+
+#include <filesystem>
+
+namespace kq {
+namespace {
+
+class FishScene : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Engine::Reset();
+        dir = (std::filesystem::temp_directory_path() / "kq-fish-scene").string();
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        files::SetPersistentDataPath(dir);
+        PlayerPrefs::Open(dir + "/prefs.sqlite");
+        PlayerPrefs::SetInt("TutorialFish", 1);
+        GlobalScript::ResetSession();
+        GlobalScript::gameData.game_id = "1";
+        GamePlayUIController::tutorialBool = false;
+        SceneManager::ClearScenes();
+        RegisterFishArithmetic();
+        SceneManager::LoadScene("1-FishArithmetic");
+        // No REST client: the shell starts at once; then the three-second count-down.
+        Step(3.2);
+        ASSERT_TRUE(GameObject::Find("GamePlayPanel"));
+    }
+    void TearDown() override {
+        Engine::Reset();
+        SceneManager::ClearScenes();
+        Time::timeScale = 1.0f;
+        PlayerPrefs::Close();
+        files::SetPersistentDataPath("");
+        std::filesystem::remove_all(dir);
+    }
+    void Step(double seconds) {
+        for (int f = 0; f < int(seconds * 60 + 0.5); ++f) Engine::Step(1.0 / 60.0);
+    }
+    void Press(const std::string& name) {
+        GameObject* go = GameObject::Find(name);
+        ASSERT_NE(go, nullptr) << name;
+        go->GetComponent<Button>()->Press();
+    }
+    void Type(int value) {
+        for (char c : std::to_string(value)) Press(std::string("Key") + c);
+        Press("EnterButton");
+    }
+    // Puts balloons on screen with the given answers, the others off.
+    void Show(const std::vector<std::pair<int, int>>& slotAnswers) {
+        FishGameManager* m = FishGameManager::instance();
+        for (int i = 0; i < fish::kSlots; ++i) m->fish[size_t(i)]->SetActive(false);
+        for (auto [slot, answer] : slotAnswers) {
+            m->fish[size_t(slot)]->SetActive(true);
+            RandomNumberAssignment::fishGameResult[size_t(slot)] = answer;
+        }
+    }
+    KivoScoringSystem* scorer() { return KivoScoringSystem::instance(); }
+    std::string dir;
+};
+
+TEST_F(FishScene, GoldenBalloonPopsTheChainForwardThenBackward) {
+    Show({{9, 1}, {10, 2}, {11, 500}, {13, 3}, {15, 4}});
+    Type(500);
+    FishGameManager* m = FishGameManager::instance();
+    for (int slot : {9, 10, 11, 13, 15}) EXPECT_FALSE(m->OnScreen(slot)) << slot;
+    EXPECT_EQ(scorer()->totalCorrectAnswers, 5);
+    EXPECT_TRUE(m->swimingFish[11]->activeSelf());
+    EXPECT_FALSE(m->waterSplashGameObjects[11]->activeSelf()) << "a chain pop makes no splash";
+}
+
+TEST_F(FishScene, OneEntryPopsEveryMatchAndAWrongOneOnlyEmpties) {
+    Show({{3, 8}, {4, 6}, {7, 8}});
+    Type(6 + 1);  // nothing answers 7
+    FishGameManager* m = FishGameManager::instance();
+    EXPECT_TRUE(m->OnScreen(3) && m->OnScreen(4) && m->OnScreen(7));
+    EXPECT_EQ(GameObject::Find("InputText")->GetComponent<Text>()->text(), "");
+    Step(0.25);  // Enter is accepted again 0.2 s later
+    Type(8);
+    EXPECT_FALSE(m->OnScreen(3));
+    EXPECT_FALSE(m->OnScreen(7));
+    EXPECT_TRUE(m->OnScreen(4));
+    EXPECT_EQ(scorer()->totalCorrectAnswers, 2);
+    EXPECT_EQ(scorer()->scoreText->text(), "20");
+}
+
+TEST_F(FishScene, EnterWithinAFifthOfASecondIsIgnored) {
+    Show({{2, 5}, {6, 5}});
+    Type(9);
+    Press("Key5");
+    Press("EnterButton");
+    EXPECT_TRUE(FishGameManager::instance()->OnScreen(2));
+    EXPECT_EQ(GameObject::Find("InputText")->GetComponent<Text>()->text(), "5");
+}
+
+TEST_F(FishScene, APoppedBalloonSendsTheNextFishHalfASecondLater) {
+    Show({{4, 12}});
+    Type(12);
+    FishGameManager* m = FishGameManager::instance();
+    const int before = FishGameManager::nextFishMovementIndex;
+    Step(0.45);
+    EXPECT_EQ(FishGameManager::nextFishMovementIndex, before);
+    Step(0.1);
+    EXPECT_EQ(FishGameManager::nextFishMovementIndex, (before + 1) % fish::kSlots);
+    EXPECT_TRUE(m->OnScreen(FishGameManager::nextFishMovementIndex));
+}
+
+TEST_F(FishScene, FishThatCrossCostLivesAndTheLastEndsThePlayOnce) {
+    // Nobody answers: fish cross, each a life; the third ends the play.
+    for (int s = 0; s < 90 && scorer()->healthIndex >= 0; ++s) Step(1);
+    EXPECT_EQ(scorer()->healthIndex, -1);
+    EXPECT_FALSE(GameObject::Find("Life0"));
+    Step(1);
+    EXPECT_EQ(scorer()->boardsOpened, 1);
+    EXPECT_EQ(scorer()->uploadsStarted, 1);
+    EXPECT_TRUE(scorer()->playEnded());
+}
+
+TEST_F(FishScene, KeypadBackSpaceAndErase) {
+    for (const char* k : {"Key1", "Key2", "Key3", "Key4", "Key5"}) Press(k);
+    Press("BackSpaceButton");
+    Text* entry = GameObject::Find("InputText")->GetComponent<Text>();
+    EXPECT_EQ(entry->text(), "123");
+    Press("BackSpaceButton");
+    EXPECT_EQ(entry->text(), "12");
+    Press("EraseButton");
+    EXPECT_EQ(entry->text(), "");
+    Press("BackSpaceButton");
+    EXPECT_EQ(entry->text(), "");
+}
+
+}  // namespace
+}  // namespace kq
