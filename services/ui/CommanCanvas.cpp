@@ -275,6 +275,10 @@ CommanCanvas* CreateCommanCanvas() {
     Image* spinner = ui::CreateImage(loading->transform(), "LoadingSpinner", {1.0f, 0.78f, 0.2f, 1},
                                      {200, 200}, {0, 220}, Panel(200, 200, SpriteShape::Ring));
     spinner->raycastTarget = false;
+    // A dot on the ring shows it turning.
+    ui::CreateImage(spinner->transform(), "SpinnerDot", {1.0f, 0.45f, 0.3f, 1}, {56, 56}, {0, 72},
+                    Panel(56, 56, SpriteShape::Circle))
+        ->raycastTarget = false;
     auto* spin = spinner->gameObject()->AddComponent<RotateObj>();
     spin->speed = -6.0f;
     overlay->loadingText = Label(loading->transform(), "LoadingText", "Loading", 72, {960, 130},

@@ -41,70 +41,91 @@ SDL_Surface* RenderLabel(const std::string& text, int pixelSize, int maxWidth, C
     if (!EnsureFontLibrary()) return nullptr;
     FontPtr font = Font::Default();
     int size = pixelSize;
-    while (size > 12 && font->Width(text, size, true) > maxWidth) size -= 4;
+    const int wide = font->Width(text, size, true);
+    if (wide > maxWidth) size = std::max(12, pixelSize * maxWidth / wide);
     TTF_Font* face = font->Face(size, true);
     if (!face) return nullptr;
     SDL_Color c{Byte(color.r), Byte(color.g), Byte(color.b), 255};
     return TTF_RenderUTF8_Blended(face, text.c_str(), c);
 }
 
+// Coverage of a pixel by a shape whose signed distance (pixels, negative inside) is d.
+float Cover(float d) {
+    return std::clamp(0.5f - d, 0.0f, 1.0f);
+}
+
+void Blend(uint8_t* p, Color c, float alpha) {
+    const float a = std::clamp(alpha, 0.0f, 1.0f);
+    p[0] = Byte((p[0] / 255.0f) * (1 - a) + c.r * a);
+    p[1] = Byte((p[1] / 255.0f) * (1 - a) + c.g * a);
+    p[2] = Byte((p[2] / 255.0f) * (1 - a) + c.b * a);
+}
+
 // A picture of the game: a rounded card in the game's colour, lighter at the top, with a darker
-// badge holding the game's symbol and, when `withName`, its name beside or below it.
+// round badge holding the game's symbol and, when `withName`, its name beside or below it.
 SpritePtr DrawPicture(const GameCatalogEntry& game, int w, int h, bool withName) {
     auto texture = std::make_shared<Texture2D>(w, h);
     SDL_Surface* s = texture->surface();
     if (!s) return nullptr;
     texture->name = game.sceneName + (withName ? "-banner" : "-icon");
-    const float radius = std::min(w, h) * 0.12f;
-    SDL_LockSurface(s);
-    for (int y = 0; y < h; ++y) {
-        auto* row = static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch);
-        const float shade = 1.25f - 0.45f * float(y) / float(h);
-        for (int x = 0; x < w; ++x) {
-            // Signed distance to the rounded rectangle, for smooth corners.
-            const float qx = std::max(std::abs(x + 0.5f - w * 0.5f) - (w * 0.5f - radius), 0.0f);
-            const float qy = std::max(std::abs(y + 0.5f - h * 0.5f) - (h * 0.5f - radius), 0.0f);
-            const float d = std::sqrt(qx * qx + qy * qy) - radius;
-            uint8_t* p = row + size_t(x) * 4;
-            p[0] = Byte(game.color.r * shade);
-            p[1] = Byte(game.color.g * shade);
-            p[2] = Byte(game.color.b * shade);
-            p[3] = Byte(std::clamp(0.5f - d, 0.0f, 1.0f));
-        }
-    }
-    SDL_UnlockSurface(s);
-
-    const bool wide = w > h * 1.3f;
-    const int badge = withName ? int(std::min(w, h) * (wide ? 0.62f : 0.5f)) : int(w * 0.78f);
-    SpriteSpec spec;
-    spec.shape = SpriteShape::Circle;
-    spec.color = {game.color.r * 0.55f, game.color.g * 0.55f, game.color.b * 0.55f, 1};
-    spec.glyph = game.glyph;
-    spec.width = spec.height = badge;
-    spec.outline = badge * 0.05f;
-    SpritePtr badgeSprite = Sprites::Generate(spec);
+    const bool wide = w > h * 2;
+    const int badge = withName ? int(std::min(w, h) * (wide ? 0.62f : 0.52f)) : int(w * 0.78f);
     int badgeX = w / 2, badgeY = h / 2;
     if (withName) {
         if (wide) {
             badgeX = int(h * 0.55f);
         } else {
-            badgeY = int(h * 0.38f);
+            badgeY = int(h * 0.4f);
         }
     }
-    if (badgeSprite && badgeSprite->texture && badgeSprite->texture->surface()) {
-        SDL_Surface* copy = SDL_DuplicateSurface(badgeSprite->texture->surface());
-        BlitCentred(copy, s, badgeX, badgeY);
+    const Color badgeColor{game.color.r * 0.55f, game.color.g * 0.55f, game.color.b * 0.55f, 1};
+    const Color rim{game.color.r * 0.35f, game.color.g * 0.35f, game.color.b * 0.35f, 1};
+    const float radius = std::min(w, h) * 0.12f;
+    const float br = badge * 0.5f, rimWidth = std::max(2.0f, badge * 0.05f);
+
+    SDL_LockSurface(s);
+    for (int y = 0; y < h; ++y) {
+        auto* row = static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch);
+        const float shade = 1.25f - 0.45f * float(y) / float(h);
+        const uint8_t r = Byte(game.color.r * shade), g = Byte(game.color.g * shade),
+                      b = Byte(game.color.b * shade);
+        const bool cornerRow = y < radius || y > h - radius;
+        const float dy = y + 0.5f - badgeY;
+        const bool badgeRow = std::abs(dy) <= br + 1;
+        for (int x = 0; x < w; ++x) {
+            uint8_t* p = row + size_t(x) * 4;
+            p[0] = r;
+            p[1] = g;
+            p[2] = b;
+            p[3] = 255;
+            if (cornerRow && (x < radius || x > w - radius)) {
+                // Signed distance to the rounded rectangle, for smooth corners.
+                const float qx =
+                    std::max(std::abs(x + 0.5f - w * 0.5f) - (w * 0.5f - radius), 0.0f);
+                const float qy =
+                    std::max(std::abs(y + 0.5f - h * 0.5f) - (h * 0.5f - radius), 0.0f);
+                p[3] = Byte(Cover(std::sqrt(qx * qx + qy * qy) - radius));
+            }
+            if (badgeRow && std::abs(x + 0.5f - badgeX) <= br + 1) {
+                const float dx = x + 0.5f - badgeX;
+                const float d = std::sqrt(dx * dx + dy * dy) - br;
+                Blend(p, d > -rimWidth ? rim : badgeColor, Cover(d));
+            }
+        }
     }
+    SDL_UnlockSurface(s);
+
+    BlitCentred(RenderLabel(game.glyph, int(badge * 0.55f), int(badge * 0.7f), Color::white()), s,
+                badgeX, badgeY);
     if (withName) {
         if (wide) {
             const int left = badgeX + badge / 2 + int(h * 0.08f);
             const int room = w - left - int(h * 0.1f);
-            if (SDL_Surface* label = RenderLabel(game.name, int(h * 0.2f), room, Color::white()))
-                BlitCentred(label, s, left + room / 2, h / 2);
+            BlitCentred(RenderLabel(game.name, int(h * 0.2f), room, Color::white()), s,
+                        left + room / 2, h / 2);
         } else {
-            const int room = int(w * 0.86f);
-            if (SDL_Surface* label = RenderLabel(game.name, int(h * 0.1f), room, Color::white()))
-                BlitCentred(label, s, w / 2, int(h * 0.8f));
+            BlitCentred(RenderLabel(game.name, int(h * 0.11f), int(w * 0.86f), Color::white()), s,
+                        w / 2, int(h * 0.82f));
         }
     }
     texture->Apply();

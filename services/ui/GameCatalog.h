@@ -33,8 +33,8 @@ std::vector<GameData> AllGameDatas();
 
 // Picture sizes in pixels.
 inline constexpr int kMiniIconSize = 160;
-inline constexpr int kSquareBannerSize = 512;
-inline constexpr int kFullBannerWidth = 1024, kFullBannerHeight = 400;
-inline constexpr int kMainBannerWidth = 1024, kMainBannerHeight = 640;
+inline constexpr int kSquareBannerSize = 400;
+inline constexpr int kFullBannerWidth = 840, kFullBannerHeight = 320;
+inline constexpr int kMainBannerWidth = 800, kMainBannerHeight = 500;
 
 }  // namespace kq
