@@ -2,8 +2,10 @@
 #include "screens/menu/DomainChip.h"
 
 #include "engine/core/GameObject.h"
+#include "screens/menu/MenuRules.h"
 #include "screens/menu/MenuUi.h"
 #include "services/DelegateHandler.h"
+#include "services/GlobalScript.h"
 
 namespace kq {
 
@@ -31,6 +33,26 @@ void DomainChip::SelectDomain() {
         DelegateHandler::SelectDomainFromHome(domainType);
     else
         DelegateHandler::SelectDomainFromGames(domainType);
+}
+
+bool DomainChip::Rebuild(Transform* content, const std::string& origin) {
+    const auto chips = menu::ChipDomains(GlobalScript::SelectedDomainsIndex());
+    if (content) {
+        for (int i = content->childCount() - 1; i >= 0; --i) {
+            GameObject* child = content->GetChild(i)->gameObject();
+            if (child->name != "Plus") Destroy(child);
+        }
+        std::vector<std::string> names;
+        if (GlobalScript::app_Translation)
+            names = GlobalScript::app_Translation->mainMenuPanels.homePanel.gameType;
+        for (size_t i = 0; i < chips.size(); ++i) {
+            DomainChip* chip = Create(content, chips[i], origin);
+            chip->SetData(IconFor(chips[i]), menu::DomainText(names, int(chips[i])), chips[i],
+                          origin);
+            chip->transform()->SetSiblingIndex(int(i));
+        }
+    }
+    return int(chips.size()) == GlobalScript::totalDomains;
 }
 
 SpritePtr DomainChip::IconFor(DomainType type) {

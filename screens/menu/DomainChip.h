@@ -28,6 +28,9 @@ class DomainChip : public Behaviour {
 
     // Builds a chip under `parent` (its button calls SelectDomain).
     static DomainChip* Create(Transform* parent, DomainType type, const std::string& origin);
+    // Replaces the chips under `content` (its child "Plus" stays) with one per stored domain, in
+    // stored order; returns whether all seven are chosen.
+    static bool Rebuild(Transform* content, const std::string& origin);
     // The icon drawn for a domain.
     static SpritePtr IconFor(DomainType type);
 };

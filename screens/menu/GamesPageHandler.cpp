@@ -96,19 +96,7 @@ void GamesPageHandler::RemoveDomains() {
 }
 
 void GamesPageHandler::SetDomains() {
-    RemoveDomains();
-    std::vector<std::string> names;
-    if (const MainMenuPanels* p = Panels()) names = p->homePanel.gameType;
-    const auto chips = menu::ChipDomains(GlobalScript::SelectedDomainsIndex());
-    if (domainsContent.get()) {
-        for (size_t i = 0; i < chips.size(); ++i) {
-            DomainChip* chip = DomainChip::Create(domainsContent.get(), chips[i], "Games");
-            chip->SetData(DomainChip::IconFor(chips[i]), menu::DomainText(names, int(chips[i])),
-                          chips[i], "Games");
-            chip->transform()->SetSiblingIndex(int(i));
-        }
-    }
-    const bool all = int(chips.size()) == GlobalScript::totalDomains;
+    const bool all = DomainChip::Rebuild(domainsContent.get(), "Games");
     if (editText.get()) editText->gameObject()->SetActive(all);
     SetActive(plusIcon, !all);
     DomainSelection();

@@ -79,21 +79,7 @@ void HomeDataHandler::SetGamesData() {
 
 void HomeDataHandler::SetDomains() {
     if (!domainsContent.get()) return;
-    for (int i = domainsContent->childCount() - 1; i >= 0; --i) {
-        GameObject* child = domainsContent->GetChild(i)->gameObject();
-        if (child->name != "Plus") Destroy(child);
-    }
-    std::vector<std::string> names;
-    if (GlobalScript::app_Translation)
-        names = GlobalScript::app_Translation->mainMenuPanels.homePanel.gameType;
-    const auto chips = menu::ChipDomains(GlobalScript::SelectedDomainsIndex());
-    for (size_t i = 0; i < chips.size(); ++i) {
-        DomainChip* chip = DomainChip::Create(domainsContent.get(), chips[i], "Home");
-        chip->SetData(DomainChip::IconFor(chips[i]), menu::DomainText(names, int(chips[i])),
-                      chips[i], "Home");
-        chip->transform()->SetSiblingIndex(int(i));
-    }
-    const bool all = int(chips.size()) == GlobalScript::totalDomains;
+    const bool all = DomainChip::Rebuild(domainsContent.get(), "Home");
     if (editText.get()) editText->gameObject()->SetActive(all);
     if (plusIcon.get()) plusIcon->SetActive(!all);
 }

@@ -28,11 +28,12 @@ constexpr float kHeaderHeight = 300;
 constexpr float kBarHeight = 180;
 
 SpritePtr Glyph(const std::string& glyph, Color color, SpriteShape shape = SpriteShape::Circle,
-                int size = 96) {
+                int size = 96, Color glyphColor = Color::white()) {
     SpriteSpec spec;
     spec.shape = shape;
     spec.color = color;
     spec.glyph = glyph;
+    spec.glyphColor = glyphColor;
     spec.width = spec.height = size;
     return Sprites::Generate(spec);
 }
@@ -276,7 +277,9 @@ GamesPageHandler* BuildGames(Transform* pages) {
         GamesPageHandler::DomainGameData data;
         data.domainType = DomainType(d);
         data.gameTypeText = Heading("Title", section->transform(), 38, 64);
-        GridLayoutGroup* grid = Grid("GamesContent", section->transform(), {320, 290}, 3);
+        // The row gap holds each tile's domains line.
+        GridLayoutGroup* grid = Grid("GamesContent", section->transform(), {320, 250}, 3);
+        grid->spacing = {18, 56};
         grid->padding.left = 20;
         data.GamesContent = grid->transform();
         data.GamesDetails = section;
@@ -392,7 +395,7 @@ void BuildGamesMenuScene() {
     Image* bar = Fill("BottomBar", root, Look::card, Spot::Bottom(kBarHeight));
     const char* items[] = {"BottomHome", "BottomGames", "BottomStatistics", "BottomScoreBoard",
                            "BottomSettings"};
-    const char* glyphs[] = {"H", "G", "%", "#", "="};
+    const char* glyphs[] = {"\u2302", "\u25A6", "%", "\u2605", "\u2261"};
     const bool rtl = Rtl();
     for (int i = 0; i < 5; ++i) {
         const int slot = rtl ? 4 - i : i;
@@ -400,7 +403,9 @@ void BuildGamesMenuScene() {
                               Spot::At({(slot + 0.5f) / 5.0f, 0.5f}, {}, {200, 170}));
         Image* icon = Fill("icon", item->transform(), Color::white(),
                            Spot::At({0.5f, 0.5f}, {0, 10}, {100, 100}));
-        icon->sprite = Glyph(glyphs[i], Color::white(), SpriteShape::RoundedRect);
+        // The tint colours the tile; the dark glyph stays readable on both colours.
+        icon->sprite = Glyph(glyphs[i], Color::white(), SpriteShape::RoundedRect, 96,
+                             Color{0.08f, 0.08f, 0.12f, 1});
         icon->raycastTarget = false;
         Image* dot =
             Fill("dot", item->transform(), Look::brand, Spot::At({0.5f, 0}, {0, 14}, {60, 10}));

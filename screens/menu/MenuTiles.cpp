@@ -63,22 +63,22 @@ GameElementHandler* GamesTile(Transform* parent, int domain, int gameId) {
                            Spot::At({0.5f, 1}, {0, -100}, {320, 200}));
     tile->bannerImg->raycastTarget = false;
     Image* band =
-        Fill("Band", tile->transform(), Look::brand, Spot::At({0, 0}, {110, 50}, {220, 90}));
+        Fill("Band", tile->transform(), Look::brand, Spot::At({0, 0}, {160, 45}, {320, 90}));
     band->raycastTarget = false;
     tile->blueBg = RectOf(band);
     tile->gameName = Caption("Name", tile->transform(), "", 24, Color::white(),
-                             TextAnchor::MiddleLeft, Spot::At({0, 0}, {120, 62}, {210, 64}));
+                             TextAnchor::MiddleCenter, Spot::At({0, 0}, {160, 45}, {300, 84}));
     tile->gameName->fontStyle = FontStyle::Bold;
     tile->gameName->resizeTextForBestFit = true;
     tile->gameName->resizeTextMinSize = 12;
     tile->gameName->resizeTextMaxSize = 24;
-    tile->domainName = Caption("Domains", tile->transform(), "", 18, Look::muted,
-                               TextAnchor::MiddleLeft, Spot::At({0, 0}, {120, -20}, {300, 30}));
+    tile->domainName = Caption("Domains", tile->transform(), "", 20, Look::muted,
+                               TextAnchor::MiddleCenter, Spot::At({0, 0}, {160, -20}, {320, 34}));
     tile->domainName->resizeTextForBestFit = true;
     tile->domainName->resizeTextMinSize = 10;
-    tile->domainName->resizeTextMaxSize = 18;
+    tile->domainName->resizeTextMaxSize = 20;
     MarkUnavailable(tile, size);
-    Sized(tile->gameObject(), size.x, size.y + 40);
+    Sized(tile->gameObject(), size.x, size.y);
     return tile;
 }
 

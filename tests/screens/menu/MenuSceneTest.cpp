@@ -3,6 +3,7 @@
 
 #include "MenuSceneFixture.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/store/CredentialStore.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/testing/ScriptDriver.h"
@@ -273,6 +274,60 @@ TEST_F(MenuStart, LogOutWithTheServiceDownKeepsTheSession) {
     EXPECT_EQ(registrationLoads, 0);
     EXPECT_EQ(GlobalScript::SessionToken(), token);
     EXPECT_EQ(GlobalScript::UserLogIn(), 1);
+}
+
+}  // namespace
+}  // namespace kq::test
+
+namespace kq::test {
+namespace {
+
+// The home tab, the games page and a game page drawn offscreen in English and Arabic, for a person
+// to look at (written to menu-screenshots/ in the test's folder).
+class MenuScreenshots : public MenuStart {
+  protected:
+    void TearDown() override {
+        RenderSystem::Shutdown();
+        MenuStart::TearDown();
+    }
+    std::string Shoot(const std::string& name) {
+        StepFrames(3);
+        const std::string path =
+            (std::filesystem::current_path() / "menu-screenshots" / name).string();
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::string error;
+        EXPECT_TRUE(RenderSystem::SaveScreenshot(path, &error)) << error;
+        return path;
+    }
+    void ShootAll(const std::string& language) {
+        RenderSettings settings;
+        settings.width = 540;
+        settings.height = 960;
+        settings.headless = true;
+        std::string error;
+        ASSERT_TRUE(RenderSystem::Init(settings, &error)) << error;
+        ASSERT_TRUE(OpenMenu());
+        shots.push_back(Shoot("home_" + language + ".png"));
+        Press(Find("BottomGames"), 0.05);
+        shots.push_back(Shoot("games_" + language + ".png"));
+        Press(Find("GameTile_3_1"), 0.05);
+        ASSERT_TRUE(ActiveObject("GameDataPage"));
+        shots.push_back(Shoot("game_page_" + language + ".png"));
+    }
+    std::vector<std::string> shots;
+};
+
+TEST_F(MenuScreenshots, English) {
+    ASSERT_TRUE(Ready(1, "ltr"));
+    ShootAll("en");
+    for (const auto& s : shots) EXPECT_GT(std::filesystem::file_size(s), 5000u) << s;
+}
+
+TEST_F(MenuScreenshots, Arabic) {
+    ASSERT_TRUE(Ready(2, "rtl"));
+    ShootAll("ar");
+    for (const auto& s : shots) EXPECT_GT(std::filesystem::file_size(s), 5000u) << s;
+    EXPECT_EQ(TextOf("NameText"), " Layla Haddad");
 }
 
 }  // namespace
