@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 
@@ -18,9 +19,13 @@ Color Hex(unsigned rgb) {
             float(rgb & 0xFF) / 255.0f, 1.0f};
 }
 
-GameCatalogEntry Entry(int id, const std::string& name, const std::string& camel, unsigned rgb,
-                       const std::string& glyph) {
-    return {id, name, std::to_string(id) + "-" + camel, camel + ".json", Hex(rgb), glyph};
+// The scene is "<id>-" + the English name without blanks or punctuation, the rule the menu
+// uses for games it only knows from the server's list.
+GameCatalogEntry Entry(int id, const std::string& name, unsigned rgb, const std::string& glyph) {
+    std::string plain;
+    for (unsigned char c : name)
+        if (std::isalnum(c)) plain += char(c);
+    return {id, name, std::to_string(id) + "-" + plain, plain + ".json", Hex(rgb), glyph};
 }
 
 uint8_t Byte(float v) {
@@ -152,30 +157,30 @@ const Pictures& PicturesOf(const GameCatalogEntry& game) {
 
 const std::vector<GameCatalogEntry>& GameCatalog() {
     static const std::vector<GameCatalogEntry> games = {
-        Entry(1, "Fish Arithmetic", "FishArithmetic", 0x1E88E5, "1+2"),
-        Entry(2, "Car Parking", "CarParking", 0x3949AB, "P"),
-        Entry(3, "Eyes on the Card", "EyesOnTheCard", 0xC62828, "\u2660"),
-        Entry(4, "The Balance", "TheBalance", 0x6D4C41, "\u2696"),
-        Entry(5, "Follow the Lead", "FollowTheLead", 0x00897B, "\u279C"),
-        Entry(6, "Look from Above", "LookFromAbove", 0x5E35B1, "\u25C9"),
-        Entry(7, "Eggs Farm", "EggsFarm", 0xF9A825, "\u25CF"),
-        Entry(8, "The Pigeon", "ThePigeon", 0x546E7A, "\u2709"),
-        Entry(9, "Space Gun", "SpaceGun", 0x283593, "\u2604"),
-        Entry(10, "What's My Bill", "WhatsMyBill", 0x2E7D32, "$"),
-        Entry(11, "Messy Artist", "MessyArtist", 0xD81B60, "\u270E"),
-        Entry(12, "Tangram", "Tangram", 0xEF6C00, "\u25C6"),
-        Entry(13, "Pipe It Up", "PipeItUp", 0x0277BD, "\u256C"),
-        Entry(14, "The Squirrel", "TheSquirrel", 0x8D6E63, "\u2663"),
-        Entry(15, "Calculation Search", "CalculationSearch", 0x00838F, "\u2211"),
-        Entry(16, "Coloured Cheese", "ColouredCheese", 0xFBC02D, "\u25D5"),
-        Entry(17, "Toolbox Packing", "ToolboxPacking", 0xBF360C, "\u2692"),
-        Entry(18, "Sliding Blocks", "SlidingBlocks", 0x6A1B9A, "\u25A6"),
-        Entry(19, "Constellations", "Constellations", 0x1A237E, "\u2605"),
-        Entry(20, "Choose Once", "ChooseOnce", 0x43A047, "\u2714"),
-        Entry(21, "Odd One Out", "OddOneOut", 0xE53935, "\u2260"),
-        Entry(22, "Pick the Letters", "PickTheLetters", 0x7B1FA2, "ABC"),
-        Entry(23, "Treasure Islands", "TreasureIslands", 0x00695C, "\u2693"),
-        Entry(24, "Leaves Cards", "LeavesCards", 0x558B2F, "\u2618"),
+        Entry(1, "Fish Arithmetic", 0x1E88E5, "1+2"),
+        Entry(2, "Car Parking", 0x3949AB, "P"),
+        Entry(3, "Eyes on the Card", 0xC62828, "\u2660"),
+        Entry(4, "The Balance", 0x6D4C41, "\u2696"),
+        Entry(5, "Follow the Lead", 0x00897B, "\u279C"),
+        Entry(6, "Look from Above", 0x5E35B1, "\u25C9"),
+        Entry(7, "Eggs Farm", 0xF9A825, "\u25CF"),
+        Entry(8, "The Pigeon", 0x546E7A, "\u2709"),
+        Entry(9, "Space Gun", 0x283593, "\u2604"),
+        Entry(10, "What's My Bill", 0x2E7D32, "$"),
+        Entry(11, "Messy Artist", 0xD81B60, "\u270E"),
+        Entry(12, "Tangram", 0xEF6C00, "\u25C6"),
+        Entry(13, "Pipe It Up", 0x0277BD, "\u256C"),
+        Entry(14, "The Squirrel", 0x8D6E63, "\u2663"),
+        Entry(15, "Calculation Search", 0x00838F, "\u2211"),
+        Entry(16, "Coloured Cheese", 0xFBC02D, "\u25D5"),
+        Entry(17, "Toolbox Packing", 0xBF360C, "\u2692"),
+        Entry(18, "Sliding Blocks", 0x6A1B9A, "\u25A6"),
+        Entry(19, "Constellations", 0x1A237E, "\u2605"),
+        Entry(20, "Choose Once", 0x43A047, "\u2714"),
+        Entry(21, "Odd One Out", 0xE53935, "\u2260"),
+        Entry(22, "Pick the Letters", 0x7B1FA2, "ABC"),
+        Entry(23, "Treasure Islands", 0x00695C, "\u2693"),
+        Entry(24, "Leaves Cards", 0x558B2F, "\u2618"),
     };
     return games;
 }

@@ -14,7 +14,7 @@ namespace kq {
 struct GameCatalogEntry {
     int gameId;
     std::string name;       // English name
-    std::string sceneName;  // "<id>-<Name>", as the scene table registers it
+    std::string sceneName;  // "<id>-" + the name without blanks or punctuation
     std::string fileName;   // the game's text cache below "/Translation/"
     Color color;            // the game's colour on its pictures
     std::string glyph;      // the symbol on its icon

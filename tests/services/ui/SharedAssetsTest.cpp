@@ -44,6 +44,10 @@ TEST(GameCatalogTest, EveryGameHasItsIdSceneAndCacheFile) {
     EXPECT_EQ(files.size(), games.size());
     EXPECT_EQ(FindGameEntry(1)->sceneName, "1-FishArithmetic");
     EXPECT_EQ(FindGameEntry(15)->sceneName, "15-CalculationSearch");
+    // Blanks and punctuation go, letter case stays (the menu names scenes of listed games so).
+    EXPECT_EQ(FindGameEntry(3)->sceneName, "3-EyesontheCard");
+    EXPECT_EQ(FindGameEntry(10)->sceneName, "10-WhatsMyBill");
+    EXPECT_EQ(FindGameEntry(10)->fileName, "WhatsMyBill.json");
     EXPECT_EQ(FindGameEntry(0), nullptr);
     EXPECT_EQ(FindGameEntry(25), nullptr);
 }
