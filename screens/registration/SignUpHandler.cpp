@@ -54,6 +54,13 @@ void SignUpHandler::SetAllText() {
     regui::SetText(agree_text2, t.SignUpPanel.acceptTermsofEULAtext);
     regui::SetText(uploadImageText, t.SignUpPanel.uploadImageText);
     regui::SetText(termsLinkText, t.SignUpPanel.termsofUse);
+    const std::string titles[kSignUpSteps] = {
+        t.SignUpPanel.nameText,     t.SignUpPanel.emailText,
+        t.SignUpPanel.passwordtext, t.SignUpPanel.confirmpasswordtext,
+        t.SignUpPanel.countryText,  t.SignUpPanel.uploadImageText,
+        t.SignUpPanel.addNumberText};
+    for (size_t i = 0; i < pageTitles.size() && i < size_t(kSignUpSteps); ++i)
+        regui::SetText(pageTitles[i], titles[i]);
     regui::SetText(eulaLinkText, GlobalScript::UppercaseFirst(t.SignUpPanel.eulaTermstext));
     regui::SetText(add_your_num, t.SignUpPanel.addNumberText);
     regui::SetText(phoneProceedText, t.SignUpPanel.proceedButtonText);

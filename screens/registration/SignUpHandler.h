@@ -33,6 +33,8 @@ class SignUpHandler : public Behaviour {
         numberErrorText;
     Ref<Text> registerText, nextText, skipBtnText, agree_text, agree_text2, uploadImageText,
         add_your_num, phoneProceedText;
+    // The heading of each page, in step order.
+    std::vector<Ref<Text>> pageTitles;
     // The links beside the two toggles that open the pages.
     Ref<Text> termsLinkText, eulaLinkText;
     SpritePtr defaultAvtar;

@@ -96,29 +96,29 @@ SignUpHandler* BuildSignUpPanel(Transform* parent, RectTransform* screen) {
     Transform* row = content->transform();
 
     GameObject* name = Page("SignUpPageName", row);
-    PageTitle("SignUpNameTitle", name->transform(), "1 / 7");
+    h->pageTitles.push_back(PageTitle("SignUpNameTitle", name->transform(), ""));
     h->nameIF = MakeInput("SignUpName", name->transform(), false, kCentre, {0, 220}, {860, 130});
     h->nameIF->set_contentType(InputField::ContentType::Name);
     h->nameErrorText = StepError("SignUpNameError", name->transform());
 
     GameObject* email = Page("SignUpPageEmail", row);
-    PageTitle("SignUpEmailTitle", email->transform(), "2 / 7");
+    h->pageTitles.push_back(PageTitle("SignUpEmailTitle", email->transform(), ""));
     h->emailIF = MakeInput("SignUpEmail", email->transform(), false, kCentre, {0, 220}, {860, 130});
     h->emailIF->set_contentType(InputField::ContentType::EmailAddress);
     h->emailErrorText = StepError("SignUpEmailError", email->transform());
 
     GameObject* password = Page("SignUpPagePassword", row);
-    PageTitle("SignUpPasswordTitle", password->transform(), "3 / 7");
+    h->pageTitles.push_back(PageTitle("SignUpPasswordTitle", password->transform(), ""));
     h->passwordIF = PasswordField("SignUpPassword", password->transform(), h);
     h->passwordErrorText = StepError("SignUpPasswordError", password->transform());
 
     GameObject* confirm = Page("SignUpPageConfirm", row);
-    PageTitle("SignUpConfirmTitle", confirm->transform(), "4 / 7");
+    h->pageTitles.push_back(PageTitle("SignUpConfirmTitle", confirm->transform(), ""));
     h->confirmPasswordIF = PasswordField("SignUpConfirm", confirm->transform(), h);
     h->conformPasswordErrorText = StepError("SignUpConfirmError", confirm->transform());
 
     GameObject* country = Page("SignUpPageCountry", row);
-    PageTitle("SignUpCountryTitle", country->transform(), "5 / 7");
+    h->pageTitles.push_back(PageTitle("SignUpCountryTitle", country->transform(), ""));
     h->countryDropDown =
         ui::CreateDropdown(country->transform(), "CountryDropDown", {}, {860, 130}, {0, 220});
     Toggle* terms = MakeToggle("TermsToggle", country->transform(), kCentre, {0, 60}, {860, 100});
@@ -145,7 +145,7 @@ SignUpHandler* BuildSignUpPanel(Transform* parent, RectTransform* screen) {
     Bind(readEula, h, &SignUpHandler::OpenEULADescription);
 
     GameObject* picture = Page("SignUpPagePicture", row);
-    PageTitle("SignUpPictureTitle", picture->transform(), "6 / 7");
+    h->pageTitles.push_back(PageTitle("SignUpPictureTitle", picture->transform(), ""));
     SpritePtr avatar = Sprites::Generate(
         {SpriteShape::Circle, Palette::fieldBorder, "?", Palette::primary, 256, 256});
     h->defaultAvtar = avatar;
@@ -159,7 +159,7 @@ SignUpHandler* BuildSignUpPanel(Transform* parent, RectTransform* screen) {
     Bind(upload, h, &SignUpHandler::ClickToUploadAvtar);
 
     GameObject* phone = Page("SignUpPagePhone", row);
-    PageTitle("SignUpPhoneTitle", phone->transform(), "7 / 7");
+    h->pageTitles.push_back(PageTitle("SignUpPhoneTitle", phone->transform(), ""));
     h->add_your_num = Label("SignUpPhoneLine", phone->transform(), "", 40, Palette::muted,
                             TextAnchor::MiddleLeft, kCentre, {0, 320}, {860, 70});
     h->phoneCodeDropDown =

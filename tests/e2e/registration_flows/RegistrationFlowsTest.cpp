@@ -25,8 +25,10 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/testing/ScriptDriver.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Selectable.h"
 #include "screens/registration/LanguageSelectionBtn.h"
 #include "screens/registration/RegistrationScenes.h"
+#include "screens/registration/ResetPasswordHandler.h"
 #include "services/GlobalScript.h"
 #include "services/Overlay.h"
 #include "tests/testservice/Client.h"
@@ -169,6 +171,19 @@ class RegistrationFlows : public ::testing::Test {
         PlayerPrefs::SetString("languageDir", direction);
         PlayerPrefs::SetInt("GameFirstStart", 1);
     }
+    bool ScriptDriverRun(const std::vector<std::string>& lines) {
+        ScriptDriver driver([](double dt) { Engine::Step(dt); }, 1.0 / 60.0);
+        driver.outputDir = ScreenshotDir();
+        for (const auto& line : lines)
+            if (!driver.RunLine(line)) {
+                ADD_FAILURE() << line << ": " << driver.error();
+                return false;
+            }
+        return true;
+    }
+    void StepFrames(int n) {
+        for (int i = 0; i < n; ++i) Engine::Step(1.0 / 60.0);
+    }
     bool Titled(const std::string& title) const {
         for (const auto& e : overlay.errors)
             if (e.first == title) return true;
@@ -264,6 +279,77 @@ TEST_F(RegistrationFlows, FailedTextDownloadOffersTheLanguageChoiceAgain) {
     RunScript("language_retry.script");
     EXPECT_TRUE(Titled("ERROR"));
     EXPECT_EQ(ServiceRequests("get-app-translate"), 2);
+}
+
+// The state of the wizard's Next button as the user meets it.
+bool NextUsable() {
+    GameObject* next = ScriptDriver::FindObject("SignUpNext", true);
+    Button* button = next ? next->GetComponent<Button>() : nullptr;
+    return next && next->activeInHierarchy() && button && button->interactable();
+}
+
+TEST_F(RegistrationFlows, SignUpWizardStaysCompletable) {
+    testing::ServiceClient client(service);
+    ASSERT_EQ(client.SignUp("Someone", "taken@example.com", "taken-pass-1").status, 200);
+    secrets.push_back(client.token);
+    secrets.push_back("secret-77");
+    StoreLanguage(1, "ltr");
+    Restart();
+    RunScript("wizard_completable.script");
+    EXPECT_EQ(UsersWithEmail("fresh@example.com"), 1);
+    EXPECT_EQ(ServiceRequests("signup"), 3);
+    // The first refused sign-up carried the second country of the list.
+    EXPECT_EQ(GlobalScript::CountryCode(), "KSA");
+}
+
+TEST_F(RegistrationFlows, CountryNextFollowsBothTogglesAndEarlierStepsKeepNext) {
+    StoreLanguage(1, "ltr");
+    Restart();
+    ASSERT_TRUE(ScriptDriverRun({"wait-until-active FirstSignInScreen 10", "tap HubCreateAccount",
+                                 "wait-until-active SignUpPanel 5", "type SignUpName \"Ann\"",
+                                 "tap SignUpNext", "wait 0.5", "type SignUpEmail \"a@b.co\"",
+                                 "tap SignUpNext", "wait 0.5", "type SignUpPassword \"secret-77\"",
+                                 "tap SignUpNext", "wait 0.5", "type SignUpConfirm \"secret-77\"",
+                                 "tap SignUpNext", "wait 0.5"}));
+    secrets.push_back("secret-77");
+    EXPECT_FALSE(NextUsable());
+    ASSERT_TRUE(ScriptDriverRun({"tap TermsToggle"}));
+    EXPECT_FALSE(NextUsable());
+    ASSERT_TRUE(ScriptDriverRun({"tap EulaToggle"}));
+    EXPECT_TRUE(NextUsable());
+    ASSERT_TRUE(ScriptDriverRun({"tap TermsToggle"}));
+    EXPECT_FALSE(NextUsable()) << "unticking takes the acceptance back";
+    ASSERT_TRUE(ScriptDriverRun({"tap SignUpBack", "wait 0.5"}));
+    EXPECT_TRUE(NextUsable()) << "the earlier step can be left forward";
+    ASSERT_TRUE(ScriptDriverRun({"tap SignUpNext", "wait 0.5"}));
+    EXPECT_FALSE(NextUsable());
+    ASSERT_TRUE(ScriptDriverRun({"tap TermsToggle", "tap EulaToggle"}));
+    EXPECT_TRUE(NextUsable()) << "the toggles are not locked after a first acceptance";
+}
+
+TEST_F(RegistrationFlows, PasswordResetShowsOnlyWhatTheServiceConfirmed) {
+    StoreLanguage(1, "ltr");
+    Restart();
+    RunScript("password_reset.script");
+    EXPECT_EQ(ServiceRequests("reset-password"), 2);
+    // The new-password page checks its fields but cannot claim a success nothing confirmed.
+    auto* reset = GameObject::FindObjectOfType<ResetPasswordHandler>(true);
+    ASSERT_NE(reset, nullptr);
+    reset->OpenScreen();
+    reset->stepCount = 1;
+    reset->resetPasswordStep = ResetPasswordStep::Otp;
+    reset->NextStep();
+    StepFrames(30);
+    reset->newPassIF->set_text("abcdef");
+    reset->ClickToReset();
+    EXPECT_EQ(reset->newPassErrorText->text(), "The password needs at least 7 characters");
+    reset->newPassIF->set_text("abcdefgh");
+    reset->confirmPassIF->set_text("abcdefgh");
+    reset->ClickToReset();
+    StepFrames(30);
+    EXPECT_NE(reset->resetPasswordStep, ResetPasswordStep::ResetSucces);
+    EXPECT_FALSE(reset->confirmPassErrorText->text().empty());
+    EXPECT_EQ(ServiceRequests("reset-password"), 2);
 }
 
 TEST_F(RegistrationFlows, StoppedServiceShowsTheErrorBoxAndTheSplashStays) {
