@@ -13,6 +13,7 @@
 #include "services/ApiHandler.h"
 #include "services/GamesTranslationManager.h"
 #include "services/GlobalScript.h"
+#include "services/ui/CommanResources.h"
 
 namespace kq {
 
@@ -76,8 +77,11 @@ void GameScoreBoardHandler::OpenScreen(int score) {
         SetText(pointDatas[i].numberText, rows[i].number);
         SetText(pointDatas[i].scoreText, rows[i].score);
         SetText(pointDatas[i].ptsText, rows[i].pts);
-        if (Image* bg = pointDatas[i].scoreBg.get())
-            bg->color = rows[i].current ? kCurrentScoreColor : kOtherScoreColor;
+        if (Image* bg = pointDatas[i].scoreBg.get()) {
+            const CommanResources* res = CommanResources::Instance.get();
+            bg->color = rows[i].current ? (res ? res->currentScoreClr : kCurrentScoreColor)
+                                        : (res ? res->otherScoreClr : kOtherScoreColor);
+        }
     }
     if (legendScoreAppear) {
         if (Image* avatar = PlayerAvtar.get())

@@ -2,7 +2,6 @@
 #include "framework/OpenGame.h"
 
 #include <charconv>
-#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -11,36 +10,21 @@
 #include "services/ApiHandler.h"
 #include "services/GlobalScript.h"
 #include "services/Overlay.h"
+#include "services/ui/CommanCanvas.h"
+#include "services/ui/CommanResources.h"
 
 namespace kq {
-
-namespace {
-std::vector<GameData>& Registered() {
-    static std::vector<GameData> games;
-    return games;
-}
-}  // namespace
-
-void RegisterGameData(const GameData& data) {
-    for (GameData& g : Registered())
-        if (g.game_id == data.game_id) {
-            g = data;
-            return;
-        }
-    Registered().push_back(data);
-}
-
-const GameData* FindGameData(int gameId) {
-    for (const GameData& g : Registered())
-        if (g.GameId(-1) == gameId) return &g;
-    return nullptr;
-}
 
 bool OpenGameAtStart(const std::string& id, const std::string& serverBase, std::string& error) {
     int gameId = 0;
     auto [end, ec] = std::from_chars(id.data(), id.data() + id.size(), gameId);
-    const GameData* game =
-        ec == std::errc() && end == id.data() + id.size() ? FindGameData(gameId) : nullptr;
+    // The persistent overlay and asset holder, as the splash would have made them.
+    if (!CommanCanvas::Instance)
+        if (CommanCanvas* overlay = CreateCommanCanvas()) overlay->CloseSplash();  // no splash here
+    CommanResources* resources = CommanResources::Instance.get();
+    if (!resources) resources = CreateCommanResources();
+    const bool number = ec == std::errc() && end == id.data() + id.size();
+    const GameData* game = number && resources ? resources->FindGame(gameId) : nullptr;
     if (!game) {
         error = "--open-game " + id + ": no game with that id";
         return false;

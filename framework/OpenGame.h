@@ -4,14 +4,7 @@
 
 #include <string>
 
-#include "services/GameData.h"
-
 namespace kq {
-
-// Each game's registration adds its asset record (id, name, scene, text-cache file) here, so
-// that a game can be opened by its id.
-void RegisterGameData(const GameData& data);
-const GameData* FindGameData(int gameId);
 
 // Starts opening game `id` with the REST service at `serverBase`. False with a message when the
 // id is not a known game or no user is signed in (the session comes from the data folder).

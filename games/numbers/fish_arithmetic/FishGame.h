@@ -177,7 +177,7 @@ class RandomNumberAssignment : public Behaviour, public fish::ProblemState {
 
 // Builds the fish game's scene ("1-FishArithmetic").
 void BuildFishArithmeticScene();
-// Adds the scene to the scene table and the game's asset record to the games that can be opened.
+// Adds the scene to the scene table.
 void RegisterFishArithmetic();
 inline constexpr const char* kFishSceneName = "1-FishArithmetic";
 

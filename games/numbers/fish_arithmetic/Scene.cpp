@@ -12,7 +12,6 @@
 #include "framework/GamePlayUIController.h"
 #include "framework/GameShell.h"
 #include "framework/KivoScoringSystem.h"
-#include "framework/OpenGame.h"
 #include "framework/Timer.h"
 #include "games/numbers/fish_arithmetic/FishGame.h"
 
@@ -279,12 +278,6 @@ void BuildFishArithmeticScene() {
 
 void RegisterFishArithmetic() {
     SceneManager::AddScene(kFishSceneName, BuildFishArithmeticScene);
-    GameData data;
-    data.name = "Fish Arithmetic";
-    data.game_id = "1";
-    data.fileName = "FishArithmetic.json";
-    data.sceneName = kFishSceneName;
-    RegisterGameData(data);
 }
 
 }  // namespace kq
