@@ -6,6 +6,7 @@
 
 #include "UiFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/net/Reachability.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UIFactory.h"
 #include "services/GlobalScript.h"
@@ -102,6 +103,19 @@ TEST_F(OverlayPictureTest, ErrorBoxAndLoadingInEnglishAndArabic) {
         EXPECT_GT(Count(error, 380, 560, Light), 20000);  // on the white box
         overlay->CloseError();
     }
+}
+
+TEST_F(OverlayPictureTest, NoConnectionPanelInArabic) {
+    LoadScreenTexts("");
+    auto& exit = GlobalScript::app_Translation->RegisterationPanels.ExitPanels;
+    exit.oppsText = "عذرا!";
+    exit.noInternetText = "لا يوجد اتصال بالإنترنت";
+    exit.noInternetText2 = "تحقق من الاتصال، يتابع التطبيق عند عودته";
+    Reachability::ForceOffline(true);
+    const FramePixels f = Shot("overlay_offline_ar.png");
+    Reachability::ForceOffline(false);
+    EXPECT_GT(Count(f, 370, 430, Red), 150);  // the apology, in the warning colour
+    EXPECT_GT(Count(f, 455, 500, Ink), 150);  // the no-connection line
 }
 
 TEST_F(OverlayPictureTest, GamePicturesSheet) {
