@@ -15,7 +15,10 @@ void DomainHandler::Start() {
 
 void DomainHandler::SetAllText() {
     const auto& menu = ScreenTexts().mainMenuPanels;
-    regui::SetText(title, menu.welcomePanel.welcomeText);
+    // Once opened for a user the welcome line carries the name (Start may run after OpenScreen).
+    regui::SetText(
+        title, opened_ ? menu.welcomePanel.welcomeText + " " + GlobalScript::profileData.data.name
+                       : menu.welcomePanel.welcomeText);
     regui::SetText(select_your_domains, menu.welcomePanel.domainText);
     Ref<Text> names[] = {AttentionTitle, MemoryTitle,       ProblemSolvingTitle, MathTitle,
                          SpeedTitle,     MultitaskingTitle, FlexibilityTitle};
@@ -44,9 +47,8 @@ void DomainHandler::OpenScreen() {
     selectedDomains.clear();
     SelectedDomainsIndex.clear();
     choice_.Clear();
+    opened_ = true;
     SetAllText();
-    regui::SetText(title, ScreenTexts().mainMenuPanels.welcomePanel.welcomeText + " " +
-                              GlobalScript::profileData.data.name);
     gameObject()->SetActive(true);
 }
 

@@ -40,6 +40,7 @@ class DomainHandler : public Behaviour {
   private:
     void Paint(Transform* tile, bool chosen);
     DomainChoice choice_;
+    bool opened_ = false;
 };
 
 class DomainElementHandler : public Behaviour {
