@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <filesystem>
 #include <random>
 
@@ -240,6 +243,48 @@ TEST_F(FishPlay, ArabicPlayAndBoardRightToLeft) {
     Run("screenshot fish_ar_board.png");
     ASSERT_TRUE(WaitFor([&] { return Results().first == 1; }, 10));
 }
+
+#ifdef KQ_APP_BINARY
+// The program itself, as a person starts it: a session in the data folder, --open-game 1 and a
+// script.
+TEST_F(FishPlay, TheProgramOpensTheGameFromItsDataFolder) {
+    const std::string data = dir + "/program";
+    std::filesystem::create_directories(data);
+    const std::string token = GlobalScript::SessionToken();
+    PlayerPrefs::Close();
+    files::SetPersistentDataPath(data);
+    CredentialStore::SetFolder("");
+    PlayerPrefs::Open(data + "/PlayerPrefs.sqlite");
+    GlobalScript::SetSessionToken(token);
+    GlobalScript::SetUserLogIn(1);
+    GlobalScript::SetLanguageInd(1);
+    PlayerPrefs::Close();
+
+    const std::string script =
+        std::string(KQ_SOURCE_DIR) + "/tests/e2e/fish_play/fish_open_game.script";
+    std::vector<std::string> args = {
+        KQ_APP_BINARY, "--headless", "--server",         service.BaseUrl(),
+        "--data-dir",  data,         "--open-game",      "1",
+        "--script",    script,       "--screenshot-dir", ScreenshotDir()};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, KQ_APP_BINARY, nullptr, nullptr, argv.data(), environ), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the script failed; see its message above";
+    EXPECT_EQ(Results(), std::make_pair(1, 0)) << "one result, the board's 0 points";
+
+    // Without a session the program says why and stops.
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    ASSERT_EQ(posix_spawn(&pid, KQ_APP_BINARY, nullptr, nullptr, argv.data(), environ), 0);
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+}
+#endif
 
 }  // namespace
 }  // namespace kq
