@@ -144,3 +144,29 @@ TEST_F(EventSystemTest, CollidersGetPointerAndMouseEventsThroughThePhysicsHook) 
 
 }  // namespace
 }  // namespace kq
+
+namespace kq {
+namespace {
+
+TEST_F(EventSystemTest, CameraSpaceCanvasLivesInTheWorldAndIsHitThroughTheCamera) {
+    GameObject* camObj = GameObject::Create("Cam");
+    auto* cam = camObj->AddComponent<Camera>();
+    cam->orthographicSize = 9.6f;  // 1920 pixels tall: 100 pixels a unit
+    camObj->transform()->set_position({5, 5, -10});
+    front->gameObject()->SetActive(false);
+    back->renderMode = RenderMode::ScreenSpaceCamera;
+    back->worldCamera = cam;
+    back->UpdateRootRect();
+    Image* img = ui::CreateImage(back->transform(), "Card", Color::white(), {200, 200});
+    Vector3 c[4];
+    img->rectTransform()->GetWorldCorners(c);
+    EXPECT_NEAR(c[0].x, 4, 1e-4);  // 200 canvas units = 2 world units, centred on the camera
+    EXPECT_NEAR(c[2].y, 6, 1e-4);
+    EXPECT_EQ(Top(centre), img->gameObject());
+    EXPECT_EQ(Top({540 + 150, 960}), nullptr);
+    Vector2 s = RectTransformUtility::WorldToScreenPoint(img->rectTransform(), {6, 5, 0});
+    EXPECT_NEAR(s.x, 640, 1e-3);
+}
+
+}  // namespace
+}  // namespace kq
