@@ -115,6 +115,7 @@ GameShell BuildGameShell(const GameShellOptions& o) {
         s.timer->timerText = timeText;
         s.timer->min = o.clockMinutes;
         s.timer->sec = o.clockSeconds;
+        s.timer->tickClip = AudioClips::Get("tick");
     } else {
         timeCaption->gameObject()->SetActive(false);
         timeText->gameObject()->SetActive(false);
@@ -175,7 +176,8 @@ GameShell BuildGameShell(const GameShellOptions& o) {
                                Color::white(), 256, 256}));
     countDown->animationClip = "CountPop";
     countDown->gamePlayPanel = s.gamePlayPanel;
-    countDown->countingClip.resize(3);
+    countDown->countingClip = {AudioClips::Get("tick"), AudioClips::Get("tick"),
+                               AudioClips::Get("tick")};
 
     // --- Pause and retry ---
     Image* pause = FullPanel(root, "PausePanel", kPanelDim, false);
@@ -275,7 +277,13 @@ GameShell BuildGameShell(const GameShellOptions& o) {
     k->healthAnimIndex = o.healthAnimIndex;
     for (Image* icon : s.lifeIcons) k->healthBar.push_back(icon->gameObject());
     k->generaicAnimClip = "AnswerPop";
-    k->correctAnswerSound.resize(3);
+    k->correctAnswerSound = {AudioClips::Get("correct"), AudioClips::Get("correct2"),
+                             AudioClips::Get("correct3")};
+    k->wrongAnswerSound = AudioClips::Get("wrong");
+    k->powerSound = AudioClips::Get("power");
+    k->buttonSound = AudioClips::Get("button");
+    k->gameEndSound = AudioClips::Get("gameEnd");
+    ui->clickClip = AudioClips::Get("button");
 
     s.menu = shellObject->AddComponent<mainMenuScript>();
     s.menu->highestScorePP = o.highestScorePP;

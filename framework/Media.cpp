@@ -1,9 +1,14 @@
-// Media requests: heard by listeners, and the global pause handed to the services' sound switch.
+// Media requests: heard by listeners, played on the objects' audio sources and animations.
 #include "framework/Media.h"
 
+#include <map>
 #include <utility>
 #include <vector>
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "services/SoundPause.h"
 
@@ -14,6 +19,34 @@ std::vector<std::pair<int, Media::Listener>>& listeners() {
     return list;
 }
 int nextListener = 1;
+
+// The app's sound for each purpose the frame names.
+std::string SoundFor(const std::string& purpose) {
+    static const std::map<std::string, std::string> names = {
+        {"praise", "correct"}, {"wrong", "wrong"},  {"power", "power"}, {"end", "gameEnd"},
+        {"tick", "tick"},      {"click", "button"}, {"key", "button"},  {"count-down", "tick"},
+        {"splash", "splash"},  {"pop", "pop"}};
+    auto it = names.find(purpose);
+    return it == names.end() ? purpose : it->second;
+}
+
+// A pop of the scale: up to `peak` and back over `length` seconds.
+AnimationClipPtr ScalePop(const std::string& name, float from, float peak, float length) {
+    AnimationClipPtr clip = AnimationClip::Create(name);
+    for (const char* axis : {"localScale.x", "localScale.y"})
+        clip->SetCurve("", axis,
+                       AnimationCurve::LinearKeys({{0, from}, {length * 0.4f, peak}, {length, 1}}));
+    clip->set_length(length);
+    return clip;
+}
+
+const std::map<std::string, AnimationClipPtr>& FrameClips() {
+    static const std::map<std::string, AnimationClipPtr> clips = {
+        {"AnswerPop", ScalePop("AnswerPop", 1.0f, 1.35f, 0.5f)},
+        {"CountPop", ScalePop("CountPop", 0.5f, 1.15f, 0.4f)},
+        {"KeyPress", ScalePop("KeyPress", 1.0f, 0.85f, 0.15f)}};
+    return clips;
+}
 }  // namespace
 
 int Media::AddListener(Listener listener) {
@@ -36,23 +69,45 @@ void Media::Tell(const MediaRequest& request) {
         if (fn) fn(request);
 }
 
-void Media::PlaySound(GameObject* on, const AudioClipPtr&, float volume,
+void Media::PlaySound(GameObject* on, const AudioClipPtr& clip, float volume,
                       const std::string& purpose) {
     Tell({MediaRequest::Kind::Sound, purpose, on ? on->name : "", volume});
+    if (!on) return;
+    AudioSource* source = on->GetComponent<AudioSource>();
+    if (!source) {
+        source = on->AddComponent<AudioSource>();
+        source->playOnAwake = false;
+    }
+    source->clip = clip ? clip : AudioClips::Get(SoundFor(purpose));
+    source->set_volume(volume);
+    source->Stop();
+    source->Play();
 }
 
 void Media::PlayClip(GameObject* on, const std::string& clipName) {
-    if (clipName.empty()) return;
-    Tell({MediaRequest::Kind::Clip, clipName, on ? on->name : "", 0.0f});
+    if (clipName.empty() || !on) return;
+    Tell({MediaRequest::Kind::Clip, clipName, on->name, 0.0f});
+    auto it = FrameClips().find(clipName);
+    if (it == FrameClips().end()) return;
+    Animation* anim = on->GetComponent<Animation>();
+    if (!anim) {
+        anim = on->AddComponent<Animation>();
+        anim->playAutomatically = false;
+        anim->useUnscaledTime = true;
+    }
+    if (!anim->GetClip(clipName)) anim->AddClip(it->second, clipName);
+    anim->Stop();
+    anim->Play(clipName);
 }
 
 float Media::ClipLength(const std::string& clipName) {
-    // The frame's generated answer clip pops its label for half a second.
-    return clipName.empty() ? 0.0f : 0.5f;
+    auto it = FrameClips().find(clipName);
+    return it == FrameClips().end() ? 0.0f : it->second->length();
 }
 
 void Media::PauseAll(bool paused) {
     SoundPause::Set(paused);
+    AudioListener::set_pause(paused);
     Tell({paused ? MediaRequest::Kind::PauseAll : MediaRequest::Kind::ResumeAll, "", "", 0.0f});
 }
 

@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/AudioClip.h"
+
 namespace kq {
 
-class AudioClip;
 class GameObject;
-using AudioClipPtr = std::shared_ptr<AudioClip>;
 
 struct MediaRequest {
     enum class Kind { Sound, Clip, PauseAll, ResumeAll } kind = Kind::Sound;
@@ -21,10 +21,12 @@ struct MediaRequest {
 
 class Media {
   public:
-    // Plays `clip` on the audio source of `on` at `volume`, cutting what it played before.
+    // Plays `clip` on the audio source of `on` (added when it has none) at `volume`, cutting what
+    // it played before; without a clip, the app's sound for the purpose.
     static void PlaySound(GameObject* on, const AudioClipPtr& clip, float volume,
                           const std::string& purpose);
-    // Restarts the named clip on the animation of `on` (nothing when it has none).
+    // Restarts one of the frame's clips ("AnswerPop", "CountPop", "KeyPress") on `on`, in real
+    // time so that it also animates while the scene is frozen; unknown names do nothing.
     static void PlayClip(GameObject* on, const std::string& clipName);
     // The length in seconds of a clip of the frame (the generic answer clip and its kin).
     static float ClipLength(const std::string& clipName);

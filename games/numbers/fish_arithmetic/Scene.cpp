@@ -217,6 +217,7 @@ void BuildFishArithmeticScene() {
         released->fishPos = body->gameObject();
         released->waterSplashImage = splash;
         released->fishGameManager = manager;
+        released->waterSplashClip = AudioClips::Get("splash");
         swim->gameObject()->SetActive(false);
         manager->swimingFish[size_t(i)] = swim->gameObject();
         Image* pop = ui::CreateImage(popLayer->transform(), "Pop" + std::to_string(i), {1, 1, 1, 0},
@@ -239,6 +240,7 @@ void BuildFishArithmeticScene() {
     auto* keypad = pad->gameObject()->AddComponent<FishUIController>();
     keypad->inputText = entry;
     keypad->fishGameManager = manager;
+    keypad->buttonPressClip = AudioClips::Get("button");
     Ref<FishUIController> kp(keypad);
     auto press = [kp](void (FishUIController::*fn)()) {
         return [kp, fn] {

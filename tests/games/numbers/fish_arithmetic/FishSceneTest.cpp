@@ -16,6 +16,7 @@
 #include "services/GlobalScript.h"
 
 #include <filesystem>
+#include <random>
 
 namespace kq {
 namespace {
@@ -24,7 +25,10 @@ class FishScene : public ::testing::Test {
   protected:
     void SetUp() override {
         Engine::Reset();
-        dir = (std::filesystem::temp_directory_path() / "kq-fish-scene").string();
+        // ctest runs the cases side by side: each gets a folder of its own.
+        dir = (std::filesystem::temp_directory_path() /
+               ("kq-fish-scene-" + std::to_string(std::random_device{}())))
+                  .string();
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         files::SetPersistentDataPath(dir);
