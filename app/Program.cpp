@@ -108,6 +108,19 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
     return true;
 }
 
+// Scripted frames come as fast as they are computed, so a server answer would arrive after a
+// number of frames that depends on the machine's load. Before each scripted frame the requests in
+// flight get real time to finish (bounded), so that a script sees the same order of events on a
+// busy machine as on an idle one.
+static void SettleNetwork() {
+    HttpClient& http = HttpClient::Main();
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (http.InFlight() > 0 && std::chrono::steady_clock::now() < deadline) {
+        http.WaitForActivity(20);
+        http.Poll();
+    }
+}
+
 int RunProgram(int argc, char** argv, const std::function<void()>& registerScenes) {
     Options& opt = Current();
     std::string error;
@@ -170,7 +183,12 @@ int RunProgram(int argc, char** argv, const std::function<void()>& registerScene
     int rc = 0;
     if (!opt.script.empty()) {
         // Scripts run on a fixed clock: 1/60 s of real time per frame, as fast as frames come.
-        ScriptDriver driver([](double dt) { Engine::Step(dt); }, 1.0 / 60.0);
+        ScriptDriver driver(
+            [](double dt) {
+                SettleNetwork();
+                Engine::Step(dt);
+            },
+            1.0 / 60.0);
         driver.outputDir = opt.screenshotDir;
         if (!driver.LoadFile(opt.script) || driver.Run() != 0) {
             std::cerr << "kivoquest: " << driver.error() << "\n";
