@@ -1,0 +1,66 @@
+// Game benchmarks: one frame of the fish scene in play (logic, physics and the offscreen render).
+#include <filesystem>
+
+#include "bench_report.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/files/PersistentData.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/ui/Canvas.h"
+#include "framework/GamePlayUIController.h"
+#include "framework/KivoScoringSystem.h"
+#include "framework/Timer.h"
+#include "games/numbers/fish_arithmetic/FishGame.h"
+#include "services/GlobalScript.h"
+
+namespace {
+
+// The program's window size; fish crossing, releases, an answer popping a balloon now and then.
+void BM_FishFrame(benchmark::State& state) {
+    using namespace kq;
+    const std::string dir = (std::filesystem::temp_directory_path() / "kq-bench-fish").string();
+    std::filesystem::create_directories(dir);
+    files::SetPersistentDataPath(dir);
+    PlayerPrefs::Open(dir + "/prefs.sqlite");
+    PlayerPrefs::SetInt("TutorialFish", 1);
+    Engine::Reset();
+    RenderSettings rs;
+    rs.width = 540;
+    rs.height = 960;
+    RenderSystem::Init(rs);
+    Input::Install();
+    UISystem::Install();
+    GlobalScript::gameData.game_id = "1";
+    SceneManager::ClearScenes();
+    RegisterFishArithmetic();
+    SceneManager::LoadScene(kFishSceneName);
+    for (int f = 0; f < 240; ++f) Engine::Step(1.0 / 60.0);  // past the count-down
+    KivoScoringSystem::instance()->healthIndex = 1 << 20;    // a play that goes on
+    Timer::timerBool = false;
+    int frame = 0;
+    kq::bench::Measure(state, "ms", [&] {
+        if (++frame % 45 == 0)
+            if (FishGameManager* m = FishGameManager::instance())
+                for (int i = 0; i < fish::kSlots; ++i)
+                    if (m->OnScreen(i)) {
+                        m->answerString =
+                            std::to_string(RandomNumberAssignment::fishGameResult[size_t(i)]);
+                        m->AnswerChecking();
+                        break;
+                    }
+        Engine::Step(1.0 / 60.0);
+    });
+    Engine::Reset();
+    SceneManager::ClearScenes();
+    RenderSystem::Shutdown();
+    PlayerPrefs::Close();
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_FishFrame)->Name("game.fish_frame");
+
+}  // namespace
+
+KQ_BENCH_MAIN()

@@ -1,0 +1,183 @@
+// The tween player and the scene decorations on a headless scene, frame by frame.
+#include <gtest/gtest.h>
+
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/render/Screen.h"
+#include "framework/Media.h"
+#include "framework/PlayITween.h"
+#include "framework/SceneDecorations.h"
+
+namespace kq {
+namespace {
+
+class Components : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Engine::Reset();
+        Time::timeScale = 1;
+    }
+    void TearDown() override { Engine::Reset(); }
+    // Steps whole frames of 1/50 s.
+    void Step(double seconds) {
+        for (int f = 0; f < int(seconds * 50 + 0.5); ++f) Engine::Step(0.02);
+    }
+    template <class T>
+    T* Make(const std::string& name) {
+        Engine::BeginBuild();
+        T* c = GameObject::Create(name)->AddComponent<T>();
+        return c;
+    }
+    void Done() { Engine::EndBuild(); }
+};
+
+TEST_F(Components, RepeatingSoundPlaysAtItsIntervalsWithTheLaterVolume) {
+    auto* player = Make<AudioRepeatPlayer>("Spray");
+    player->sprayAudioSource = player->gameObject()->AddComponent<AudioSource>();
+    player->sprayAudioClip = {AudioClips::Get("pop")};
+    player->delay = 2;
+    player->secondDelay = 5;
+    player->startAudioSound = 0.2f;
+    player->finalAudioSound = 0.7f;
+    Done();
+    std::vector<std::pair<double, float>> plays;
+    int id = Media::AddListener([&](const MediaRequest& r) {
+        if (r.what == "repeat") plays.push_back({Time::timeAsDouble, r.volume});
+    });
+    Step(12.5);
+    Media::RemoveListener(id);
+    ASSERT_EQ(plays.size(), 4u);
+    const double at[] = {0, 2, 7, 12};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(plays[i].first, at[i], 0.05) << i;
+        EXPECT_FLOAT_EQ(plays[i].second, i == 0 ? 0.2f : 0.7f) << i;
+    }
+}
+
+TEST_F(Components, MoverVisitsAllButItsLastPointThenJumpsBack) {
+    auto* mover = Make<MovingObjects>("Mover");
+    mover->pos = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    mover->movingSpeed = 5;
+    mover->idealDis = 0.05f;
+    Done();
+    std::vector<int> visited;
+    for (int f = 0; f < 200; ++f) {
+        Engine::Step(0.02);
+        if (visited.empty() || visited.back() != mover->index) visited.push_back(mover->index);
+    }
+    ASSERT_GE(visited.size(), 4u);
+    EXPECT_EQ(std::vector<int>(visited.begin(), visited.begin() + 4),
+              (std::vector<int>{1, 2, 0, 1}));
+}
+
+TEST_F(Components, CameraFitsTheDesignWidthAndKeepsTheBottomEdge) {
+    Screen::width = 1080;
+    Screen::height = 2340;
+    auto* fit = Make<CameraSizeHandler>("Main Camera");
+    Camera* cam = fit->gameObject()->AddComponent<Camera>();
+    fit->cam = cam;
+    fit->width = 10;
+    fit->height = 20;
+    Done();
+    Step(0.02);
+    EXPECT_NEAR(cam->orthographicSize, 10.833f, 0.001f);
+    EXPECT_NEAR(fit->transform()->position().y, 0.833f, 0.001f);
+    Screen::width = 1080;
+    Screen::height = 1920;
+}
+
+TEST_F(Components, AStarThatShinesGoesOutFiveSecondsLater) {
+    uint32_t next = 0;
+    Random::SetSource([&] { return next++; });  // stars 0, 1, 2, 0, ... in turn
+    auto* stars = Make<ShinningStars>("Stars");
+    std::vector<Animator*> a;
+    AnimatorControllerPtr shine = AnimatorController::Create("Star");
+    shine->AddParameter("Shine", AnimatorControllerParameterType::Bool);
+    for (int i = 0; i < 3; ++i) {
+        a.push_back(GameObject::Create("Star" + std::to_string(i))->AddComponent<Animator>());
+        a.back()->runtimeAnimatorController = shine;
+        stars->animators.push_back(a.back());
+    }
+    Done();
+    // Shines begin at 1, 4, 7, 10 s; each lights its star 3 s later for 5 s.
+    Step(4.2);
+    EXPECT_TRUE(a[0]->GetBool("Shine"));
+    Step(4.6);  // 8.8 s: the shines of 4 and 7 s have begun meanwhile
+    EXPECT_TRUE(a[0]->GetBool("Shine"));
+    EXPECT_TRUE(a[1]->GetBool("Shine"));
+    Step(0.4);  // 9.2 s
+    EXPECT_FALSE(a[0]->GetBool("Shine"));
+    EXPECT_TRUE(a[1]->GetBool("Shine"));
+    Step(4.0);  // 13.2 s: star 0 again, from the shine of 10 s
+    EXPECT_TRUE(a[0]->GetBool("Shine"));
+    EXPECT_FALSE(a[1]->GetBool("Shine"));
+    Random::SetSource(nullptr);
+}
+
+TEST_F(Components, TweenPlayerSnapsBackToItsWorldStartOnEveryEnabling) {
+    auto* tw = Make<PlayITween>("Mover");
+    tw->transform()->set_position({2, 3, 0});
+    tw->transform()->set_eulerAngles({0, 0, 30});
+    tw->callType = PlayITween::CallType::OnEnabling;
+    tw->playFromInitialValues = true;
+    tw->isLocal = false;
+    tw->tweenType = PlayITween::TweenType::MoveTo;
+    tw->tweenValue = {10, 3, 0};
+    tw->duration = 1;
+    Done();
+    Step(1.1);
+    EXPECT_NEAR(tw->transform()->position().x, 10, 0.01);
+    tw->gameObject()->SetActive(false);
+    tw->gameObject()->SetActive(true);
+    EXPECT_NEAR(tw->transform()->position().x, 2, 0.01);
+    EXPECT_NEAR(tw->transform()->eulerAngles().z, 30, 0.01);
+    Step(1.1);
+    EXPECT_NEAR(tw->transform()->position().x, 10, 0.01);
+}
+
+TEST_F(Components, TweenPlayerReverseRotatesBackToItsLocalStart) {
+    auto* tw = Make<PlayITween>("Spinner");
+    tw->transform()->set_localEulerAngles({0, 0, 10});
+    tw->callType = PlayITween::CallType::Manual;
+    tw->tweenType = PlayITween::TweenType::RotateTo;
+    tw->tweenValue = {0, 0, 90};
+    tw->duration = 0.5f;
+    int actions = 0;
+    tw->eventCallbacks.push_back([&] { ++actions; });
+    Done();
+    Step(0.5);
+    EXPECT_NEAR(tw->transform()->localEulerAngles().z, 10, 0.01) << "manual: waits for its call";
+    tw->PlayTween();
+    Step(0.6);
+    EXPECT_NEAR(tw->transform()->localEulerAngles().z, 90, 0.01);
+    EXPECT_EQ(actions, 1);
+    tw->PlayTweenReverse();
+    Step(0.6);
+    EXPECT_NEAR(tw->transform()->localEulerAngles().z, 10, 0.01);
+    EXPECT_EQ(actions, 1) << "the reverse runs no actions";
+    EXPECT_NEAR(tw->reverseTweenValue.z, 10, 0.01);
+}
+
+TEST_F(Components, SpinnerPulsesBetweenItsSizes) {
+    auto* r = Make<Rotate>("Pulse");
+    r->m_speedPerAxis = {0, 0, 90};
+    r->lowerSize = 1;
+    r->UpperSize = 2;
+    r->timer = 1.5f;
+    Done();
+    float lo = 10, hi = 0;
+    for (int f = 0; f < 300; ++f) {
+        Engine::Step(0.02);
+        lo = std::min(lo, r->transform()->localScale().x);
+        hi = std::max(hi, r->transform()->localScale().x);
+    }
+    EXPECT_NEAR(lo, 1.0f, 0.05f);
+    EXPECT_NEAR(hi, 2.0f, 0.05f);
+    EXPECT_FLOAT_EQ(r->transform()->localScale().z, 0.1f);
+}
+
+}  // namespace
+}  // namespace kq
