@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/json/Record.h"
+#include "engine/render/Camera.h"
 #include "engine/store/PlayerPrefs.h"
 #include "screens/registration/DomainHandler.h"
 #include "screens/registration/FirstScreensRules.h"
@@ -16,11 +17,17 @@
 #include "services/CommanMethods.h"
 #include "services/GlobalScript.h"
 #include "services/Overlay.h"
+#include "services/ui/CommanCanvas.h"
 
 namespace kq {
 
 void FirstScreensHandler::Start() {
+    CommanCanvas* overlay = CommanCanvas::Instance.get();
+    if (overlay)
+        if (GameObject* cam = GameObject::FindWithTag("MainCamera"))
+            overlay->SetCamera(cam->GetComponent<Camera>());
     Overlay::HideLoading();
+    if (overlay) overlay->CloseSplash();
     bool languageStored = PlayerPrefs::HasKey("language");
     if (languagePanel) languagePanel->gameObject()->SetActive(false);
     if (walkThroughPanel) walkThroughPanel->gameObject()->SetActive(false);
@@ -81,6 +88,7 @@ void FirstScreensHandler::GetEULATermsAndCondition() {
 void FirstScreensHandler::LanguageSelectionDone() {
     if (languagePanel) languagePanel->gameObject()->SetActive(false);
     Overlay::ShowLoading();
+    if (CommanCanvas* overlay = CommanCanvas::Instance.get()) overlay->LangugesetAppLoading();
     Ref<FirstScreensHandler> self(this);
     CommanMethods::CheckTranslationVersion(
         GlobalScript::fileName, [self](bool ok, const std::string& message) {

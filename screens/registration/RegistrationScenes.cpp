@@ -4,11 +4,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/UIFactory.h"
 #include "screens/registration/FirstScreensHandler.h"
 #include "screens/registration/FormLayoutAids.h"
 #include "screens/registration/LanguageFirstHandler.h"
+#include "screens/registration/LegalPages.h"
 #include "screens/registration/PanelBuilders.h"
 #include "screens/registration/RegistrationHandler.h"
 #include "screens/registration/RegistrationUi.h"
@@ -16,6 +18,7 @@
 #include "screens/registration/SplashHandler.h"
 #include "screens/registration/WalkThroughHandler.h"
 #include "services/ApiHandler.h"
+#include "services/ui/CommanCanvas.h"
 
 namespace kq {
 
@@ -31,10 +34,19 @@ void EnsureApiHandler() {
     api->baseUrl = RegistrationScenes::serverBase;
 }
 
+GameObject* MainCamera(Color background) {
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->tag = "MainCamera";
+    cam->AddComponent<Camera>()->backgroundColor = background;
+    return cam;
+}
+
 }  // namespace
 
 void RegistrationScenes::BuildSplash() {
     EnsureApiHandler();
+    MainCamera(Palette::primary);
+    CreateCommanCanvas();
     Canvas* canvas = ui::CreateCanvas("SplashCanvas");
     Transform* c = canvas->transform();
     Panel("SplashBackground", c, Palette::primary);
@@ -51,6 +63,9 @@ void RegistrationScenes::BuildSplash() {
 
 void RegistrationScenes::BuildRegistration() {
     EnsureApiHandler();
+    MainCamera(Palette::background);
+    // Normally the splash made it; a scene opened on its own (log-out, tests) makes it here.
+    if (!CommanCanvas::Instance) CreateCommanCanvas();
     Canvas* canvas = ui::CreateCanvas("RegistrationCanvas");
     Transform* c = canvas->transform();
     RectTransform* screen = canvas->rectTransform();
@@ -60,7 +75,15 @@ void RegistrationScenes::BuildRegistration() {
     entry->languagePanel = regscene::BuildLanguagePanel(c);
     entry->walkThroughPanel = regscene::BuildWalkThrough(c, screen);
     entry->registrationHandler = regscene::BuildHub(c, screen);
-    regscene::BuildLegalPages(c);
+    // The terms and EULA pages live on the overlay, once, so that every scene can open them.
+    CommanCanvas* overlay = CommanCanvas::Instance.get();
+    if (overlay && overlay->legalPagesRoot && !overlay->termsAndCondition) {
+        regscene::BuildLegalPages(overlay->legalPagesRoot.get());
+        overlay->termsAndCondition = LegalPages::terms.get();
+        overlay->eulaHandler = LegalPages::eula.get();
+    } else if (!overlay) {
+        regscene::BuildLegalPages(c);
+    }
 }
 
 void RegistrationScenes::Register() {

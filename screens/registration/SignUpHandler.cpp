@@ -2,15 +2,16 @@
 #include "screens/registration/SignUpHandler.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/files/PersistentData.h"
 #include "engine/json/Record.h"
 #include "engine/kits/Kits.h"
 #include "engine/render/Texture2D.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
-#include "screens/registration/AvatarCrop.h"
 #include "screens/registration/LegalPages.h"
 #include "screens/registration/PageSlide.h"
 #include "screens/registration/RegistrationUi.h"
@@ -19,6 +20,7 @@
 #include "services/ApiHandler.h"
 #include "services/GlobalScript.h"
 #include "services/Overlay.h"
+#include "services/ui/CommanCanvas.h"
 
 namespace kq {
 
@@ -354,6 +356,28 @@ void SignUpHandler::DummyNext() {
     SlideContentTo(Content, -pageWidth * float(stepCount) * Direction(), 0.2f, this, nullptr);
 }
 
+namespace {
+
+// The pixels of a texture, rows from the top, for the sign-up form's picture part.
+std::shared_ptr<const RgbaImage> PixelsOf(const Texture2D& texture) {
+    auto image = std::make_shared<RgbaImage>();
+    image->width = texture.width();
+    image->height = texture.height();
+    image->pixels.resize(size_t(image->width) * size_t(image->height) * 4);
+    for (int y = 0; y < image->height; ++y)
+        for (int x = 0; x < image->width; ++x) {
+            Color c = texture.GetPixel(x, image->height - 1 - y);
+            std::uint8_t* p = image->at(x, y);
+            p[0] = std::uint8_t(std::lround(std::clamp(c.r, 0.0f, 1.0f) * 255));
+            p[1] = std::uint8_t(std::lround(std::clamp(c.g, 0.0f, 1.0f) * 255));
+            p[2] = std::uint8_t(std::lround(std::clamp(c.b, 0.0f, 1.0f) * 255));
+            p[3] = std::uint8_t(std::lround(std::clamp(c.a, 0.0f, 1.0f) * 255));
+        }
+    return image;
+}
+
+}  // namespace
+
 void SignUpHandler::ClickToUploadAvtar() {
     Ref<SignUpHandler> self(this);
     kits::Kits::Gallery().PickImage(
@@ -364,20 +388,29 @@ void SignUpHandler::ClickToUploadAvtar() {
             RgbaImage picture;
             std::string error;
             // Pictures beyond 2073600 pixels (1920 x 1080) are refused, as the loader's limit.
-            if (!DecodeImage(*bytes, picture, error) ||
-                int64_t(picture.width) * picture.height > 2073600)
+            if (!DecodeImage(*bytes, picture, error) || picture.empty() ||
+                int64_t(picture.width) * picture.height > 2073600) {
+                Debug::LogWarning("The chosen picture could not be used");
                 return;
-            CropAvatar(picture, [self](bool ok, std::shared_ptr<const RgbaImage> cropped) {
-                if (self && ok) self->SetAvatar(std::move(cropped));
-            });
+            }
+            Texture2DPtr texture =
+                Texture2D::FromPixels(picture.width, picture.height, picture.pixels.data());
+            auto done = [self](bool ok, SpritePtr sprite) {
+                if (self && ok && sprite) self->SetAvatar(sprite);
+            };
+            if (CommanCanvas* overlay = CommanCanvas::Instance.get()) {
+                overlay->CropImage(texture, done);
+            } else if (Texture2DPtr square = CommanCanvas::CentredSquare(*texture)) {
+                Texture2DPtr scaled = CommanCanvas::ScaleTexture(*square, 256, 256);
+                done(true, Sprite::Create(scaled));
+            }
         });
 }
 
-void SignUpHandler::SetAvatar(std::shared_ptr<const RgbaImage> picture) {
-    avtarSprite = picture;
-    if (profileImg && picture)
-        profileImg->sprite = Sprite::Create(
-            Texture2D::FromPixels(picture->width, picture->height, picture->pixels.data()));
+void SignUpHandler::SetAvatar(SpritePtr sprite) {
+    if (!sprite || !sprite->texture) return;
+    avtarSprite = PixelsOf(*sprite->texture);
+    if (profileImg) profileImg->sprite = sprite;
 }
 
 void SignUpHandler::CallSignUpApi() {

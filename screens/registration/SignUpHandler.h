@@ -82,7 +82,7 @@ class SignUpHandler : public Behaviour {
     void SetPhoneCodeDropDown();
     void SetAllText();
     // The cropped avatar arrives here (from the overlay's crop).
-    void SetAvatar(std::shared_ptr<const RgbaImage> picture);
+    void SetAvatar(SpritePtr sprite);
 
   private:
     void ApplyNextState();

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/json/Record.h"
+#include "engine/render/Camera.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/InputField.h"
@@ -14,6 +15,7 @@
 #include "services/CommanMethods.h"
 #include "services/GlobalScript.h"
 #include "services/Overlay.h"
+#include "services/ui/CommanCanvas.h"
 
 namespace kq {
 
@@ -23,6 +25,9 @@ void SplashHandler::Awake() {
 }
 
 void SplashHandler::Start() {
+    if (CommanCanvas* overlay = CommanCanvas::Instance.get())
+        if (GameObject* cam = GameObject::FindWithTag("MainCamera"))
+            overlay->SetCamera(cam->GetComponent<Camera>());
     GlobalScript::googleLogin = GoogleLogin::CreateForProcess(webClientID);
     GlobalScript::facebookLogin = FacebookLogin::CreateForProcess();
     CloseSplash();

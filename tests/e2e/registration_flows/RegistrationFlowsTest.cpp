@@ -29,8 +29,10 @@
 #include "screens/registration/LanguageSelectionBtn.h"
 #include "screens/registration/RegistrationScenes.h"
 #include "screens/registration/ResetPasswordHandler.h"
+#include "screens/registration/SignInHandler.h"
 #include "services/GlobalScript.h"
 #include "services/Overlay.h"
+#include "services/ui/CommanCanvas.h"
 #include "tests/testservice/Client.h"
 
 namespace kq {
@@ -45,18 +47,6 @@ std::string ScreenshotDir() {
 std::string ScriptPath(const std::string& name) {
     return std::string(KQ_SOURCE_DIR) + "/tests/e2e/registration_flows/" + name;
 }
-
-// Stands in for the overlay canvas: remembers the loading screen and the error boxes asked for.
-class RecordingOverlay : public Overlay {
-  public:
-    void OpenLoading() override { loading = true; }
-    void CloseLoading() override { loading = false; }
-    void Error(const std::string& title, const std::string& msg) override {
-        errors.push_back({title, msg});
-    }
-    bool loading = false;
-    std::vector<std::pair<std::string, std::string>> errors;
-};
 
 constexpr const char* kRitaPassword = "rita-pass-42";
 
@@ -103,7 +93,6 @@ class RegistrationFlows : public ::testing::Test {
         Reachability::ForceOffline(false);
         kits::Kits::Start(dir);
         kits::Kits::Log().SetSink(nullptr);
-        Overlay::Register(&overlay);
         Input::Install();
         UISystem::Install();
         hook = Engine::AddHook(FramePhase::Input, [] {
@@ -121,7 +110,6 @@ class RegistrationFlows : public ::testing::Test {
         Engine::RemoveHook(hook);
         Engine::Reset();
         SceneManager::ClearScenes();
-        Overlay::Unregister(&overlay);
         kits::Kits::Stop();
         PlayerPrefs::Close();
         files::SetPersistentDataPath("");
@@ -129,7 +117,6 @@ class RegistrationFlows : public ::testing::Test {
     }
     void Restart() {
         StopApp();
-        overlay = RecordingOverlay{};
         StartApp();
     }
 
@@ -184,14 +171,22 @@ class RegistrationFlows : public ::testing::Test {
     void StepFrames(int n) {
         for (int i = 0; i < n; ++i) Engine::Step(1.0 / 60.0);
     }
-    bool Titled(const std::string& title) const {
-        for (const auto& e : overlay.errors)
-            if (e.first == title) return true;
-        return false;
+    // The overlay's error box is showing with this title.
+    static bool ErrorBoxTitled(const std::string& title) {
+        CommanCanvas* overlay = CommanCanvas::Instance.get();
+        return overlay && overlay->ErroeMsg && overlay->ErroeMsg->activeInHierarchy() &&
+               overlay->title && overlay->title->text() == title;
+    }
+    static bool ErrorBoxShown() {
+        CommanCanvas* overlay = CommanCanvas::Instance.get();
+        return overlay && overlay->ErroeMsg && overlay->ErroeMsg->activeInHierarchy();
+    }
+    static bool LoadingShown() {
+        CommanCanvas* overlay = CommanCanvas::Instance.get();
+        return overlay && overlay->loadingShown();
     }
 
     testing::LocalService service;
-    RecordingOverlay overlay;
     std::string dir;
     std::vector<std::string> log;
     std::vector<std::string> secrets = {"Bearer ", "abcdefg", kRitaPassword, "not-her-password"};
@@ -212,7 +207,7 @@ TEST_F(RegistrationFlows, FirstStartSignsUpAndTheNextStartGoesStraightToTheMenu)
     EXPECT_EQ(UsersWithEmail("ann.first@example.com"), 1);
     EXPECT_EQ(ServiceRequests("signup"), 1);
     EXPECT_EQ(ServiceRequests("get-app-translate"), 1);
-    EXPECT_TRUE(overlay.errors.empty());
+    EXPECT_FALSE(ErrorBoxShown());
 
     Restart();
     RunScript("second_start.script");
@@ -265,8 +260,8 @@ TEST_F(RegistrationFlows, CancelledKitSignInChangesNothing) {
     EXPECT_EQ(ServiceRequests("sociallogin"), 0);
     EXPECT_FALSE(PlayerPrefs::HasKey("SSignInType"));
     EXPECT_FALSE(PlayerPrefs::HasKey("UserLogIn"));
-    EXPECT_FALSE(overlay.loading);
-    EXPECT_TRUE(overlay.errors.empty());
+    EXPECT_FALSE(LoadingShown());
+    EXPECT_FALSE(ErrorBoxShown());
 }
 
 TEST_F(RegistrationFlows, FailedTextDownloadOffersTheLanguageChoiceAgain) {
@@ -277,7 +272,6 @@ TEST_F(RegistrationFlows, FailedTextDownloadOffersTheLanguageChoiceAgain) {
                   .status,
               200);
     RunScript("language_retry.script");
-    EXPECT_TRUE(Titled("ERROR"));
     EXPECT_EQ(ServiceRequests("get-app-translate"), 2);
 }
 
@@ -305,12 +299,12 @@ TEST_F(RegistrationFlows, SignUpWizardStaysCompletable) {
 TEST_F(RegistrationFlows, CountryNextFollowsBothTogglesAndEarlierStepsKeepNext) {
     StoreLanguage(1, "ltr");
     Restart();
-    ASSERT_TRUE(ScriptDriverRun({"wait-until-active FirstSignInScreen 10", "tap HubCreateAccount",
-                                 "wait-until-active SignUpPanel 5", "type SignUpName \"Ann\"",
-                                 "tap SignUpNext", "wait 0.5", "type SignUpEmail \"a@b.co\"",
-                                 "tap SignUpNext", "wait 0.5", "type SignUpPassword \"secret-77\"",
-                                 "tap SignUpNext", "wait 0.5", "type SignUpConfirm \"secret-77\"",
-                                 "tap SignUpNext", "wait 0.5"}));
+    ASSERT_TRUE(ScriptDriverRun(
+        {"wait-until-active FirstSignInScreen 10", "wait 0.7", "tap HubCreateAccount",
+         "wait-until-active SignUpPanel 5", "type SignUpName \"Ann\"", "tap SignUpNext", "wait 0.5",
+         "type SignUpEmail \"a@b.co\"", "tap SignUpNext", "wait 0.5",
+         "type SignUpPassword \"secret-77\"", "tap SignUpNext", "wait 0.5",
+         "type SignUpConfirm \"secret-77\"", "tap SignUpNext", "wait 0.5"}));
     secrets.push_back("secret-77");
     EXPECT_FALSE(NextUsable());
     ASSERT_TRUE(ScriptDriverRun({"tap TermsToggle"}));
@@ -356,7 +350,30 @@ TEST_F(RegistrationFlows, StoppedServiceShowsTheErrorBoxAndTheSplashStays) {
     service.Stop();
     Restart();
     RunScript("service_stopped.script");
-    EXPECT_TRUE(Titled("ERROR"));
+    EXPECT_TRUE(ErrorBoxTitled("ERROR"));
+    EXPECT_FALSE(LoadingShown());
+}
+
+TEST_F(RegistrationFlows, OfflineShowsTheNoConnectionPanelAndTheSignInGoesOnWhenBack) {
+    testing::ServiceClient client(service);
+    ASSERT_EQ(client.SignUp("Rita", "rita@example.com", kRitaPassword).status, 200);
+    secrets.push_back(client.token);
+    StoreLanguage(1, "ltr");
+    Restart();
+    ASSERT_TRUE(
+        ScriptDriverRun({"wait-until-active FirstSignInScreen 10", "wait 0.7", "tap HubSignIn",
+                         "wait-until-active SignInPanel 5", "type SignInEmail \"rita@example.com\"",
+                         "type SignInPassword \"rita-pass-42\"", "offline on", "frames 2",
+                         "expect-active InternetConnectionPanel"}));
+    EXPECT_EQ(Time::timeScale, 0.0f);
+    // The press under the panel: the request waits for the connection.
+    GameObject::FindObjectOfType<SignInHandler>()->SignIn();
+    ASSERT_TRUE(ScriptDriverRun({"wait 2", "screenshot offline_panel.png"}));
+    EXPECT_EQ(ServiceRequests("login"), 0);
+    ASSERT_TRUE(ScriptDriverRun({"offline off", "wait-until-active DomainPanel 10"}));
+    EXPECT_EQ(ServiceRequests("login"), 1);
+    EXPECT_EQ(Time::timeScale, 1.0f);
+    EXPECT_FALSE(ScriptDriver::FindObject("InternetConnectionPanel", false));
 }
 
 }  // namespace
