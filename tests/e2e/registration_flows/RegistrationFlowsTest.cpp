@@ -240,6 +240,24 @@ TEST_F(RegistrationFlows, WrongPasswordShowsTheServiceMessageAndRememberMeOffSig
     RunScript("back_to_registration.script");
 }
 
+TEST_F(RegistrationFlows, RefusalWithoutFieldMessagesStillSaysSomething) {
+    testing::ServiceClient client(service);
+    ASSERT_EQ(client
+                  .Raw("POST", "/test/faults",
+                       R"({"route": "login", "status": 401, "body": "{\"status\":\"error\"}"})")
+                  .status,
+              200);
+    StoreLanguage(1, "ltr");
+    Restart();
+    ASSERT_TRUE(ScriptDriverRun(
+        {"wait-until-active FirstSignInScreen 10", "wait 0.7", "tap HubSignIn",
+         "wait-until-active SignInPanel 5", "type SignInEmail \"rita@example.com\"",
+         "type SignInPassword \"whatever-1\"", "tap SignInButton", "wait 1",
+         "expect-text SignInEmailError \"Oops!\"", "expect-text SignInPasswordError \"\""}));
+    secrets.push_back("whatever-1");
+    EXPECT_FALSE(LoadingShown());
+}
+
 TEST_F(RegistrationFlows, SocialSignInSendsTheProvidersIdentity) {
     StoreLanguage(1, "ltr");
     Restart();
