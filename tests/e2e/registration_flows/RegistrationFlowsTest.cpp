@@ -152,6 +152,23 @@ class RegistrationFlows : public ::testing::Test {
         sqlite3_close(db);
         return count;
     }
+    std::string AvatarFileOf(const std::string& email) {
+        sqlite3* db = nullptr;
+        std::string file = "?";
+        if (sqlite3_open_v2(service.DatabasePath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+            SQLITE_OK) {
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(db, "SELECT avatar_file FROM users WHERE lower(email) = ?1", -1,
+                                   &st, nullptr) == SQLITE_OK) {
+                sqlite3_bind_text(st, 1, email.c_str(), -1, SQLITE_TRANSIENT);
+                if (sqlite3_step(st) == SQLITE_ROW)
+                    file = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            }
+            sqlite3_finalize(st);
+        }
+        sqlite3_close(db);
+        return file;
+    }
     // A returning user's device: language chosen, walkthrough done.
     void StoreLanguage(int language, const std::string& direction) {
         PlayerPrefs::SetInt("language", language);
@@ -205,6 +222,7 @@ TEST_F(RegistrationFlows, FirstStartSignsUpAndTheNextStartGoesStraightToTheMenu)
     EXPECT_EQ(GlobalScript::CountryCode(), "UAE");
     EXPECT_EQ(GlobalScript::SessionToken().rfind("Bearer ", 0), 0u);
     EXPECT_EQ(UsersWithEmail("ann.first@example.com"), 1);
+    EXPECT_EQ(AvatarFileOf("ann.first@example.com"), "") << "a skipped picture sends none";
     EXPECT_EQ(ServiceRequests("signup"), 1);
     EXPECT_EQ(ServiceRequests("get-app-translate"), 1);
     EXPECT_FALSE(ErrorBoxShown());
@@ -222,6 +240,7 @@ TEST_F(RegistrationFlows, ArabicFirstStartIsShapedAndMirrored) {
     EXPECT_EQ(PlayerPrefs::GetInt("language"), 2);
     EXPECT_EQ(PlayerPrefs::GetString("languageDir"), "rtl");
     EXPECT_EQ(UsersWithEmail("sara@example.com"), 1);
+    EXPECT_FALSE(AvatarFileOf("sara@example.com").empty()) << "the picture went with the sign-up";
     EXPECT_EQ(GlobalScript::SelectedDomainsIndex(), (std::vector<int>{0}));
 }
 
