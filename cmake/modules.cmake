@@ -21,7 +21,8 @@ function(kq_test name)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${ARG_LABELS}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+                       PROPERTIES LABELS "${ARG_LABELS}" FIXTURES_REQUIRED kq_suite)
 endfunction()
 
 # kq_pkg(TARGET_NAME PKG ...): an imported target for pkg-config packages.

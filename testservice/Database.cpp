@@ -187,7 +187,7 @@ void Database::Open(const std::string& path) {
         Close();
         throw DbError("cannot open " + path + ": " + error);
     }
-    sqlite3_busy_timeout(db_, 5000);
+    sqlite3_busy_timeout(db_, 30000);  // a loaded machine can hold a writer for seconds
     Exec("PRAGMA journal_mode=WAL");
     Exec("PRAGMA synchronous=NORMAL");
     Exec("PRAGMA foreign_keys=ON");

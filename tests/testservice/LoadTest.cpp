@@ -3,6 +3,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
+#include <string>
 #include <thread>
 
 #include "tests/testservice/Client.h"
@@ -24,6 +26,8 @@ TEST(LoadTest, TwentyClientsForTenSecondsLoseNothing) {
         tokens.push_back(c.token);
     }
     std::atomic<int> sent{0}, failed{0};
+    std::mutex firstFailureLock;
+    std::string firstFailure;
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     std::vector<std::thread> threads;
     for (int i = 0; i < kClients; ++i) {
@@ -37,12 +41,17 @@ TEST(LoadTest, TwentyClientsForTenSecondsLoseNothing) {
                                {"time", "00:01:00"},      {"training_group", ""}};
                 Answer a = c.PostJson("user-game-status", result);
                 (a.status == 200 ? sent : failed)++;
+                if (a.status != 200) {
+                    std::lock_guard hold(firstFailureLock);
+                    if (firstFailure.empty())
+                        firstFailure = "status " + std::to_string(a.status) + ": " + a.body;
+                }
                 ++n;
             }
         });
     }
     for (auto& t : threads) t.join();
-    EXPECT_EQ(failed.load(), 0);
+    EXPECT_EQ(failed.load(), 0) << "first failure: " << firstFailure;
     EXPECT_GT(sent.load(), kClients);
     ServiceClient c(service);
     EXPECT_EQ(c.Raw("GET", "/test/stats").json["data"]["results"].get<int>(), sent.load());
