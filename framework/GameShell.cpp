@@ -2,6 +2,7 @@
 // components to them as a scene would.
 #include "framework/GameShell.h"
 
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/UIFactory.h"
 #include "framework/AccessGameTranslation.h"
@@ -61,8 +62,9 @@ GameShell BuildGameShell(const GameShellOptions& o) {
 
     s.canvas = ui::CreateCanvas("GameCanvas");
     Transform* root = s.canvas->transform();
-    Image* background = ui::CreateImage(root, "Background", o.background, {1080, 1920});
-    ui::Stretch(background->rectTransform());
+    // The camera's clear colour is the background: no full-screen picture to blend each frame.
+    Camera* camera = GameObject::Create("Main Camera")->AddComponent<Camera>();
+    camera->backgroundColor = o.background;
 
     // Objects of the frame that the panels' buttons call.
     GameObject* shellObject = GameObject::Create("GameShell");

@@ -2,6 +2,8 @@
 // server: start sequence, count-down, scoring, the once-per-play end, the board and its buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../services/ServicesFixture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -198,14 +200,18 @@ TEST_F(PlayRoad, StoredCorrectTotalCountsEachAnswerOnceAcrossLevels) {
     k->EndPlay();
     ASSERT_TRUE(StepUntil([&] { return server.Count("user-game-status") == 3; }));
     EXPECT_EQ(PlayerPrefs::GetInt("TotalT"), 5 + 7);  // the server's 5, then 7 answers once
+    // The three uploads are in flight together and may arrive in any order.
+    std::vector<int> customs;
     GamePlayData last;
-    auto requests = server.Requests();
-    for (auto& r : requests) {
-        if (r.path == "user-game-status") {
-            ASSERT_TRUE(json::FromJson(r.body, last));
-        }
+    for (auto& r : server.Requests()) {
+        if (r.path != "user-game-status") continue;
+        GamePlayData sent;
+        ASSERT_TRUE(json::FromJson(r.body, sent));
+        customs.push_back(sent.custom);
+        if (sent.custom == 7) last = sent;
     }
-    EXPECT_EQ(last.custom, 7);
+    std::sort(customs.begin(), customs.end());
+    EXPECT_EQ(customs, (std::vector<int>{3, 6, 7}));
     EXPECT_EQ(last.game_id, 1);
     EXPECT_EQ(last.score, k->gamePlayScore);
 }

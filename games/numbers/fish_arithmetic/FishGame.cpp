@@ -436,10 +436,16 @@ void FishAnimation::OnTriggerEnter2D(Collider2D* other) {
         FishGameManager* m = fishGameManager.get();
         if (Image* splash = waterSplashImage.get()) {
             splash->transform()->set_localPosition({m ? m->fish_x : 0, -270, 0});
+            splash->color = {1, 1, 1, 1};
+            Ref<Image> shown(splash);
+            // The splash goes once its frames are done, so nothing stays on the water.
+            auto hide = [shown] {
+                if (shown) shown->color = {1, 1, 1, 0};
+            };
             if (KivoScoringSystem* scorer = KivoScoringSystem::instance())
                 if (m && !m->waterSplash.empty())
                     scorer->StartCoroutine(
-                        scorer->SpriteAnimation(splash, m->waterSplash, 0.07f, 0, nullptr));
+                        scorer->SpriteAnimation(splash, m->waterSplash, 0.07f, 0, hide));
         }
         Media::PlayClip(gameObject(), swimAnimName);
         Media::PlaySound(gameObject(), waterSplashClip, 1.0f, "splash");

@@ -179,8 +179,7 @@ void BuildFishArithmeticScene() {
                                220,
                                220}));
 
-    Image* splash = ui::CreateImage(area, "WaterSplash", Color::white(), {160, 80}, {0, -270},
-                                    manager->waterSplash.back());
+    Image* splash = ui::CreateImage(area, "WaterSplash", {1, 1, 1, 0}, {160, 80}, {0, -270});
     SpritePtr fishBody = Sprites::Generate(
         {SpriteShape::Diamond, {0.95f, 0.6f, 0.2f, 1}, "\xE2\x97\x8F", kInk, 150, 80});
     const float lanes[3] = {560, 420, 280};
@@ -231,7 +230,7 @@ void BuildFishArithmeticScene() {
     }
 
     // The keypad.
-    Image* pad = ui::CreateImage(area, "Keypad", {1, 1, 1, 0.92f}, {1080, 660}, {0, -630});
+    Image* pad = ui::CreateImage(area, "Keypad", {0.96f, 0.98f, 1, 1}, {1080, 660}, {0, -630});
     Transform* p = pad->transform();
     Image* entryBox = ui::CreateImage(p, "EntryBox", {0.93f, 0.95f, 1, 1}, {640, 110}, {-180, 250});
     Text* entry = ui::CreateText(entryBox->transform(), "InputText", "", 72, {620, 110}, {}, kInk);

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/files/PersistentData.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "framework/GamePlayUIController.h"
@@ -147,5 +148,84 @@ TEST_F(FishScene, KeypadBackSpaceAndErase) {
     EXPECT_EQ(entry->text(), "");
 }
 
+}  // namespace
+}  // namespace kq
+
+namespace kq {
+namespace {
+TEST_F(FishScene, ThePoppedFishSplashesIntoTheSeaAndSwimsOff) {
+    Show({{4, 12}});
+    Type(12);
+    FishGameManager* m = FishGameManager::instance();
+    GameObject* swimmer = m->swimingFish[4].get();
+    ASSERT_TRUE(swimmer->activeSelf());
+    Step(2);
+    Image* splash = GameObject::Find("WaterSplash")->GetComponent<Image>();
+    EXPECT_EQ(splash->sprite, m->waterSplash.back()) << "the splash showed all its frames";
+    EXPECT_EQ(splash->color.a, 0.0f) << "and then went";
+    Step(3);
+    EXPECT_FALSE(swimmer->activeSelf()) << "it swims off to the right";
+    EXPECT_TRUE(FishGameManager::endTutorialBool);
+}
+}  // namespace
+}  // namespace kq
+
+namespace kq {
+namespace {
+// The tutorial on its own: no stored flag, so the shell opens it; two typed answers end it.
+TEST(FishTutorial, TwoTypedAnswersEndOnTheTutorialEndPanel) {
+    Engine::Reset();
+    const std::string dir = (std::filesystem::temp_directory_path() /
+                             ("kq-fish-tutorial-" + std::to_string(std::random_device{}())))
+                                .string();
+    std::filesystem::create_directories(dir);
+    files::SetPersistentDataPath(dir);
+    PlayerPrefs::Open(dir + "/prefs.sqlite");
+    GlobalScript::ResetSession();
+    GlobalScript::gameData.game_id = "1";
+    GamePlayUIController::tutorialBool = false;
+    SceneManager::ClearScenes();
+    RegisterFishArithmetic();
+    SceneManager::LoadScene("1-FishArithmetic");
+    auto step = [](double s) {
+        for (int f = 0; f < int(s * 60 + 0.5); ++f) Engine::Step(1.0 / 60.0);
+    };
+    auto entry = [] { return GameObject::Find("InputText")->GetComponent<Text>()->text(); };
+    step(0.1);
+    ASSERT_TRUE(GameObject::Find("TutorialPanel"));
+    EXPECT_TRUE(GamePlayUIController::tutorialBool);
+    for (int answer = 0; answer < 2; ++answer) {
+        SCOPED_TRACE("answer " + std::to_string(answer));
+        FishGameManager* m = FishGameManager::instance();
+        for (int f = 0; f < 120 && !m->OnScreen(FishGameManager::nextFishMovementIndex); ++f)
+            step(1.0 / 60.0);  // the next fish comes half a second after a pop
+        const int slot = FishGameManager::nextFishMovementIndex;
+        const std::string expected =
+            std::to_string(RandomNumberAssignment::fishGameResult[size_t(slot)]);
+        for (int f = 0; f < 600 && entry() != expected; ++f) step(1.0 / 60.0);
+        ASSERT_EQ(entry(), expected) << "the keypad types the stopped balloon's answer";
+        GameObject::Find("EnterButton")->GetComponent<Button>()->Press();
+        EXPECT_FALSE(FishGameManager::instance()->OnScreen(slot));
+        EXPECT_EQ(KivoScoringSystem::instance()->totalCorrectAnswers, 0)
+            << "the tutorial counts none";
+    }
+    // The end panel comes once the last released fish has swum off, then the scene freezes.
+    for (int f = 0; f < 600 && !GameObject::Find("TutorialEndPanel"); ++f) step(1.0 / 60.0);
+    ASSERT_TRUE(GameObject::Find("TutorialEndPanel"));
+    EXPECT_FLOAT_EQ(Time::timeScale, 0.01f);
+    step(1.6);
+    EXPECT_FLOAT_EQ(Time::timeScale, 0.0f);
+    EXPECT_FALSE(GamePlayUIController::tutorialBool);
+    GameObject::Find("TutorialEndButton")->GetComponent<Button>()->Press();
+    step(0.1);
+    EXPECT_EQ(PlayerPrefs::GetInt("TutorialFish"), 1);
+    EXPECT_TRUE(GameObject::Find("CountDownPanel")) << "the reloaded scene counts down to play";
+    Engine::Reset();
+    SceneManager::ClearScenes();
+    Time::timeScale = 1.0f;
+    PlayerPrefs::Close();
+    files::SetPersistentDataPath("");
+    std::filesystem::remove_all(dir);
+}
 }  // namespace
 }  // namespace kq
