@@ -14,6 +14,9 @@
 #include "services/GamesTranslationManager.h"
 #include "services/GlobalScript.h"
 #include "services/ui/CommanResources.h"
+#ifdef KQ_HAVE_ADS_MANAGER
+#include "screens/menu/AdsManager.h"
+#endif
 
 namespace kq {
 
@@ -136,11 +139,18 @@ Routine GameScoreBoardHandler::AdTimer() {
 
 void GameScoreBoardHandler::ShowAd(std::function<void()> continuation) {
     const std::string& type = GlobalScript::adType;
-    if ((type == "unity" || type == "admob") && showAd)
-        showAd(
-            type, continuation ? continuation : [] {});
-    else if (continuation)
-        continuation();
+    std::function<void()> then = continuation ? std::move(continuation) : [] {};
+    if ((type == "unity" || type == "admob") && showAd) {
+        showAd(type, then);
+    }
+#ifdef KQ_HAVE_ADS_MANAGER
+    else if (AdsManager* ads = AdsManager::instance()) {
+        ads->ShowAdOfType(type, then);  // runs `then` at once for other kinds
+    }
+#endif
+    else {
+        then();
+    }
     if (ApiHandler* api = ApiHandler::Instance()) api->ApiAdsSelection();
 }
 

@@ -38,8 +38,8 @@ class GameScoreBoardHandler : public Behaviour {
     bool legendScoreAppear = false;
     bool adDisplayed = false;
 
-    // The ads manager's way in: shows an advertisement of the type and runs the continuation once
-    // it closes (or at once when none can be shown). Unset: the continuation runs at once.
+    // Tests' way in: shows an advertisement of the type and runs the continuation once it closes.
+    // Unset: the games menu's ads manager shows it; without one the continuation runs at once.
     static inline std::function<void(const std::string& adType, std::function<void()>)> showAd;
 
     void Start() override;

@@ -13,12 +13,14 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "framework/AccessGameTranslation.h"
 #include "framework/GamePlayUIController.h"
 #include "framework/GameScoreBoardHandler.h"
 #include "framework/GameShell.h"
 #include "framework/KivoScoringSystem.h"
 #include "framework/Media.h"
 #include "framework/Timer.h"
+#include "services/GamesTranslationManager.h"
 #include "services/GlobalScript.h"
 
 namespace kq::test {
@@ -26,7 +28,7 @@ namespace {
 
 const char* kGameTexts = R"({"status":"success","version":2,
   "games":{"gameInfo":{"gameName_1":"Fish Arithmetic","gameType_1":"Math"}},
-  "gamePlayData":{"scoreBoardPanel":{"gamePlayReplayText":"Replay","gamePlayNextText":"Next",
+  "gamePlayData":{"PausePanel":{"resumeButtonText":"Resume"},"scoreBoardPanel":{"gamePlayReplayText":"Replay","gamePlayNextText":"Next",
     "gamePlayDoneText":"Done","changeGameText":"Change game"},
     "OtherGameInformation":{"bonusText":"BONUS"}},
   "tutorialData":{"correctAnsComment":["Great","Super","Nice","Yes","Wow"],
@@ -38,6 +40,20 @@ std::string GameInfoAnswer(int gameId, std::vector<int> scores) {
         list += (list.empty() ? "" : ",") + std::string("{\"score\":") + std::to_string(s) + "}";
     return R"({"status":"success","data":{"game_id":)" + std::to_string(gameId) +
            R"(,"highscore":900,"custom":5,"levels_info":{},"top_scores":[)" + list + "]}}";
+}
+
+// Finds an object by name, inactive ones included.
+GameObject* ScriptlessFind(const std::string& name) {
+    for (GameObject* root : Engine::roots()) {
+        std::vector<Transform*> todo = {root->transform()};
+        while (!todo.empty()) {
+            Transform* t = todo.back();
+            todo.pop_back();
+            if (t->gameObject()->name == name) return t->gameObject();
+            for (Transform* c : t->children()) todo.push_back(c);
+        }
+    }
+    return nullptr;
 }
 
 class PlayRoad : public ServicesTest {
@@ -306,6 +322,41 @@ TEST_F(PlayRoad, BackKeyPausesOnceAndResumeRunsTheCountDownAgain) {
     const double start = Time::realtimeAsDouble;
     ASSERT_TRUE(StepUntil([this] { return !Active("CountDownPanel"); }, 10));
     EXPECT_NEAR(Time::realtimeAsDouble - start, 3.0, 2.0 / 60.0);
+}
+
+TEST_F(PlayRoad, ReplayWithinThreeSecondsShowsTheOneAdvertisementFirst) {
+    GlobalScript::adType = "unity";
+    std::vector<std::function<void()>> ads;
+    GameScoreBoardHandler::showAd = [&](const std::string& type, std::function<void()> then) {
+        EXPECT_EQ(type, "unity");
+        ads.push_back(std::move(then));
+    };
+    Play();
+    scorer()->EndPlay();
+    ASSERT_TRUE(StepUntil([this] { return Active("ScoreBoardPanel"); }));
+    Press("BoardReplayButton");
+    ASSERT_EQ(ads.size(), 1u);
+    StepFrames(240);  // past the board's three-second mark: no second advertisement
+    EXPECT_EQ(ads.size(), 1u);
+    EXPECT_EQ(builds, 1) << "the replay waits for the advertisement to close";
+    ads[0]();
+    ASSERT_TRUE(StepUntil([this] { return builds == 2; }));
+    GameScoreBoardHandler::showAd = nullptr;
+    GlobalScript::adType.clear();
+}
+
+TEST_F(PlayRoad, GameTextsFillTheShellsLabels) {
+    Open();
+    ASSERT_TRUE(StepUntil([] { return GamesTranslationManager::game_Translation.has_value(); }));
+    StepFrames(2);  // the texts are written a frame after they are parsed
+    auto text = [](const char* name) {
+        GameObject* go = GameObject::Find(name);
+        if (!go) go = ScriptlessFind(name);
+        return go ? go->GetComponent<Text>()->text() : std::string("<missing>");
+    };
+    EXPECT_EQ(text("GameName"), "FISH ARITHMETIC");
+    EXPECT_EQ(text("GameType"), "Math");
+    EXPECT_EQ(shell.texts->resumeText->text(), "Resume");
 }
 
 }  // namespace
