@@ -2,6 +2,7 @@
 #include "screens/registration/RegistrationUi.h"
 
 #include "services/GlobalScript.h"
+#include "services/ui/MirroredAlignment.h"
 
 namespace kq::regui {
 
@@ -162,25 +163,6 @@ void SetPlaceholder(InputField* field, const std::string& text) {
 
 namespace {
 
-TextAnchor MirrorAnchor(TextAnchor a) {
-    switch (a) {
-        case TextAnchor::UpperLeft:
-            return TextAnchor::UpperRight;
-        case TextAnchor::UpperRight:
-            return TextAnchor::UpperLeft;
-        case TextAnchor::MiddleLeft:
-            return TextAnchor::MiddleRight;
-        case TextAnchor::MiddleRight:
-            return TextAnchor::MiddleLeft;
-        case TextAnchor::LowerLeft:
-            return TextAnchor::LowerRight;
-        case TextAnchor::LowerRight:
-            return TextAnchor::LowerLeft;
-        default:
-            return a;
-    }
-}
-
 void MirrorTree(Transform* t, bool root) {
     if (!root && !t->gameObject()->GetComponent<KeepLayout>()) {
         if (auto* rt = dynamic_cast<RectTransform*>(t)) {
@@ -193,7 +175,7 @@ void MirrorTree(Transform* t, bool root) {
         }
     }
     for (Text* label : t->gameObject()->GetComponents<Text>()) {
-        label->alignment = MirrorAnchor(label->alignment);
+        label->alignment = MirroredAlignment(label->alignment);
         // Back arrows point the other way.
         if (label->text() == "<")
             label->set_text(">");

@@ -1,6 +1,7 @@
 // The sign-up wizard's panel: header, step circles, the row of seven pages, Next and Skip.
 #include "engine/render/Sprite.h"
 #include "engine/ui/UIFactory.h"
+#include "screens/registration/FormLayoutAids.h"
 #include "screens/registration/PanelBuilders.h"
 #include "screens/registration/RegistrationUi.h"
 #include "screens/registration/SignUpHandler.h"
@@ -121,6 +122,16 @@ SignUpHandler* BuildSignUpPanel(Transform* parent, RectTransform* screen) {
     h->pageTitles.push_back(PageTitle("SignUpCountryTitle", country->transform(), ""));
     h->countryDropDown =
         ui::CreateDropdown(country->transform(), "CountryDropDown", {}, {860, 130}, {0, 220});
+    // The screen dims behind the open country list.
+    Image* dim = Box("CountryDim", p, Color{0, 0, 0, 0.45f}, kCentre, {0, 0}, {1080, 1920});
+    RectOf(dim->gameObject())->set_anchorMin({0, 0});
+    RectOf(dim->gameObject())->set_anchorMax({1, 1});
+    RectOf(dim->gameObject())->set_sizeDelta({0, 0});
+    dim->raycastTarget = false;
+    dim->gameObject()->SetActive(false);
+    auto* dimmer = h->countryDropDown->gameObject()->AddComponent<CountriedDropDownSelect>();
+    dimmer->blackPanel = dim->gameObject();
+    dimmer->dropdown = h->countryDropDown;
     Toggle* terms = MakeToggle("TermsToggle", country->transform(), kCentre, {0, 60}, {860, 100});
     Toggle* eula = MakeToggle("EulaToggle", country->transform(), kCentre, {0, -140}, {860, 100});
     h->eulaRestY = -140;
