@@ -18,6 +18,7 @@
 #include "engine/files/PersistentData.h"
 #include "engine/input/Input.h"
 #include "engine/kits/Kits.h"
+#include "engine/kits/LocalIdentities.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/Reachability.h"
 #include "engine/render/RenderSystem.h"
@@ -169,6 +170,25 @@ class RegistrationFlows : public ::testing::Test {
         sqlite3_close(db);
         return file;
     }
+    int UsersOfProvider(const std::string& provider, const std::string& id) {
+        sqlite3* db = nullptr;
+        int count = -1;
+        if (sqlite3_open_v2(service.DatabasePath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+            SQLITE_OK) {
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(db,
+                                   "SELECT count(*) FROM users WHERE provider = ?1 AND "
+                                   "provider_id = ?2",
+                                   -1, &st, nullptr) == SQLITE_OK) {
+                sqlite3_bind_text(st, 1, provider.c_str(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_text(st, 2, id.c_str(), -1, SQLITE_TRANSIENT);
+                if (sqlite3_step(st) == SQLITE_ROW) count = sqlite3_column_int(st, 0);
+            }
+            sqlite3_finalize(st);
+        }
+        sqlite3_close(db);
+        return count;
+    }
     // A returning user's device: language chosen, walkthrough done.
     void StoreLanguage(int language, const std::string& direction) {
         PlayerPrefs::SetInt("language", language);
@@ -282,6 +302,7 @@ TEST_F(RegistrationFlows, SocialSignInSendsTheProvidersIdentity) {
     Restart();
     RunScript("social_sign_in.script");
     EXPECT_EQ(ServiceRequests("sociallogin"), 1);
+    EXPECT_EQ(UsersOfProvider("google", std::string(kits::local::kGoogleUserId)), 1);
     EXPECT_EQ(GlobalScript::SSignInType(), "google");
     EXPECT_EQ(GlobalScript::UserLogIn(), 1);
     EXPECT_EQ(GlobalScript::SessionToken().rfind("Bearer ", 0), 0u);
