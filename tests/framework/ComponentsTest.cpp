@@ -7,6 +7,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Image.h"
+#include "framework/KivoScoringSystem.h"
 #include "framework/Media.h"
 #include "framework/PlayITween.h"
 #include "framework/SceneDecorations.h"
@@ -177,6 +179,57 @@ TEST_F(Components, SpinnerPulsesBetweenItsSizes) {
     EXPECT_NEAR(lo, 1.0f, 0.05f);
     EXPECT_NEAR(hi, 2.0f, 0.05f);
     EXPECT_FLOAT_EQ(r->transform()->localScale().z, 0.1f);
+}
+
+TEST_F(Components, SpriteAnimationShowsFramesOnGrowingWaitsThenCallsBack) {
+    auto* k = Make<KivoScoringSystem>("Scorer");
+    Image* image = GameObject::Create("Icon")->AddComponent<Image>();
+    Done();
+    std::vector<SpritePtr> frames;
+    for (const char* g : {"a", "b", "c"})
+        frames.push_back(Sprites::Generate({SpriteShape::Circle, Color::white(), g}));
+    std::vector<std::pair<double, int>> shown;
+    double calledAt = -1;
+    k->StartCoroutine(
+        k->SpriteAnimation(image, frames, 0.07f, 0.005f, [&] { calledAt = Time::timeAsDouble; }));
+    const double start = Time::timeAsDouble;
+    for (int f = 0; f < 60; ++f) {
+        for (int i = 0; i < 3; ++i)
+            if (image->sprite == frames[size_t(i)] && (shown.empty() || shown.back().second != i))
+                shown.push_back({Time::timeAsDouble - start, i});
+        Engine::Step(0.005);
+    }
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_NEAR(shown[1].first, 0.07, 0.006);
+    EXPECT_NEAR(shown[2].first, 0.145, 0.006);
+    EXPECT_NEAR(calledAt - start, 0.225, 0.006);
+    // A single frame shows at once and never calls back.
+    bool called = false;
+    k->StartCoroutine(k->SpriteAnimation(image, {frames[0]}, 0.07f, 0, [&] { called = true; }));
+    EXPECT_EQ(image->sprite, frames[0]);
+    Step(1);
+    EXPECT_FALSE(called);
+}
+
+TEST_F(Components, WithTheLifeAnimationThePlayEndsWhenItsFramesAreDone) {
+    auto* k = Make<KivoScoringSystem>("Scorer");
+    Image* icon = GameObject::Create("Life0")->AddComponent<Image>();
+    k->healthBar.push_back(icon->gameObject());
+    k->healthIndex = 0;
+    k->healthAnimIndex = true;
+    Done();
+    std::vector<SpritePtr> frames(4, Sprites::Generate({SpriteShape::Circle, Color::white(), "x"}));
+    k->StartCoroutine(k->SpriteAnimation(icon, frames, 0.07f, 0, nullptr));
+    k->HealthBar();
+    EXPECT_EQ(k->healthIndex, -1);
+    EXPECT_FALSE(k->playEnded()) << "the last life waits for its animation";
+    Step(0.4);
+    EXPECT_TRUE(k->playEnded());
+    EXPECT_EQ(k->uploadsStarted, 1);
+    k->HealthBar();  // a later call ends nothing more
+    Step(1.5);
+    EXPECT_EQ(k->uploadsStarted, 1);
+    EXPECT_EQ(k->boardsOpened, 1);
 }
 
 }  // namespace
