@@ -200,9 +200,10 @@ TEST_F(Components, SpriteAnimationShowsFramesOnGrowingWaitsThenCallsBack) {
         Engine::Step(0.005);
     }
     ASSERT_EQ(shown.size(), 3u);
-    EXPECT_NEAR(shown[1].first, 0.07, 0.006);
-    EXPECT_NEAR(shown[2].first, 0.145, 0.006);
-    EXPECT_NEAR(calledAt - start, 0.225, 0.006);
+    // Each wait starts when the routine resumes, so every wait may end up to a frame late.
+    EXPECT_NEAR(shown[1].first, 0.07, 0.0051);
+    EXPECT_NEAR(shown[2].first, 0.145, 0.0101);
+    EXPECT_NEAR(calledAt - start, 0.225, 0.0151);
     // A single frame shows at once and never calls back.
     bool called = false;
     k->StartCoroutine(k->SpriteAnimation(image, {frames[0]}, 0.07f, 0, [&] { called = true; }));
