@@ -29,13 +29,12 @@ void GameElementHandler::Update() {
 }
 
 void GameElementHandler::SetData(const GameListData& game, const std::string& origin,
-                                 DomainType domain, const std::vector<GameData>& assets) {
+                                 DomainType domain) {
     gameListData = game;
     from = origin;
     domainType = domain;
-    const GameData* found = menu::FindAssets(assets, game.game_id);
-    gameData = found ? *found : GameData{};
-    available_ = found && menu::Playable(gameData);
+    gameData = menu::AssetsOf(game.game_id);
+    available_ = menu::Playable(gameData);
     if (bannerImg.get()) {
         bannerImg->sprite = square ? gameData.squareBanner : banner ? gameData.fullBanner : nullptr;
         bannerImg->color = available_ ? Color::white() : menuui::Look::dim;

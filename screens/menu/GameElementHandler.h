@@ -3,7 +3,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/ui/EventSystem.h"
@@ -39,8 +38,9 @@ class GameElementHandler : public Behaviour,
     void Start() override;
     void Update() override;
 
-    void SetData(const GameListData& game, const std::string& origin, DomainType domain,
-                 const std::vector<GameData>& assets);
+    // The game, its origin ("Home" or "Games") and the section's domain; the asset record comes
+    // from the shared holder.
+    void SetData(const GameListData& game, const std::string& origin, DomainType domain);
     void SetGameName();
     void SetDomainsName();
     bool available() const { return available_; }

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "screens/menu/DomainChip.h"
+#include "screens/menu/DomainChips.h"
 #include "screens/menu/GameAssets.h"
 #include "screens/menu/GameElementHandler.h"
 #include "screens/menu/MenuRules.h"
@@ -82,7 +82,7 @@ void GamesPageHandler::SetAllGames() {
         for (const GameListData* game : menu::GamesOfDomain(GlobalScript::gameList.data, domain)) {
             GameElementHandler* tile =
                 menutiles::GamesTile(section.GamesContent.get(), int(domain), game->game_id);
-            tile->SetData(*game, "Games", domain, menu::GameAssets::All());
+            tile->SetData(*game, "Games", domain);
         }
     }
 }
@@ -96,26 +96,26 @@ void GamesPageHandler::RemoveDomains() {
 }
 
 void GamesPageHandler::SetDomains() {
-    const bool all = DomainChip::Rebuild(domainsContent.get(), "Games");
+    const bool all = menu::RebuildDomainChips(domainsContent.get(), "Games");
     if (editText.get()) editText->gameObject()->SetActive(all);
     SetActive(plusIcon, !all);
     DomainSelection();
 }
 
 void GamesPageHandler::DomainSelection() {
-    std::vector<DomainChip*> chips;
+    std::vector<DomainElementHandler*> chips;
     std::vector<DomainType> domains;
     if (domainsContent.get()) {
         for (int i = 0; i < domainsContent->childCount(); ++i) {
             GameObject* child = domainsContent->GetChild(i)->gameObject();
-            auto* chip = child->GetComponent<DomainChip>();
+            auto* chip = child->GetComponent<DomainElementHandler>();
             if (!chip || !child->IsAlive()) continue;  // chips being removed this frame
             chips.push_back(chip);
             domains.push_back(chip->domainType);
         }
     }
     if (auto marked = menu::MarkedChip(domains, domainType)) domainType = *marked;
-    for (DomainChip* chip : chips) chip->SetSelected(chip->domainType == domainType);
+    for (DomainElementHandler* chip : chips) menu::MarkChip(chip, chip->domainType == domainType);
     SetGamesData();
 }
 

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Texture2D.h"
 #include "engine/text/Case.h"
-#include "screens/menu/DomainChip.h"
+#include "screens/menu/DomainChips.h"
 #include "screens/menu/GameAssets.h"
 #include "screens/menu/GameElementHandler.h"
 #include "screens/menu/MenuRules.h"
@@ -14,6 +14,7 @@
 #include "services/ApiHandler.h"
 #include "services/DelegateHandler.h"
 #include "services/GlobalScript.h"
+#include "services/ui/CommanResources.h"
 
 namespace kq {
 
@@ -22,16 +23,8 @@ using namespace menuui;
 void HomeDataHandler::Awake() {
     instance_ = this;
     // The chip grid starts at the reading side of the language.
-    if (domainsContent.get()) {
-        if (auto* grid = domainsContent->gameObject()->GetComponent<GridLayoutGroup>()) {
-            const bool rtl = Rtl();
-            grid->startCorner =
-                rtl ? GridLayoutGroup::Corner::UpperRight : GridLayoutGroup::Corner::UpperLeft;
-            grid->childAlignment = rtl ? TextAnchor::UpperRight : TextAnchor::UpperLeft;
-            grid->padding.left = rtl ? 0 : 30;
-            grid->padding.right = rtl ? 30 : 0;
-        }
-    }
+    if (domainsContent.get())
+        ReadingSideGrid(domainsContent->gameObject()->GetComponent<GridLayoutGroup>(), 30);
 }
 
 void HomeDataHandler::OnDestroy() {
@@ -73,15 +66,16 @@ void HomeDataHandler::SetGamesData() {
     if (!GamesData.get()) return;
     for (const auto& game : GlobalScript::gameList.data) {
         GameElementHandler* tile = menutiles::HomeTile(GamesData.get(), game.game_id);
-        tile->SetData(game, "Home", DomainType::Attention, menu::GameAssets::All());
+        tile->SetData(game, "Home", DomainType::Attention);
     }
 }
 
 void HomeDataHandler::SetDomains() {
     if (!domainsContent.get()) return;
-    const bool all = DomainChip::Rebuild(domainsContent.get(), "Home");
+    const bool all = menu::RebuildDomainChips(domainsContent.get(), "Home");
     if (editText.get()) editText->gameObject()->SetActive(all);
     if (plusIcon.get()) plusIcon->SetActive(!all);
+    if (Content.get()) CommanResources::Adjust(Content.get());
 }
 
 void HomeDataHandler::SetOfferPrizes() {
@@ -93,6 +87,9 @@ void HomeDataHandler::SetOfferPrizes() {
                  has ? prizes.prizes[i].value + " " + prizes.prizes[i].symbol : "");
     }
     if (prizes.status != "success") return;
+    // The leaderboard shows the holder's three pictures: emptied now, filled as they arrive.
+    if (CommanResources* holder = CommanResources::Instance.get())
+        holder->prizesImages.assign(3, nullptr);
     ApiHandler* api = ApiHandler::Instance();
     if (!api) return;
     // Three places, whatever the number of prizes; each picture goes to its own place.
@@ -106,6 +103,9 @@ void HomeDataHandler::SetOfferPrizes() {
                 auto sprite = Sprite::Create(
                     Texture2D::FromPixels(picture->width, picture->height, picture->pixels.data()));
                 if (auto* image = self->prizeImages[size_t(index)].get()) image->sprite = sprite;
+                if (CommanResources* holder = CommanResources::Instance.get())
+                    if (size_t(index) < holder->prizesImages.size())
+                        holder->prizesImages[size_t(index)] = sprite;
             });
     }
 }
@@ -129,9 +129,7 @@ void HomeDataHandler::StartTraining() {
             continue;
         }
         api->trainingBool = true;
-        const GameData* assets = menu::FindAssets(menu::GameAssets::All(), *id);
-        DelegateHandler::OpenGame(*game, assets ? *assets : GameData{}, "Home",
-                                  DomainType::Attention);
+        DelegateHandler::OpenGame(*game, menu::AssetsOf(*id), "Home", DomainType::Attention);
         return;
     }
     api->trainingBool = false;

@@ -27,6 +27,7 @@ class HomeDataHandler : public Behaviour {
     Ref<Button> trainingButton;
     std::vector<Ref<Text>> prizeTexts;  // the three prize tiles
     std::vector<Ref<Image>> prizeImages;
+    Ref<LayoutGroup> Content;  // the tab's content, laid out again after changes
     std::function<void()> EditDomainAction;
 
     void Awake() override;

@@ -11,7 +11,6 @@
 #include "engine/kits/Kits.h"
 #include "engine/ui/Image.h"
 #include "legacy/FacebookManager.h"
-#include "screens/menu/GameAssets.h"
 #include "screens/menu/GamesPageHandler.h"
 #include "screens/menu/HeaderHandler.h"
 #include "screens/menu/HomeDataHandler.h"
@@ -19,6 +18,8 @@
 #include "services/DelegateHandler.h"
 #include "services/GlobalScript.h"
 #include "services/Overlay.h"
+#include "services/ui/CommanCanvas.h"
+#include "services/ui/CommanResources.h"
 
 namespace kq {
 
@@ -63,6 +64,8 @@ void HomePageHandler::Start() {
     }
 
     Overlay::ShowLoading();
+    // The splash cover of the first scene fades out once the menu is there.
+    if (CommanCanvas* overlay = CommanCanvas::Instance.get()) overlay->CloseSplash();
     homeStatus = HomeStatus::Home;
     SetBottomBar();
     StartCoroutine(CloseLoading());
@@ -200,11 +203,12 @@ Routine HomePageHandler::CloseLoading() {
         api->totalTrainingGames = plan.total;
     }
 
-    menu::GameAssets::Build(GlobalScript::gameList.data);
     if (homeDataHandler.get()) homeDataHandler->SetGamesData();
     if (headerHandler.get()) headerHandler->SetData();
     if (gamesPageHandler.get()) gamesPageHandler->SetAllGames();
     if (homeDataHandler.get()) homeDataHandler->SetAllText();
+    if (homeDataHandler.get())
+        if (auto* content = homeDataHandler->Content.get()) CommanResources::Adjust(content);
 
     WaitForEndOfFrame endOfFrame;
     co_await endOfFrame;
@@ -353,6 +357,7 @@ void HomePageHandler::ClosePanels() {
 void HomePageHandler::LogOut() {
     ApiHandler* api = ApiHandler::Instance();
     Overlay::ShowLoading();
+    if (CommanCanvas* overlay = CommanCanvas::Instance.get()) overlay->LogOutLoading();
     if (!api) {
         LogOutCallback(false, "The app's server client is missing.");
         return;

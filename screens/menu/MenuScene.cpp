@@ -10,13 +10,15 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIFactory.h"
 #include "screens/menu/AdsManager.h"
-#include "screens/menu/DomainChip.h"
 #include "screens/menu/GamesPageHandler.h"
 #include "screens/menu/HeaderHandler.h"
 #include "screens/menu/HomeDataHandler.h"
 #include "screens/menu/HomePageHandler.h"
 #include "screens/menu/MenuUi.h"
 #include "services/GlobalScript.h"
+#include "services/Overlay.h"
+#include "services/ui/CommanCanvas.h"
+#include "services/ui/CommanResources.h"
 
 namespace kq {
 
@@ -139,12 +141,12 @@ HeaderHandler* BuildHeader(Transform* canvas) {
     header->loader->SetActive(false);
     const TextAnchor lead = TextAnchor::MiddleLeft;  // mirrored by Show for right to left
     header->WelcomeText = Caption("WelcomeText", t, "", 34, Color{1, 1, 1, 0.85f}, lead,
-                                  Spot::At(near, {side * 430, -60}, {560, 56}));
+                                  Spot::At(near, {side * 480, -60}, {560, 56}));
     header->nameText = Caption("NameText", t, "", 44, Color::white(), lead,
-                               Spot::At(near, {side * 430, -118}, {560, 64}));
+                               Spot::At(near, {side * 480, -118}, {560, 64}));
     header->nameText->fontStyle = FontStyle::Bold;
     header->pointsText = Caption("PointsText", t, "", 34, Look::accent, lead,
-                                 Spot::At(near, {side * 430, -172}, {560, 50}));
+                                 Spot::At(near, {side * 480, -172}, {560, 50}));
     header->badgeText =
         Caption("BadgeText", t, "", 28, Color{1, 1, 1, 0.85f}, TextAnchor::MiddleCenter,
                 Spot::At(far, {-side * 250, -172}, {220, 44}));
@@ -190,6 +192,7 @@ HomeDataHandler* BuildHome(Transform* pages, GameObject*& page) {
     Transform* content = ScrollPage("HomeScroll", bg->transform(), 22);
     // The component wakes after the build, so its fields are set before Awake reads them.
     auto* home = page->AddComponent<HomeDataHandler>();
+    home->Content = content->gameObject()->GetComponent<VerticalLayoutGroup>();
     home->YouDomainsText = Heading("YouDomainsText", content);
     GridLayoutGroup* chips = Grid("HomeDomains", content, {310, 110}, 3);
     home->domainsContent = chips->transform();
@@ -235,6 +238,7 @@ HomeDataHandler* BuildHome(Transform* pages, GameObject*& page) {
     row->spacing = 30;
     row->childAlignment = TextAnchor::MiddleCenter;
     row->childForceExpandWidth = false;
+    row->reverseArrangement = Rtl();  // the first prize on the reading side
     for (int i = 0; i < 3; ++i) {
         Image* tile = Fill("Prize" + std::to_string(i), prizes->transform(), Look::card,
                            Spot::At({0.5f, 0.5f}, {}, {310, 220}));
@@ -248,6 +252,7 @@ HomeDataHandler* BuildHome(Transform* pages, GameObject*& page) {
     }
     GridLayoutGroup* games = Grid("HomeGames", content, {230, 300}, 4);
     games->spacing = {22, 24};
+    ReadingSideGrid(games, 30);
     home->GamesData = games->transform();
     return home;
 }
@@ -259,6 +264,7 @@ GamesPageHandler* BuildGames(Transform* pages) {
     Transform* content = ScrollPage("DomainsAndGamesPage_ScrollView", bg->transform(), 26);
     games->DomainsAndGamesPage_ScrollView = content->parent()->parent()->gameObject();
     GridLayoutGroup* chips = Grid("GamesDomains", content, {310, 110}, 3);
+    ReadingSideGrid(chips, 30);
     games->domainsContent = chips->transform();
     Button* plus = PlusChip(chips->transform(), games->plusIcon, games->editText);
     plus->onClick.AddListener([self] {
@@ -280,7 +286,9 @@ GamesPageHandler* BuildGames(Transform* pages) {
         // The row gap holds each tile's domains line.
         GridLayoutGroup* grid = Grid("GamesContent", section->transform(), {320, 250}, 3);
         grid->spacing = {18, 56};
-        grid->padding.left = 20;
+        // Room below the last row for its domains lines, clear of the next section's title.
+        grid->padding.bottom = 56;
+        ReadingSideGrid(grid, 20);
         data.GamesContent = grid->transform();
         data.GamesDetails = section;
         games->domainGameDatas.push_back(data);
@@ -295,19 +303,23 @@ GamesPageHandler* BuildGames(Transform* pages) {
     games->gameBanner =
         Fill("GameBanner", p, Color::white(), Spot::At({0.5f, 1}, {0, -260}, {960, 480}));
     games->unavailableText =
-        Caption("UnavailableText", p, "This game comes in a later version.", 36, Look::dot,
-                TextAnchor::MiddleCenter, Spot::At({0.5f, 1}, {0, -545}, {960, 60}));
+        Caption("UnavailableText", p,
+                Rtl() ? "\u0633\u062A\u062A\u0648\u0641\u0631 \u0647\u0630\u0647 "
+                        "\u0627\u0644\u0644\u0639\u0628\u0629 \u0642\u0631\u064A\u0628\u0627."
+                      : "This game comes in a later version.",
+                36, Look::dot, TextAnchor::MiddleCenter, Spot::At({0.5f, 1}, {0, -545}, {960, 60}));
     games->trainYourText = Caption("TrainYourText", p, "", 36, Look::ink, TextAnchor::MiddleCenter,
                                    Spot::At({0.5f, 1}, {0, -610}, {960, 70}));
     games->latestReportText =
         Caption("LatestReportText", p, "", 34, Look::muted, TextAnchor::MiddleCenter,
                 Spot::At({0.5f, 1}, {0, -690}, {960, 60}));
-    const char* names[] = {"MyScore", "BestScore", "MyRank"};
+    const char* names[] = {"MyScore", "BestScore", "MyRank"};  // in reading order
+    const float side = Rtl() ? -1.0f : 1.0f;
     Ref<Text>* labels[] = {&games->myScoreLable, &games->bestScoreLable, &games->myRankLable};
     Ref<Text>* values[] = {&games->myScoreText, &games->bestScoreText, &games->myRankText};
     for (int i = 0; i < 3; ++i) {
         Image* card = Fill(std::string(names[i]) + "Card", p, Look::card,
-                           Spot::At({0.5f, 1}, {float(i - 1) * 330, -850}, {300, 200}));
+                           Spot::At({0.5f, 1}, {side * float(i - 1) * 330, -850}, {300, 200}));
         *labels[i] =
             Caption(std::string(names[i]) + "Lable", card->transform(), "", 30, Look::muted,
                     TextAnchor::MiddleCenter, Spot::At({0.5f, 1}, {0, -50}, {280, 60}));
@@ -341,6 +353,11 @@ GamesPageHandler* BuildGames(Transform* pages) {
 }  // namespace
 
 void BuildGamesMenuScene() {
+    // The first scene normally made the shared assets and the overlay; a menu opened on its own
+    // (after a game opened by id, in tests) makes what is missing, and keeps an overlay that is
+    // already registered.
+    if (!CommanResources::Instance) CreateCommanResources();
+    if (!CommanCanvas::Instance && !Overlay::Current()) CreateCommanCanvas();
     // The ads manager lives across scenes; a copy from a later load removes itself.
     GameObject::Create("AdsManager")->AddComponent<AdsManager>();
 

@@ -29,7 +29,9 @@ void MarkUnavailable(GameElementHandler* tile, Vector2 size) {
     Image* mark = Fill("Unavailable", tile->transform(), Color{0.15f, 0.14f, 0.22f, 0.75f},
                        Spot::At({0.5f, 1}, {0, -36}, {size.x - 20, 52}));
     mark->raycastTarget = false;
-    Text* soon = Caption("Text", mark->transform(), "SOON", 28, Color::white(),
+    // Our own mark (the screen texts have none): "soon" in the two languages of the app.
+    const char* word = Rtl() ? "\u0642\u0631\u064A\u0628\u0627" : "SOON";
+    Text* soon = Caption("Text", mark->transform(), word, 28, Color::white(),
                          TextAnchor::MiddleCenter, Spot::Fill());
     soon->fontStyle = FontStyle::Bold;
     tile->unavailableMark = mark->gameObject();

@@ -1,8 +1,8 @@
 // Games-menu building blocks.
 #include "screens/menu/MenuUi.h"
 
-#include "engine/ui/Layout.h"
 #include "services/GlobalScript.h"
+#include "services/ui/MirroredAlignment.h"
 
 namespace kq::menuui {
 
@@ -80,29 +80,20 @@ bool Rtl() {
     return GlobalScript::languageDir() == "rtl";
 }
 
-TextAnchor Mirrored(TextAnchor a) {
-    switch (a) {
-        case TextAnchor::UpperLeft:
-            return TextAnchor::UpperRight;
-        case TextAnchor::UpperRight:
-            return TextAnchor::UpperLeft;
-        case TextAnchor::MiddleLeft:
-            return TextAnchor::MiddleRight;
-        case TextAnchor::MiddleRight:
-            return TextAnchor::MiddleLeft;
-        case TextAnchor::LowerLeft:
-            return TextAnchor::LowerRight;
-        case TextAnchor::LowerRight:
-            return TextAnchor::LowerLeft;
-        default:
-            return a;
-    }
+void ReadingSideGrid(GridLayoutGroup* grid, int margin) {
+    if (!grid) return;
+    const bool rtl = Rtl();
+    grid->startCorner =
+        rtl ? GridLayoutGroup::Corner::UpperRight : GridLayoutGroup::Corner::UpperLeft;
+    grid->childAlignment = rtl ? TextAnchor::UpperRight : TextAnchor::UpperLeft;
+    grid->padding.left = rtl ? 0 : margin;
+    grid->padding.right = rtl ? margin : 0;
 }
 
 void Show(Text* label, const std::string& text) {
     if (!label) return;
     const bool rtl = Rtl();
-    if (rtl != label->rightToLeft) label->alignment = Mirrored(label->alignment);
+    if (rtl != label->rightToLeft) label->alignment = MirroredAlignment(label->alignment);
     label->rightToLeft = rtl;
     label->set_text(text);
 }

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -62,9 +63,10 @@ void Sized(GameObject* object, float width, float height);
 
 // Whether the chosen language is written right to left ("languageDir" is "rtl").
 bool Rtl();
+// Lays a grid out from the reading side of the chosen language: its start corner and alignment,
+// and `margin` reference pixels on that side (none on the other).
+void ReadingSideGrid(GridLayoutGroup* grid, int margin);
 // Sets a label's text for the chosen direction (shaped and mirrored when right to left).
 void Show(Text* label, const std::string& text);
-// The mirror of an alignment (left and right swapped).
-TextAnchor Mirrored(TextAnchor alignment);
 
 }  // namespace kq::menuui

@@ -24,7 +24,6 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/testing/ScriptDriver.h"
 #include "engine/ui/Text.h"
-#include "screens/menu/GameAssets.h"
 #include "screens/menu/HomePageHandler.h"
 #include "screens/menu/MenuScene.h"
 #include "services/DelegateHandler.h"
@@ -46,7 +45,6 @@ void MenuSceneTest::SetUp() {
     kits::Kits::Start(dir);
     GlobalScript::ResetSession();
     DelegateHandler::ClearAll();
-    menu::GameAssets::Clear();
     Reachability::ForceOffline(false);
     Overlay::Register(&overlay);
     Input::Install();
