@@ -5,6 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "framework/OpenGame.h"
 #include "games/numbers/fish_arithmetic/FishGame.h"
+#include "screens/menu/MenuScene.h"
 #include "screens/registration/RegistrationScenes.h"
 
 namespace kq::app {
@@ -13,6 +14,7 @@ void RegisterScenes() {
     RegistrationScenes::serverBase =
         CurrentOptions().server.empty() ? kDefaultServer : CurrentOptions().server;
     RegistrationScenes::Register();
+    SceneManager::AddScene(kq::kGamesMenuScene, kq::BuildGamesMenuScene);
     RegisterFishArithmetic();
     openGameAtStart = [](const std::string& id, std::string& error) {
         return OpenGameAtStart(id, CurrentOptions().server, error);
