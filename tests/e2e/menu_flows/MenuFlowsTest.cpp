@@ -1,0 +1,325 @@
+// The games menu end to end: the kivoquest program itself, headless, on a data folder holding a
+// signed-in session, driven by the scripts next to this file against the real local service. The
+// program starts on its splash, which hands over to the menu; checks on the screen are in the
+// scripts, checks on the service and the data folder are here, after the program has ended.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <sstream>
+#include <thread>
+
+#include "engine/files/PersistentData.h"
+#include "engine/store/CredentialStore.h"
+#include "engine/store/PlayerPrefs.h"
+#include "services/GlobalScript.h"
+#include "tests/testservice/Client.h"
+
+extern char** environ;
+
+namespace kq {
+namespace {
+
+using testing::Json;
+
+std::string ScreenshotDir() {
+    std::string dir = std::string(KQ_SOURCE_DIR) + "/build/screenshots/menu";
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+std::string ScriptPath(const std::string& name) {
+    return std::string(KQ_SOURCE_DIR) + "/tests/e2e/menu_flows/" + name;
+}
+
+// The first object of a dump (the script's `dump`) with that name, or null.
+const Json* FindInDump(const Json& node, const std::string& name) {
+    if (node.is_object() && node.value("name", std::string()) == name) return &node;
+    const Json* children = nullptr;
+    if (node.is_object() && node.contains("children")) children = &node["children"];
+    if (node.is_object() && node.contains("objects")) children = &node["objects"];
+    if (children)
+        for (const Json& child : *children)
+            if (const Json* found = FindInDump(child, name)) return found;
+    return nullptr;
+}
+
+// The start-up requests of the menu, as the service logs their paths.
+const char* kStartRequests[] = {"/user-general-settings/",
+                                "/user ",
+                                "/game-list ",
+                                "/get-ad ",
+                                "/get-user-setting ",
+                                "/game-training ",
+                                "/today-training-count ",
+                                "/get-privacy-policy-duplicated ",
+                                "/get-eula-terms ",
+                                "/get-terms-conditions-duplicated ",
+                                "/add-user-device "};
+
+class MenuFlows : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(service.ok()) << service.error();
+        ASSERT_EQ(client.SignUp("Layla Haddad", "layla@example.com", "layla-pass-42").status, 200);
+        std::random_device random;
+        dir = (std::filesystem::temp_directory_path() /
+               ("kq-menu-e2e-" + std::to_string(random()) + std::to_string(random())))
+                  .string();
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
+    }
+
+    // Opens the program's stored settings and credentials in the test, runs `body`, closes them.
+    void WithDataFolder(const std::function<void()>& body) {
+        files::SetPersistentDataPath(dir);
+        CredentialStore::SetFolder("");
+        PlayerPrefs::Open(dir + "/PlayerPrefs.sqlite");
+        body();
+        PlayerPrefs::Close();
+        files::SetPersistentDataPath("");
+    }
+
+    // A device that signed in before: session, language, walkthrough seen, three domains chosen
+    // (math first), the fish tutorial seen on this device.
+    void SignedIn(int language, const std::string& direction) {
+        const std::string token = client.token;
+        WithDataFolder([&] {
+            GlobalScript::SetSessionToken("Bearer " + token);
+            GlobalScript::SetUserLogIn(1);
+            GlobalScript::SetLanguageInd(language);
+            GlobalScript::SetLanguageDir(direction);
+            PlayerPrefs::SetInt("GameFirstStart", 1);
+            PlayerPrefs::SetInt("TutorialFish", 1);
+            GlobalScript::SetSelectedDomainsIndex({3, 0, 1});
+        });
+    }
+
+    // Runs the program on the data folder with a script; `beside` runs on a thread of its own
+    // while the program runs. Returns the program's exit code (-1 when it did not exit).
+    int RunProgram(const std::string& script, const std::function<void()>& beside = {}) {
+        std::vector<std::string> args = {KQ_APP_BINARY,      "--headless",       "--server",
+                                         service.BaseUrl(),  "--data-dir",       dir,
+                                         "--size",           "540x960",          "--script",
+                                         ScriptPath(script), "--screenshot-dir", ScreenshotDir()};
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        pid_t pid = 0;
+        if (posix_spawn(&pid, KQ_APP_BINARY, nullptr, nullptr, argv.data(), environ) != 0)
+            return -1;
+        std::thread side;
+        if (beside) side = std::thread(beside);
+        int status = 0;
+        const bool waited = waitpid(pid, &status, 0) == pid;
+        if (side.joinable()) side.join();
+        return waited && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    // Log lines of the service that contain `path`.
+    int ServiceRequests(const std::string& path) const {
+        std::ifstream in(service.LogPath());
+        int count = 0;
+        for (std::string line; std::getline(in, line);)
+            if (line.find(path) != std::string::npos) ++count;
+        return count;
+    }
+    bool AllStartRequestsLogged() const {
+        for (const char* path : kStartRequests)
+            if (ServiceRequests(path) == 0) return false;
+        return true;
+    }
+
+    // One integer from the service's database (-1 when the query fails or finds nothing).
+    int ServiceInt(const std::string& sql) const {
+        sqlite3* db = nullptr;
+        int out = -1;
+        if (sqlite3_open_v2(service.DatabasePath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+            SQLITE_OK) {
+            sqlite3_busy_timeout(db, 2000);
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK &&
+                sqlite3_step(st) == SQLITE_ROW)
+                out = sqlite3_column_int(st, 0);
+            sqlite3_finalize(st);
+        }
+        sqlite3_close(db);
+        return out;
+    }
+    bool ServiceSql(const std::string& sql) {
+        sqlite3* db = nullptr;
+        if (sqlite3_open(service.DatabasePath().c_str(), &db) != SQLITE_OK) return false;
+        sqlite3_busy_timeout(db, 2000);
+        char* error = nullptr;
+        const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+        if (error) {
+            ADD_FAILURE() << error;
+            sqlite3_free(error);
+        }
+        sqlite3_close(db);
+        return rc == SQLITE_OK;
+    }
+    std::string UserRow() const {
+        return "(SELECT id FROM users WHERE email = 'layla@example.com')";
+    }
+    static std::string Today() {
+        std::time_t now = std::time(nullptr);
+        char text[16];
+        std::strftime(text, sizeof text, "%Y-%m-%d", std::localtime(&now));
+        return text;
+    }
+
+    // A dump the script wrote; a failed test when it is missing or unreadable.
+    Json Dump(const std::string& file) {
+        std::ifstream in(ScreenshotDir() + "/" + file);
+        std::stringstream text;
+        text << in.rdbuf();
+        Json j = Json::parse(text.str(), nullptr, false);
+        EXPECT_TRUE(j.is_object()) << file << " is missing or not JSON";
+        return j;
+    }
+    // Whether the named object of a dump is shown; false when it is missing.
+    static bool Shown(const Json& dump, const std::string& name) {
+        const Json* node = FindInDump(dump, name);
+        return node && node->value("activeInHierarchy", false);
+    }
+    // The text of a named object, or of its child when the name is "Parent/Child".
+    static std::string TextIn(const Json& dump, const std::string& name) {
+        const auto slash = name.find('/');
+        const Json* node = FindInDump(dump, name.substr(0, slash));
+        if (node && slash != std::string::npos) node = FindInDump(*node, name.substr(slash + 1));
+        return node ? node->value("text", std::string()) : std::string();
+    }
+
+    void SetFault(const Json& fault) {
+        ASSERT_EQ(client.Raw("POST", "/test/faults", fault.dump()).status, 200);
+    }
+
+    testing::LocalService service;
+    testing::ServiceClient client{service};
+    std::string dir;
+};
+
+TEST_F(MenuFlows, SignedInStartSendsTheElevenRequestsAndShowsTheHomeTab) {
+    SignedIn(1, "ltr");
+    // The profile answers a second late: the menu stays behind its overlay until it is in.
+    SetFault({{"route", "user"}, {"delay_ms", 1000}});
+    ASSERT_EQ(RunProgram("menu_start.script"), 0) << "the script failed; see its message above";
+    for (const char* path : kStartRequests) EXPECT_EQ(ServiceRequests(path), 1) << path;
+
+    const Json waiting = Dump("menu_waiting.json");
+    EXPECT_TRUE(Shown(waiting, "LoadingScreen"));
+    EXPECT_EQ(FindInDump(waiting, "HomeTile_1"), nullptr) << "no tiles before the three answers";
+    const Json home = Dump("menu_home.json");
+    EXPECT_FALSE(Shown(home, "LoadingScreen"));
+    EXPECT_FALSE(Shown(home, "SplashScreen")) << "the splash cover fades out over the menu";
+    EXPECT_FALSE(Shown(home, "ErroeMsg"));
+    EXPECT_TRUE(Shown(home, "HomePage"));
+    EXPECT_FALSE(Shown(home, "GamesPage"));
+}
+
+TEST_F(MenuFlows, ArabicStartShowsTheTabsRightToLeft) {
+    SignedIn(2, "rtl");
+    ASSERT_EQ(RunProgram("menu_start_ar.script"), 0) << "the script failed; see its message above";
+    const Json home = Dump("menu_home_ar.json");
+    EXPECT_TRUE(Shown(home, "HomePage"));
+    EXPECT_FALSE(Shown(home, "LoadingScreen"));
+    EXPECT_EQ(TextIn(home, "NameText"), " Layla Haddad");
+}
+
+TEST_F(MenuFlows, FishPageOpensOnAShortTapAndAPlayComesBackToTheMenu) {
+    SignedIn(1, "ltr");
+    ASSERT_EQ(RunProgram("menu_fish_play.script"), 0) << "the script failed; see its message above";
+    // Neither the long press nor the drag opened the page.
+    for (const char* file : {"after_long_press.json", "after_drag.json"}) {
+        const Json dump = Dump(file);
+        EXPECT_TRUE(Shown(dump, "GamesPage")) << file;
+        EXPECT_FALSE(Shown(dump, "GameDataPage")) << file;
+    }
+    EXPECT_EQ(
+        ServiceInt("SELECT count(*) FROM results WHERE game_id = 1 AND user_id = " + UserRow()), 1)
+        << "the service holds the play's result";
+    EXPECT_EQ(ServiceRequests("/game-list "), 2) << "the menu started again after the play";
+}
+
+TEST_F(MenuFlows, HelpOpensTheGameOnItsTutorial) {
+    SignedIn(1, "ltr");
+    // The tutorial was seen on the service too: only the help button brings it back.
+    ASSERT_EQ(
+        client.PostJson("set-tutorial-status", {{"game_id", 1}, {"tutorial_status", 1}}).status,
+        200);
+    ASSERT_EQ(RunProgram("menu_help.script"), 0) << "the script failed; see its message above";
+}
+
+TEST_F(MenuFlows, TrainingRunPlaysThePlanThroughTheBoardsNextButton) {
+    SignedIn(1, "ltr");
+    // Today's plan: fish arithmetic twice (the one game with a scene so far).
+    ASSERT_TRUE(
+        ServiceSql("INSERT OR REPLACE INTO training (user_id, day, easy_ids, intermediate_ids, "
+                   "advance_ids, easy_index) VALUES (" +
+                   UserRow() + ", '" + Today() + "', '1,1', '', '', 0)"));
+    ASSERT_EQ(RunProgram("menu_training.script"), 0) << "the script failed; see its message above";
+    EXPECT_EQ(ServiceInt("SELECT easy_index FROM training WHERE user_id = " + UserRow()), 2);
+    EXPECT_EQ(ServiceInt("SELECT count(*) FROM results WHERE game_id = 1 AND "
+                         "training_group = 'easy' AND user_id = " +
+                         UserRow()),
+              2);
+    // Back from the first game the run went on: the next game's page, over a home tab that
+    // offers to continue.
+    const Json next = Dump("training_next.json");
+    EXPECT_TRUE(Shown(next, "GameDataPage"));
+    EXPECT_EQ(TextIn(next, "TrainingButton/Text"), "Continue training");
+    const Json done = Dump("training_done.json");
+    EXPECT_TRUE(Shown(done, "HomePage"));
+    EXPECT_FALSE(Shown(done, "GameDataPage")) << "a finished plan opens no game page";
+}
+
+TEST_F(MenuFlows, LogOutSignsOutAndLoadsRegistration) {
+    SignedIn(1, "ltr");
+    ASSERT_EQ(RunProgram("menu_log_out.script"), 0) << "the script failed; see its message above";
+    EXPECT_EQ(ServiceRequests("/logout "), 1);
+    WithDataFolder([] {
+        EXPECT_FALSE(PlayerPrefs::HasKey("UserLogIn"));
+        EXPECT_FALSE(PlayerPrefs::HasKey("DeviceInfo"));
+        EXPECT_TRUE(GlobalScript::SessionToken().empty());
+        EXPECT_EQ(PlayerPrefs::GetInt("language"), 1) << "the language choice stays";
+    });
+}
+
+TEST_F(MenuFlows, LogOutWithTheServiceStoppedShowsTheErrorAndKeepsTheSession) {
+    SignedIn(1, "ltr");
+    // Whether the log-out reaches the service before it stops or not, it gets no answer: a held
+    // request is cut when the service is killed.
+    SetFault({{"route", "logout"}, {"delay_ms", 20000}});
+    const std::string marker = ScreenshotDir() + "/before_log_out.json";
+    std::filesystem::remove(marker);
+    auto stopService = [&] {
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (std::chrono::steady_clock::now() < until &&
+               !(std::filesystem::exists(marker) && AllStartRequestsLogged()))
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        service.Stop();
+    };
+    ASSERT_EQ(RunProgram("menu_log_out_stopped.script", stopService), 0)
+        << "the script failed; see its message above";
+    const std::string token = "Bearer " + client.token;
+    WithDataFolder([&] {
+        EXPECT_EQ(GlobalScript::UserLogIn(), 1);
+        EXPECT_EQ(GlobalScript::SessionToken(), token);
+        EXPECT_EQ(PlayerPrefs::GetInt("DeviceInfo"), 1);
+    });
+}
+
+}  // namespace
+}  // namespace kq
