@@ -51,7 +51,32 @@ Routine TransitionPoints::SettleAfterDrag() {
         targetH = points.empty() ? 0 : points[size_t(FindNearest(Position(), points))];
         LerpH = true;
     }
-    if (ScrollStop) ScrollStop(output);
+    if (ScrollStop) ScrollStop(PageOf(output));
+}
+
+int TransitionPoints::PageOf(int index) const {
+    return rightToLeft ? int(points.size()) - 1 - index : index;
+}
+
+void TransitionPoints::LayOutForDirection(bool rtl) {
+    rightToLeft = rtl;
+    if (!content) return;
+    float width = canvas ? canvas->rect().width : 1080.0f;
+    if (width <= 0) width = 1080.0f;
+    int count = 0;
+    for (Transform* child : content->children())
+        if (dynamic_cast<RectTransform*>(child)) ++count;
+    int i = 0;
+    for (Transform* child : content->children())
+        if (auto* page = dynamic_cast<RectTransform*>(child)) {
+            int slot = rtl ? count - 1 - i : i;
+            page->set_anchoredPosition({width * float(slot), page->anchoredPosition().y});
+            ++i;
+        }
+    LerpH = false;
+    if (auto* rt = dynamic_cast<RectTransform*>(content.get()))
+        rt->set_anchoredPosition(
+            {rtl ? -width * float(count - 1) : 0.0f, rt->anchoredPosition().y});
 }
 
 int TransitionPoints::FindNearest(float position, const std::vector<float>& pagePoints) {
@@ -62,10 +87,10 @@ int TransitionPoints::FindNearest(float position, const std::vector<float>& page
 void TransitionPoints::GoToPage(int page) {
     if (points.empty()) return;
     page = std::max(0, std::min(page, int(points.size()) - 1));
-    output = page;
-    targetH = points[size_t(page)];
+    output = PageOf(page);
+    targetH = points[size_t(output)];
     LerpH = true;
-    if (ScrollStop) ScrollStop(output);
+    if (ScrollStop) ScrollStop(page);
 }
 
 void TransitionPoints::Update() {

@@ -28,6 +28,11 @@ class TransitionPoints : public Behaviour, public IBeginDragHandler, public IEnd
     Ref<RectTransform> canvas;
     int output = 0;
     std::function<void(int)> ScrollStop;
+    // Pages laid out from the right: the first page sits at position 1, and reports count from
+    // it.
+    bool rightToLeft = false;
+    // Places the pages and the view on the first page for the direction.
+    void LayOutForDirection(bool rtl);
 
     void Awake() override;
     void Start() override;
@@ -40,6 +45,8 @@ class TransitionPoints : public Behaviour, public IBeginDragHandler, public IEnd
     void QuitApp();
 
   private:
+    // The page a point index shows (they run backwards right to left).
+    int PageOf(int index) const;
     Routine SettleAfterDrag();
     float Position() const;
 };

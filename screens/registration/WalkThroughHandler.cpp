@@ -20,6 +20,12 @@ void WalkThroughHandler::Awake() {
 }
 
 void WalkThroughHandler::OnEnable() {
+    // Right to left, the first page is on the right and the pages are swiped rightwards.
+    bool rtl = regui::IsRtl();
+    if (transitionPoints && transitionPoints->rightToLeft != rtl) {
+        transitionPoints->LayOutForDirection(rtl);
+        ScrollIndex = 0;
+    }
     LtrTranslation();
 }
 
