@@ -51,7 +51,9 @@ void GameElementHandler::SetGameName() {
     const bool rtl = menuui::Rtl();
     menuui::Show(gameName.get(),
                  menu::TileName(gameListData.game_id, gameListData.name, banner, rtl));
-    if (banner) gameName->lineSpacing = rtl ? 0.8f : 0.75f;
+    // Two-line names sit close together, Arabic a little less so (its letters are taller); closer
+    // than this the lines touch.
+    if (banner) gameName->lineSpacing = rtl ? 0.95f : 0.9f;
 }
 
 void GameElementHandler::SetDomainsName() {
