@@ -226,7 +226,14 @@ class RegistrationFlows : public ::testing::Test {
     testing::LocalService service;
     std::string dir;
     std::vector<std::string> log;
-    std::vector<std::string> secrets = {"Bearer ", "abcdefg", kRitaPassword, "not-her-password"};
+    // Texts that must never reach the log: the Authorization value, the passwords typed, the
+    // kits' tokens.
+    std::vector<std::string> secrets = {"Bearer ",
+                                        "abcdefg",
+                                        kRitaPassword,
+                                        "not-her-password",
+                                        std::string(kits::local::kFacebookTokenPrefix),
+                                        std::string(kits::local::kGoogleIdTokenPrefix)};
     int hook = 0;
     int listener = 0;
 };
@@ -307,6 +314,18 @@ TEST_F(RegistrationFlows, SocialSignInSendsTheProvidersIdentity) {
     EXPECT_EQ(GlobalScript::UserLogIn(), 1);
     EXPECT_EQ(GlobalScript::SessionToken().rfind("Bearer ", 0), 0u);
     EXPECT_EQ(GlobalScript::profileData.status, "success");
+}
+
+TEST_F(RegistrationFlows, FacebookSignInFromTheEmailPanel) {
+    StoreLanguage(1, "ltr");
+    Restart();
+    ASSERT_TRUE(ScriptDriverRun({"wait-until-active FirstSignInScreen 10", "wait 0.7",
+                                 "tap HubSignIn", "wait-until-active SignInPanel 5",
+                                 "tap SignInFacebook", "wait-until-active DomainPanel 10"}));
+    EXPECT_EQ(UsersOfProvider("facebook", std::string(kits::local::kFacebookUserId)), 1);
+    EXPECT_EQ(GlobalScript::SSignInType(), "facebook");
+    EXPECT_EQ(GlobalScript::facebookUserid(), std::string(kits::local::kFacebookUserId));
+    EXPECT_EQ(GlobalScript::UserLogIn(), 1);
 }
 
 TEST_F(RegistrationFlows, CancelledKitSignInChangesNothing) {
