@@ -1,6 +1,8 @@
 // Splash start-up.
 #include "screens/registration/SplashHandler.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -55,14 +57,23 @@ void SplashHandler::CheckLanguage() {
     Ref<SplashHandler> self(this);
     api->ApiAccessLanguages([self](bool ok, const std::string& body) {
         if (!self) return;
+        std::string failure = body;
         if (ok) {
+            // A list the screens cannot use is reported like a failed request, rather than
+            // leaving the language panel without buttons.
             AvailableKivoLanguages languages;
-            if (json::FromJson(body, languages))
+            bool usable = bool(json::FromJson(body, languages));
+            usable = usable && std::any_of(languages.data.begin(), languages.data.end(),
+                                           [](const LanguageData& l) { return !l.id.empty(); });
+            if (usable) {
                 GlobalScript::languages = languages;
-            else
+            } else {
                 Debug::LogError("The language list could not be read");
+                ok = false;
+                failure = "The language list could not be read. Please try again later.";
+            }
         }
-        self->Apply(self->flow_.OnLanguages(ok, body, PlayerPrefs::HasKey("language")));
+        self->Apply(self->flow_.OnLanguages(ok, failure, PlayerPrefs::HasKey("language")));
     });
 }
 

@@ -431,6 +431,17 @@ TEST_F(RegistrationFlows, StoppedServiceShowsTheErrorBoxAndTheSplashStays) {
     EXPECT_FALSE(LoadingShown());
 }
 
+TEST_F(RegistrationFlows, UnreadableLanguageListShowsTheErrorBox) {
+    testing::ServiceClient client(service);
+    ASSERT_EQ(client.Raw("POST", "/test/faults", R"({"route": "get-languages", "malformed": true})")
+                  .status,
+              200);
+    Restart();
+    RunScript("service_stopped.script");
+    EXPECT_TRUE(ErrorBoxTitled("ERROR"));
+    EXPECT_FALSE(GlobalScript::languages.has_value());
+}
+
 TEST_F(RegistrationFlows, OfflineShowsTheNoConnectionPanelAndTheSignInGoesOnWhenBack) {
     testing::ServiceClient client(service);
     ASSERT_EQ(client.SignUp("Rita", "rita@example.com", kRitaPassword).status, 200);
