@@ -193,7 +193,9 @@ void CommanCanvas::Update() {
 }
 
 void CommanCanvas::OnDestroy() {
-    if (Instance.get() != this) return;
+    // By now the live overlay's own Instance reads as null (it is being destroyed): a copy is
+    // told apart by a live Instance that is not this one. Unregistering is a no-op for a copy.
+    if (Instance.get() && Instance.get() != this) return;
     Instance = nullptr;
     Overlay::Unregister(this);
 }

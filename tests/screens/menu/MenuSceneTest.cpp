@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "MenuSceneFixture.h"
+#include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/store/CredentialStore.h"
@@ -14,6 +15,9 @@
 #include "screens/menu/MenuScene.h"
 #include "services/DelegateHandler.h"
 #include "services/GlobalScript.h"
+#include "services/Overlay.h"
+#include "services/ui/CommanCanvas.h"
+#include "services/ui/CommanResources.h"
 
 namespace kq::test {
 namespace {
@@ -247,6 +251,22 @@ TEST_F(MenuStart, TrainingRunResumesOnTheNextGameAndEndsWhenThePlanIsDone) {
               GlobalScript::app_Translation->mainMenuPanels.Training_Panel.doneTrainingButtonText);
     Press(Find("TrainingButton"), 0.05);
     EXPECT_FALSE(ActiveObject("GameDataPage"));
+}
+
+TEST_F(MenuStart, OpenedOnItsOwnItMakesTheSharedAssetsAndAnOverlayThatGoesWithTheWorld) {
+    ASSERT_TRUE(Ready());
+    Overlay::Unregister(&overlay);  // as after a game opened by id: nothing made the overlay
+    ASSERT_TRUE(OpenMenu());
+    ASSERT_NE(CommanResources::Instance.get(), nullptr);
+    ASSERT_NE(CommanCanvas::Instance.get(), nullptr);
+    EXPECT_EQ(Overlay::Current(), static_cast<Overlay*>(CommanCanvas::Instance.get()));
+    EXPECT_FALSE(CommanCanvas::Instance->loadingShown());
+    // The tiles' pictures are the holder's.
+    auto* tile = Find("HomeTile_1")->GetComponent<GameElementHandler>();
+    EXPECT_EQ(tile->bannerImg->sprite, CommanResources::Instance->FindGame(1)->squareBanner);
+    // A reset of the world takes the overlay away; nothing is left to call.
+    Engine::Reset();
+    EXPECT_EQ(Overlay::Current(), nullptr);
 }
 
 TEST_F(MenuStart, LogOutSignsOutAndLoadsRegistration) {
