@@ -28,6 +28,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "screens/registration/LanguageSelectionBtn.h"
+#include "screens/registration/RegistrationHandler.h"
 #include "screens/registration/RegistrationScenes.h"
 #include "screens/registration/ResetPasswordHandler.h"
 #include "screens/registration/SignInHandler.h"
@@ -326,6 +327,28 @@ TEST_F(RegistrationFlows, FacebookSignInFromTheEmailPanel) {
     EXPECT_EQ(GlobalScript::SSignInType(), "facebook");
     EXPECT_EQ(GlobalScript::facebookUserid(), std::string(kits::local::kFacebookUserId));
     EXPECT_EQ(GlobalScript::UserLogIn(), 1);
+}
+
+// The Apple button is hidden on every platform; its sign-in is built and works when called.
+TEST_F(RegistrationFlows, AppleSignInIsHiddenButWorks) {
+    StoreLanguage(1, "ltr");
+    Restart();
+    ASSERT_TRUE(ScriptDriverRun({"wait-until-active FirstSignInScreen 10", "wait 0.7"}));
+    EXPECT_FALSE(ScriptDriver::FindObject("HubApple", false));
+    auto* hub = GameObject::FindObjectOfType<RegistrationHandler>();
+    ASSERT_NE(hub, nullptr);
+    kits::Kits::Config().Set("apple", "login", "error");
+    hub->SignInWithApple();
+    StepFrames(10);
+    EXPECT_TRUE(ErrorBoxTitled("ERROR"));
+    EXPECT_EQ(CommanCanvas::Instance->msgText->text().rfind("Sign in with Apple failed ", 0), 0u)
+        << CommanCanvas::Instance->msgText->text();
+    CommanCanvas::Instance->CloseError();
+    kits::Kits::Config().Set("apple", "login", "success");
+    hub->SignInWithApple();
+    ASSERT_TRUE(ScriptDriverRun({"wait-until-active DomainPanel 10"}));
+    EXPECT_EQ(UsersOfProvider("apple", std::string(kits::local::kAppleUserId)), 1);
+    EXPECT_EQ(GlobalScript::SSignInType(), "apple");
 }
 
 TEST_F(RegistrationFlows, CancelledKitSignInChangesNothing) {
