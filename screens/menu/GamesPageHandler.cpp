@@ -14,6 +14,7 @@
 #include "services/DelegateHandler.h"
 #include "services/GlobalScript.h"
 #include "services/Overlay.h"
+#include "services/ui/CommanResources.h"
 
 namespace kq {
 
@@ -99,6 +100,7 @@ void GamesPageHandler::SetDomains() {
     const bool all = menu::RebuildDomainChips(domainsContent.get(), "Games");
     if (editText.get()) editText->gameObject()->SetActive(all);
     SetActive(plusIcon, !all);
+    if (DomainsAndGamesPage.get()) CommanResources::Adjust(DomainsAndGamesPage.get());
     DomainSelection();
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "services/DomainType.h"
@@ -40,6 +41,7 @@ class GamesPageHandler : public Behaviour {
     DomainType domainType = DomainType::Attention;
     std::function<void()> EditDomainAction;
     std::function<void()> BackToHome;
+    Ref<LayoutGroup> DomainsAndGamesPage;  // relaid after the chips change
     std::string backStatus;
     GameListData gameListData;
     GameData gameData;

@@ -263,6 +263,7 @@ GamesPageHandler* BuildGames(Transform* pages) {
     Ref<GamesPageHandler> self(games);
     Transform* content = ScrollPage("DomainsAndGamesPage_ScrollView", bg->transform(), 26);
     games->DomainsAndGamesPage_ScrollView = content->parent()->parent()->gameObject();
+    games->DomainsAndGamesPage = content->gameObject()->GetComponent<VerticalLayoutGroup>();
     GridLayoutGroup* chips = Grid("GamesDomains", content, {310, 110}, 3);
     ReadingSideGrid(chips, 30);
     games->domainsContent = chips->transform();

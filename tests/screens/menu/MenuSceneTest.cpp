@@ -67,7 +67,8 @@ TEST_F(MenuStart, SendsTheElevenRequestsAndShowsTheUserOnHome) {
          {"/user-general-settings/", "/user ", "/game-list ", "/get-ad ", "/get-user-setting ",
           "/game-training ", "/today-training-count ", "/get-privacy-policy-duplicated ",
           "/get-eula-terms ", "/get-terms-conditions-duplicated ", "/add-user-device "})
-        EXPECT_GE(ServiceRequests(path), 1) << path;
+        // The menu does not wait for the last eight: they may still be on their way.
+        EXPECT_TRUE(StepUntil([&] { return ServiceRequests(path) >= 1; }, 5)) << path;
 
     EXPECT_EQ(TextOf("NameText"), " Layla Haddad");
     EXPECT_NE(TextOf("WelcomeText").find(','), std::string::npos);
