@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include "engine/render/SurfaceBlend.h"
+
 namespace kq {
 namespace {
 constexpr size_t kMaxRuns = 1500;
@@ -19,20 +21,45 @@ bool Near(float a, float b) {
 }
 }  // namespace
 
-DrawContext::DrawContext(SDL_Renderer* renderer) : renderer_(renderer) {
+DrawContext::DrawContext(SDL_Renderer* renderer, SDL_Surface* target) : renderer_(renderer) {
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    if (software_ && target && target->format->format == SDL_PIXELFORMAT_ARGB8888) target_ = target;
 }
 
 DrawContext::~DrawContext() {
-    for (auto& [key, run] : runs_)
+    for (auto& [key, run] : runs_) {
         if (run.texture) SDL_DestroyTexture(run.texture);
+        if (run.pixels) SDL_FreeSurface(run.pixels);
+    }
 }
 
 void DrawContext::BeginFrame() {
     drawCalls_ = 0;
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
+    // Straight copies only while the renderer maps points 1:1 onto the whole target.
+    direct_ = false;
+    if (target_) {
+        float sx = 0, sy = 0;
+        SDL_Rect vp{};
+        SDL_RenderGetScale(renderer_, &sx, &sy);
+        SDL_RenderGetViewport(renderer_, &vp);
+        direct_ = sx == 1.0f && sy == 1.0f && vp.x == 0 && vp.y == 0 && vp.w == target_->w &&
+                  vp.h == target_->h;
+        clip_ = {0, 0, target_->w, target_->h};
+    }
+}
+
+void DrawContext::BlendIntoTarget(SDL_Surface* pixels, int srcX, int srcY, int w, int h, int x,
+                                  int y, Color color, bool textureOrder) {
+    ++drawCalls_;
+    BlendMod mod{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
+    if (mod.a == 0) return;      // blends to nothing
+    SDL_RenderFlush(renderer_);  // what the renderer has queued lands first
+    SDL_Rect src{srcX, srcY, w, h}, clip{clip_.x, clip_.y, clip_.w, clip_.h};
+    BlendCopy(*pixels, src, *target_, x, y, clip, mod,
+              textureOrder ? BlendRule::OtherOrder : BlendRule::SameOrder);
 }
 
 void DrawContext::DrawQuad(const Vector3 corners[4], Color color) {
@@ -57,15 +84,13 @@ void DrawContext::DrawQuad(const Vector3 corners[4], Color color) {
 }
 
 void DrawContext::DrawTexture(Texture2D& texture, Rect uv, const Vector3 corners[4], Color color) {
-    if (color.a <= 0) return;
-    SDL_Texture* tex = texture.TextureFor(renderer_);
-    if (!tex) return;
+    if (color.a <= 0 || !texture.surface()) return;
     Vector2 p[4];
     for (int i = 0; i < 4; ++i) p[i] = view_.ToPixel(corners[i]);
     if (Near(p[0].x, p[1].x) && Near(p[2].x, p[3].x) && Near(p[0].y, p[3].y) &&
         Near(p[1].y, p[2].y)) {
         bool flipX = p[2].x<p[0].x, flipY = p[1].y> p[0].y;
-        float tw = float(texture.width()), th = float(texture.height());
+        int tw = texture.width(), th = texture.height();
         SDL_Rect src{int(std::lround(uv.x * tw)), int(std::lround((1.0f - uv.y - uv.height) * th)),
                      int(std::lround(uv.width * tw)), int(std::lround(uv.height * th))};
         SDL_FRect dst{std::min(p[0].x, p[2].x), std::min(p[0].y, p[1].y),
@@ -74,7 +99,29 @@ void DrawContext::DrawTexture(Texture2D& texture, Rect uv, const Vector3 corners
         // Software scaling per draw is slow: draw a resized copy made once for this size.
         int dw = int(std::lround(dst.x + dst.w) - std::lround(dst.x));
         int dh = int(std::lround(dst.y + dst.h) - std::lround(dst.y));
-        if (software_ && (dw != src.w || dh != src.h))
+        bool scale = software_ && (dw != src.w || dh != src.h);
+        // Into the offscreen target, the copies the renderer would make (the same integer
+        // rectangles, a 1:1 blit), blended here; anything else is left to the renderer.
+        if (direct_ && !flipX && !flipY) {
+            if (scale) {
+                if (SDL_Surface* scaled =
+                        texture.ScaledArgbSurface(src.x, src.y, src.w, src.h, dw, dh)) {
+                    BlendIntoTarget(scaled, 0, 0, dw, dh, int(std::lround(dst.x)),
+                                    int(std::lround(dst.y)), color, true);
+                    return;
+                }
+            } else if (src.x >= 0 && src.y >= 0 && src.x + src.w <= tw && src.y + src.h <= th &&
+                       int(dst.w) == src.w && int(dst.h) == src.h) {
+                if (SDL_Surface* pixels = texture.ArgbSurface()) {
+                    BlendIntoTarget(pixels, src.x, src.y, src.w, src.h, int(dst.x), int(dst.y),
+                                    color, true);
+                    return;
+                }
+            }
+        }
+        SDL_Texture* tex = texture.TextureFor(renderer_);
+        if (!tex) return;
+        if (scale)
             if (SDL_Texture* scaled =
                     texture.ScaledFor(renderer_, src.x, src.y, src.w, src.h, dw, dh)) {
                 tex = scaled;
@@ -88,6 +135,8 @@ void DrawContext::DrawTexture(Texture2D& texture, Rect uv, const Vector3 corners
         ++drawCalls_;
         return;
     }
+    SDL_Texture* tex = texture.TextureFor(renderer_);
+    if (!tex) return;
     Vector2 t[4] = {{uv.x, uv.y}, {uv.x, uv.yMax()}, {uv.xMax(), uv.yMax()}, {uv.xMax(), uv.y}};
     std::vector<Vertex> v = {{corners[0], color, t[0]}, {corners[1], color, t[1]},
                              {corners[2], color, t[2]}, {corners[0], color, t[0]},
@@ -200,14 +249,19 @@ DrawContext::Run* DrawContext::GetRun(const Font& font, int pixelSize, bool bold
     SDL_Surface* s = TTF_RenderUTF8_Blended(face, utf8.c_str(), fg);
     if (!s) return nullptr;
     Run run;
-    run.texture = SDL_CreateTextureFromSurface(renderer_, s);
     run.w = s->w;
     run.h = s->h;
-    SDL_FreeSurface(s);
-    if (run.texture) SDL_SetTextureBlendMode(run.texture, SDL_BLENDMODE_BLEND);
+    if (target_ && s->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        run.pixels = s;  // the texture is made only if the renderer draws it
+    } else {
+        run.texture = SDL_CreateTextureFromSurface(renderer_, s);
+        SDL_FreeSurface(s);
+        if (run.texture) SDL_SetTextureBlendMode(run.texture, SDL_BLENDMODE_BLEND);
+    }
     while (runs_.size() >= kMaxRuns) {
         auto old = runs_.find(runAges_.back());
         if (old->second.texture) SDL_DestroyTexture(old->second.texture);
+        if (old->second.pixels) SDL_FreeSurface(old->second.pixels);
         runs_.erase(old);
         runAges_.pop_back();
     }
@@ -221,7 +275,17 @@ void DrawContext::DrawTextRun(const Font& font, int pixelSize, bool bold, const 
     if (utf8.empty() || color.a <= 0 || pixelSize < 1) return;
     uint32_t rgb = uint32_t(Byte(color.r)) << 16 | uint32_t(Byte(color.g)) << 8 | Byte(color.b);
     Run* run = GetRun(font, pixelSize, bold, utf8, rgb);
-    if (!run || !run->texture) return;
+    if (!run) return;
+    if (direct_ && run->pixels) {
+        BlendIntoTarget(run->pixels, 0, 0, run->w, run->h, int(std::round(x)), int(std::round(y)),
+                        {1, 1, 1, color.a}, false);
+        return;
+    }
+    if (!run->texture && run->pixels) {
+        run->texture = SDL_CreateTextureFromSurface(renderer_, run->pixels);
+        if (run->texture) SDL_SetTextureBlendMode(run->texture, SDL_BLENDMODE_BLEND);
+    }
+    if (!run->texture) return;
     SDL_SetTextureAlphaMod(run->texture, Byte(color.a));
     SDL_FRect dst{std::round(x), std::round(y), float(run->w), float(run->h)};
     SDL_RenderCopyF(renderer_, run->texture, nullptr, &dst);
@@ -265,6 +329,7 @@ void DrawContext::PopClip() {
 void DrawContext::ApplyClip() {
     if (clips_.empty()) {
         SDL_RenderSetClipRect(renderer_, nullptr);
+        if (target_) clip_ = {0, 0, target_->w, target_->h};
         return;
     }
     const Rect& c = clips_.back();
@@ -274,6 +339,7 @@ void DrawContext::ApplyClip() {
     // An empty clip rect means "no clipping" to SDL; a 0-size one must still hide everything.
     if (r.w <= 0 || r.h <= 0) r = {-10, -10, 1, 1};
     SDL_RenderSetClipRect(renderer_, &r);
+    clip_ = {r.x, r.y, r.w, r.h};
 }
 
 }  // namespace kq

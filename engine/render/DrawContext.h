@@ -13,6 +13,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace kq {
 
@@ -34,7 +35,9 @@ struct View {
 
 class DrawContext {
   public:
-    explicit DrawContext(SDL_Renderer* renderer);
+    // `target`: the surface a software renderer draws into, when the caller owns it (offscreen);
+    // upright copies then blend straight into it, with the same pixels as the renderer's.
+    explicit DrawContext(SDL_Renderer* renderer, SDL_Surface* target = nullptr);
     ~DrawContext();
     DrawContext(const DrawContext&) = delete;
     DrawContext& operator=(const DrawContext&) = delete;
@@ -86,6 +89,7 @@ class DrawContext {
   private:
     struct Run {
         SDL_Texture* texture = nullptr;
+        SDL_Surface* pixels = nullptr;  // instead of the texture when drawing into the target
         int w = 0, h = 0;
         std::list<std::string>::iterator age;
     };
@@ -93,8 +97,17 @@ class DrawContext {
                 uint32_t rgb = 0xffffff);
     void Geometry(const std::vector<Vertex>& vertices, SDL_Texture* texture);
     void ApplyClip();
+    // An upright copy of `pixels` (ARGB8888) blended into the target at (x, y), as the renderer
+    // would draw it; `textureOrder` picks the rounding of a Texture2D's (RGBA) texture.
+    void BlendIntoTarget(SDL_Surface* pixels, int srcX, int srcY, int w, int h, int x, int y,
+                         Color color, bool textureOrder);
 
     SDL_Renderer* renderer_;
+    SDL_Surface* target_ = nullptr;
+    bool direct_ = false;  // target_ is drawn into directly this frame
+    struct PixelRect {
+        int x = 0, y = 0, w = 0, h = 0;
+    } clip_;  // the renderer's clip in target pixels
     View view_;
     std::vector<Rect> clips_;
     std::unordered_map<std::string, Run> runs_;

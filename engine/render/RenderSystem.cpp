@@ -86,7 +86,7 @@ bool RenderSystem::Init(const RenderSettings& settings, std::string* error) {
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
-    s.context = std::make_unique<DrawContext>(s.renderer);
+    s.context = std::make_unique<DrawContext>(s.renderer, s.surface);
     RefreshScreenSize();
     if (!s.hook) s.hook = Engine::AddHook(FramePhase::Render, [] { RenderFrame(true); });
     return true;
@@ -184,8 +184,8 @@ void RenderSystem::RenderFrame(bool present) {
         dc.SetView(item.pass == DrawPass::World ? worldView : pixelView);
         Engine::Guarded("Draw", nullptr, [&] { item.draw(dc); });
     }
-    dc.BeginFrame();  // drops clips
     s.lastDrawCalls = dc.drawCalls();
+    dc.BeginFrame();  // drops clips
     if (present && s.window) SDL_RenderPresent(s.renderer);
 }
 

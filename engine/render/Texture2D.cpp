@@ -19,6 +19,24 @@ std::unordered_set<Texture2D*>& Live() {
 uint8_t Byte(float v) {
     return uint8_t(std::lround(Mathf::Clamp01(v) * 255.0f));
 }
+
+// A part of an RGBA32 surface resized (linear filtering) to w x h, as a new RGBA32 surface.
+SDL_Surface* Stretch(SDL_Surface* from, int x, int y, int sw, int sh, int w, int h) {
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!out) return nullptr;
+    SDL_Rect src{x, y, sw, sh};
+    if (SDL_SoftStretchLinear(from, &src, out, nullptr) != 0) {
+        SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
+        SDL_BlitScaled(from, &src, out, nullptr);
+        SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_BLEND);
+    }
+    return out;
+}
+
+uint64_t Tick() {
+    static uint64_t clock = 0;
+    return ++clock;
+}
 }  // namespace
 
 Texture2D::Texture2D(int width, int height)
@@ -38,6 +56,8 @@ Texture2D::Texture2D(SDL_Surface* surface) : surface_(surface) {
 Texture2D::~Texture2D() {
     Live().erase(this);
     DropScaled(nullptr);
+    for (auto& s : scaledArgb_) SDL_FreeSurface(s.surface);
+    if (argb_) SDL_FreeSurface(argb_);
     if (texture_) SDL_DestroyTexture(texture_);
     if (surface_) SDL_FreeSurface(surface_);
 }
@@ -143,8 +163,7 @@ void Texture2D::DropScaled(SDL_Renderer* owner) {
 
 SDL_Texture* Texture2D::ScaledFor(SDL_Renderer* renderer, int x, int y, int sw, int sh, int w,
                                   int h) {
-    static uint64_t clock = 0;
-    ++clock;
+    uint64_t clock = Tick();
     if (!surface_ || !renderer || w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
     for (auto& s : scaled_)
         if (s.owner == renderer && s.x == x && s.y == y && s.sw == sw && s.sh == sh && s.w == w &&
@@ -152,14 +171,8 @@ SDL_Texture* Texture2D::ScaledFor(SDL_Renderer* renderer, int x, int y, int sw, 
             s.used = clock;
             return s.texture;
         }
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* out = Stretch(surface_, x, y, sw, sh, w, h);
     if (!out) return nullptr;
-    SDL_Rect src{x, y, sw, sh};
-    if (SDL_SoftStretchLinear(surface_, &src, out, nullptr) != 0) {
-        SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
-        SDL_BlitScaled(surface_, &src, out, nullptr);
-        SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_BLEND);
-    }
     SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, out);
     SDL_FreeSurface(out);
     if (!tex) return nullptr;
@@ -173,6 +186,41 @@ SDL_Texture* Texture2D::ScaledFor(SDL_Renderer* renderer, int x, int y, int sw, 
     }
     scaled_.push_back({x, y, sw, sh, w, h, version_, tex, renderer, clock});
     return tex;
+}
+
+SDL_Surface* Texture2D::ArgbSurface() {
+    if (!surface_) return nullptr;
+    if (argb_ && argbVersion_ == version_) return argb_;
+    if (argb_) SDL_FreeSurface(argb_);
+    argb_ = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_ARGB8888, 0);
+    argbVersion_ = version_;
+    return argb_;
+}
+
+SDL_Surface* Texture2D::ScaledArgbSurface(int x, int y, int sw, int sh, int w, int h) {
+    uint64_t clock = Tick();
+    if (!surface_ || w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
+    for (auto& s : scaledArgb_)
+        if (s.x == x && s.y == y && s.sw == sw && s.sh == sh && s.w == w && s.h == h &&
+            s.version == version_) {
+            s.used = clock;
+            return s.surface;
+        }
+    SDL_Surface* rgba = Stretch(surface_, x, y, sw, sh, w, h);
+    if (!rgba) return nullptr;
+    // Converting after the stretch keeps the pixels exactly those of ScaledFor's texture.
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(rgba, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(rgba);
+    if (!argb) return nullptr;
+    if (scaledArgb_.size() >= 4) {
+        auto oldest = std::min_element(
+            scaledArgb_.begin(), scaledArgb_.end(),
+            [](const ScaledArgb& a, const ScaledArgb& b) { return a.used < b.used; });
+        SDL_FreeSurface(oldest->surface);
+        scaledArgb_.erase(oldest);
+    }
+    scaledArgb_.push_back({x, y, sw, sh, w, h, version_, argb, clock});
+    return argb;
 }
 
 void Texture2D::ForgetRenderer(SDL_Renderer* renderer) {

@@ -50,6 +50,11 @@ class Texture2D {
     // frame.
     SDL_Texture* ScaledFor(SDL_Renderer* renderer, int srcX, int srcY, int srcW, int srcH, int w,
                            int h);
+    // The pixels as ARGB8888, the offscreen target's format, for copies that blend straight into
+    // it (remade when the pixels changed).
+    SDL_Surface* ArgbSurface();
+    // What ScaledFor draws, as an ARGB8888 surface (kept for the last few sizes asked for).
+    SDL_Surface* ScaledArgbSurface(int srcX, int srcY, int srcW, int srcH, int w, int h);
     // The renderer calls this before it goes away: it frees its textures, the pointers are dropped.
     static void ForgetRenderer(SDL_Renderer* renderer);
 
@@ -69,6 +74,15 @@ class Texture2D {
     };
     std::vector<Scaled> scaled_;
     void DropScaled(SDL_Renderer* owner);
+    SDL_Surface* argb_ = nullptr;
+    unsigned argbVersion_ = 0;
+    struct ScaledArgb {
+        int x, y, sw, sh, w, h;
+        unsigned version;
+        SDL_Surface* surface;
+        uint64_t used;
+    };
+    std::vector<ScaledArgb> scaledArgb_;
 };
 
 using Texture2DPtr = std::shared_ptr<Texture2D>;
