@@ -1,8 +1,10 @@
 // Accounts against the real service: sign-up forms, sign-in, tokens, password, profile, deletion.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "engine/kits/LocalIdentities.h"
 #include "tests/testservice/Client.h"
@@ -277,9 +279,15 @@ TEST_F(AccountTest, TheRequestLogHoldsNoSecrets) {
     ServiceClient c(*service_);
     ASSERT_EQ(c.SignUp("Logged", "logged@example.com", "VerySecretWord42").status, 200);
     ASSERT_EQ(c.Get("user?language_id=1").status, 200);
-    std::ifstream in(service_->LogPath());
+    // The service writes its line after the answer has gone out: give it a moment.
     std::stringstream log;
-    log << in.rdbuf();
+    for (int i = 0; i < 100; ++i) {
+        std::ifstream in(service_->LogPath());
+        log.str("");
+        log << in.rdbuf();
+        if (log.str().find("GET /api/auth/user 200") != std::string::npos) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
     EXPECT_NE(log.str().find("POST /api/auth/signup 200"), std::string::npos);
     EXPECT_NE(log.str().find("GET /api/auth/user 200"), std::string::npos);
     EXPECT_EQ(log.str().find("VerySecretWord42"), std::string::npos);
