@@ -8,22 +8,13 @@
 #include "engine/store/PlayerPrefs.h"
 #include "services/ApiHandler.h"
 #include "services/GlobalScript.h"
+#include "services/SuccessAnswer.h"
 #include "services/records/TextRecords.h"
 
 namespace kq {
 
 std::optional<AppTranslation> ReadGoodAppTexts(const std::string& body, std::string* why) {
-    AppTranslation texts;
-    json::ReadResult read = json::FromJson(body, texts);
-    if (!read) {
-        if (why) *why = read.error;
-        return std::nullopt;
-    }
-    if (texts.status != "success") {
-        if (why) *why = "status \"" + texts.status + "\"";
-        return std::nullopt;
-    }
-    return texts;
+    return ReadSuccessAnswer<AppTranslation>(body, why);
 }
 
 std::optional<AppTranslation> CommanMethods::ReadCache(const std::string& fileName) {

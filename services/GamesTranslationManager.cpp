@@ -10,22 +10,13 @@
 #include "services/ApiHandler.h"
 #include "services/GlobalScript.h"
 #include "services/Overlay.h"
+#include "services/SuccessAnswer.h"
 #include "services/records/TextRecords.h"
 
 namespace kq {
 
 std::optional<GamesTransData> ReadGoodGameTexts(const std::string& body, std::string* why) {
-    GamesTransData texts;
-    json::ReadResult read = json::FromJson(body, texts);
-    if (!read) {
-        if (why) *why = read.error;
-        return std::nullopt;
-    }
-    if (texts.status != "success") {
-        if (why) *why = "status \"" + texts.status + "\"";
-        return std::nullopt;
-    }
-    return texts;
+    return ReadSuccessAnswer<GamesTransData>(body, why);
 }
 
 void GamesTranslationManager::Awake() {
