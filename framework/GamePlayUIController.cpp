@@ -11,6 +11,7 @@
 #include "services/ApiHandler.h"
 #include "services/GlobalScript.h"
 #include "services/Overlay.h"
+#include "services/SceneNames.h"
 
 namespace kq {
 
@@ -107,7 +108,7 @@ void GamePlayUIController::Resume() {
 
 void GamePlayUIController::LoadMenu() {
     Overlay::ShowLoading();
-    SceneManager::LoadScene("0-GamesMenu");
+    SceneManager::LoadScene(kGamesMenuScene);
 }
 
 void GamePlayUIController::ReloadScene() {
@@ -121,7 +122,7 @@ void GamePlayUIController::RePlayButton() {
     if (levelSelectionPanel) {
         if (training) {
             Show(gamePlayPanel, false);
-            SceneManager::LoadScene("0-GamesMenu");
+            SceneManager::LoadScene(kGamesMenuScene);
         } else {
             NextLevel();
         }

@@ -18,6 +18,7 @@
 #include "services/DelegateHandler.h"
 #include "services/GlobalScript.h"
 #include "services/Overlay.h"
+#include "services/SceneNames.h"
 #include "services/ui/CommanCanvas.h"
 #include "services/ui/CommanResources.h"
 
@@ -379,7 +380,7 @@ void HomePageHandler::LogOutCallback(bool ok, const std::string& body) {
     if (type == "facebook") FacebookManager::Instance()->Logout();
     if (type == "google") kits::Kits::Google().SignOut();
     GlobalScript::DeleteSignInKeys();
-    SceneManager::LoadSceneAsync("0-Registration");
+    SceneManager::LoadSceneAsync(kRegistrationScene);
 }
 
 }  // namespace kq

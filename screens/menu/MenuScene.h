@@ -1,9 +1,9 @@
 // The games-menu scene ("0-GamesMenu"): builds its objects and sets the fields the scene sets.
 #pragma once
 
-namespace kq {
+#include "services/SceneNames.h"
 
-inline constexpr const char* kGamesMenuScene = "0-GamesMenu";
+namespace kq {
 
 // Builds the scene's objects (the scene table's builder).
 void BuildGamesMenuScene();

@@ -4,12 +4,11 @@
 
 #include <string>
 
+#include "services/SceneNames.h"
+
 namespace kq {
 
 inline constexpr float kSplashMinSeconds = 1.5f;
-inline constexpr const char* kRegistrationScene = "0-Registration";
-inline constexpr const char* kGamesMenuScene = "0-GamesMenu";
-inline constexpr const char* kSplashScene = "0-Splash";
 
 // What the splash does after an event, in this order.
 struct SplashEffects {

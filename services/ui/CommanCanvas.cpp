@@ -14,6 +14,7 @@
 #include "engine/ui/UIFactory.h"
 #include "services/GlobalScript.h"
 #include "services/OverlayLogic.h"
+#include "services/SceneNames.h"
 #include "services/ui/NoConnectionHandler.h"
 #include "services/ui/RotateObj.h"
 #include "services/ui/RtlLabel.h"
@@ -71,7 +72,7 @@ void CommanCanvas::ResetAppLoading() {
 }
 
 void CommanCanvas::ClickToRestart() {
-    SceneManager::LoadSceneAsync("0-Splash");
+    SceneManager::LoadSceneAsync(kSplashScene);
 }
 
 // --- Error box ---
@@ -94,6 +95,7 @@ void CommanCanvas::CloseSplash() {
     Ref<GameObject> target(splash);
     kq::Sequence* sequence = Tweens::Sequence(this);
     if (CanvasGroup* group = splash->GetComponent<CanvasGroup>()) {
+        group->blocksRaycasts = false;  // a fading cover no longer takes the screen's taps
         Ref<CanvasGroup> g(group);
         Tween* fade = Tweens::To<float>([g] { return g.get() ? g->alpha : 0.0f; },
                                         [g](float a) {
