@@ -147,15 +147,21 @@ TrainingPlan TodayPlan(Call& call, std::int64_t user_id) {
         plan.advanceIndex = int(row->Int(5));
         return plan;
     }
-    // A new plan each day, the same all day: three games per level, none repeated.
-    std::vector<int> ids;
-    for (const auto& game : call.service.content().Games()) ids.push_back(game.game_id);
+    // A new plan each day, the same all day: three games per level. The games come from
+    // --training-games (the games the app can play), else from the whole list; with fewer than
+    // nine, games repeat across the levels.
+    std::vector<int> ids = call.service.options().training_games;
+    if (ids.empty())
+        for (const auto& game : call.service.content().Games()) ids.push_back(game.game_id);
     std::seed_seq seed{int(user_id), int(std::hash<std::string>{}(day)&0x7fffffff)};
     std::mt19937 random(seed);
     std::shuffle(ids.begin(), ids.end(), random);
     auto take = [&](size_t from) {
         std::vector<int> out;
         for (size_t i = from; i < from + 3 && i < ids.size(); ++i) out.push_back(ids[i]);
+        // A short list fills its level from the start again (still no game twice in a level).
+        while (ids.size() < 9 && out.size() < 3 && out.size() < ids.size())
+            out.push_back(ids[(from + out.size()) % ids.size()]);
         return out;
     };
     plan.easy = take(0);

@@ -28,7 +28,8 @@ struct ServiceOptions {
     std::string content_dir;   // empty: the content folder of the source tree
     bool test_routes = false;  // the /test/ routes, answered on loopback only
     std::vector<std::string> faults;
-    bool log = true;  // one line per request on stderr
+    bool log = true;                  // one line per request on stderr
+    std::vector<int> training_games;  // games daily plans draw from (empty: every game)
 };
 
 // A refusal: the status, the message and the per-field errors of the JSON answer.

@@ -15,7 +15,7 @@ void Usage() {
         "usage: kivoquest-service --port N --data DIR [--bind ADDRESS] [--content DIR]\n"
         "                         [--fault "
         "ROUTE[*N]=delay:MS|status:CODE[:BODY]|malformed|drop]...\n"
-        "                         [--test-routes] [--quiet]\n"
+        "                         [--test-routes] [--quiet] [--training-games ID,ID,...]\n"
         "  --port 0 picks a free port; the first line on stdout names the base address.\n");
 }
 
@@ -54,6 +54,20 @@ int main(int argc, char** argv) {
             options.test_routes = true;
         } else if (arg == "--quiet") {
             options.log = false;
+        } else if (arg == "--training-games") {
+            std::string list = value();
+            for (size_t at = 0; at <= list.size();) {
+                size_t comma = std::min(list.find(',', at), list.size());
+                std::string id = list.substr(at, comma - at);
+                if (id.empty() || id.size() > 6 ||
+                    id.find_first_not_of("0123456789") != std::string::npos) {
+                    std::fprintf(stderr, "kivoquest-service: bad game id in --training-games: %s\n",
+                                 list.c_str());
+                    return 2;
+                }
+                options.training_games.push_back(std::stoi(id));
+                at = comma + 1;
+            }
         } else {
             Usage();
             return 2;

@@ -120,6 +120,18 @@ TEST_F(PlayTest, TrainingEasyIndexAdvancesOnlyWithTheCurrentGame) {
     EXPECT_EQ(client_.Get("get-training-log").json["data"].size(), 4u);
 }
 
+TEST(TrainingGamesTest, PlansDrawOnlyFromTheGivenGames) {
+    LocalService service({"--training-games", "1"});
+    ASSERT_TRUE(service.ok()) << service.error();
+    ServiceClient client(service);
+    ASSERT_EQ(client.SignUp("Trainee", "trainee@example.com", "longpassword").status, 200);
+    TrainingParent parent;
+    ASSERT_TRUE(kq::json::FromJson(client.Get("game-training?language_id=1").body, parent));
+    EXPECT_EQ(parent.training.easy.game_ids, std::vector<int>{1});
+    EXPECT_EQ(parent.training.intermediate.game_ids, std::vector<int>{1});
+    EXPECT_EQ(parent.training.advance.game_ids, std::vector<int>{1});
+}
+
 TEST_F(PlayTest, PlayDatesGiveRunsOfConsecutiveDays) {
     for (const char* day :
          {"2024-03-04", "2024-03-05", "2024-03-06", "2024-03-10", "2024-03-20", "2024-03-21"}) {
