@@ -5,6 +5,7 @@
 #include <SDL_mixer.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -18,6 +19,17 @@ struct State {
 State& S() {
     static State s;
     return s;
+}
+
+// No sound card and no sound server: asking ALSA only fills the log with its complaints.
+bool SoundOutputLikely() {
+    std::error_code ec;
+    if (std::filesystem::exists("/dev/snd", ec)) return true;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtime) return false;
+    for (const char* socket : {"/pulse/native", "/pipewire-0"})
+        if (std::filesystem::exists(std::string(runtime) + socket, ec)) return true;
+    return false;
 }
 
 bool TryOpen() {
@@ -35,6 +47,8 @@ bool AudioDevice::Open() {
     State& s = S();
     if (s.tried) return s.open;
     s.tried = true;
+    if (!std::getenv("SDL_AUDIODRIVER") && !SoundOutputLikely())
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
     s.open = TryOpen();
     if (!s.open) {
         // Headless machines have no sound card: the dummy driver plays into nothing.
