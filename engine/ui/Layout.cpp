@@ -65,6 +65,16 @@ void Apply(RectTransform* rt, int axis) {
     for (Transform* child : rt->children())
         if (auto* c = dynamic_cast<RectTransform*>(child)) Apply(c, axis);
 }
+
+// Fitters deepest first, so that a group placing children it does not size reads sizes already
+// fitted; otherwise each level of nested fitters would settle one pass (one frame) later.
+void FitBottomUp(RectTransform* rt, int axis) {
+    GameObject* go = rt->gameObject();
+    if (!go->activeInHierarchy()) return;
+    for (Transform* child : rt->children())
+        if (auto* c = dynamic_cast<RectTransform*>(child)) FitBottomUp(c, axis);
+    if (auto* fitter = go->GetComponent<ContentSizeFitter>(); Enabled(fitter)) fitter->Fit(axis);
+}
 }  // namespace
 
 float LayoutUtility::GetMinSize(const RectTransform* rect, int axis) {
@@ -354,7 +364,9 @@ void LayoutRebuilder::SyncTree(RectTransform* root) {
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
     if (!root) return;
     SyncTree(root);
+    FitBottomUp(root, 0);
     Apply(root, 0);
+    FitBottomUp(root, 1);
     Apply(root, 1);
     SyncTree(root);
 }

@@ -132,7 +132,8 @@ struct LayoutUtility {
 };
 
 struct LayoutRebuilder {
-    // Runs fitters and groups in the subtree of `root` now (horizontal first, then vertical).
+    // Runs fitters and groups in the subtree of `root` now (horizontal first, then vertical),
+    // settled in one call: nested fitters are sized deepest first before groups place them.
     static void ForceRebuildLayoutImmediate(RectTransform* root);
     // Layout runs every frame; kept for code that asks for a later rebuild.
     static void MarkLayoutForRebuild(RectTransform*) {}

@@ -140,5 +140,47 @@ TEST_F(LayoutTest, FitterGrowsContentWithItsRowsAndInactiveRowsTakeNoSpace) {
     EXPECT_NEAR(content->rect().height, 5 + 50 * 2 + 10 + 5, 0.01);
 }
 
+TEST_F(LayoutTest, NestedFittersSettleInOnePass) {
+    // A page of sections, each a title and a grid that grow with their contents, none sized by
+    // its parent: one pass places everything where later passes would.
+    auto column = [](RectTransform* rt) {
+        auto* g = rt->gameObject()->AddComponent<VerticalLayoutGroup>();
+        g->spacing = 10;
+        g->childForceExpandHeight = g->childForceExpandWidth = false;
+        rt->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit =
+            ContentSizeFitter::FitMode::PreferredSize;
+    };
+    RectTransform* page = ui::CreateRect("Page", canvas->transform(), {400, 0});
+    column(page);
+    std::vector<RectTransform*> sections, grids;
+    for (int s = 0; s < 3; ++s) {
+        RectTransform* section = ui::CreateRect("Section", page, {400, 10});
+        column(section);
+        ui::CreateRect("Title", section, {400, 40});
+        RectTransform* grid = ui::CreateRect("Grid", section, {400, 10});
+        auto* g = grid->gameObject()->AddComponent<GridLayoutGroup>();
+        g->cellSize = {100, 100};
+        g->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+        g->constraintCount = 2;
+        grid->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit =
+            ContentSizeFitter::FitMode::PreferredSize;
+        for (int i = 0; i < 2 * (s + 1); ++i) ui::CreateRect("Cell", grid, {5, 5});
+        sections.push_back(section);
+        grids.push_back(grid);
+    }
+    LayoutRebuilder::ForceRebuildLayoutImmediate(page);
+    // Section s: a 40 title, 10 spacing, s + 1 rows of 100.
+    const float heights[] = {150, 250, 350};
+    EXPECT_NEAR(page->rect().height, 150 + 250 + 350 + 2 * 10, 0.01);
+    float top = 0;
+    for (int s = 0; s < 3; ++s) {
+        EXPECT_NEAR(grids[s]->rect().height, 100 * (s + 1), 0.01) << s;
+        EXPECT_NEAR(sections[s]->rect().height, heights[s], 0.01) << s;
+        EXPECT_NEAR(TopLeftOf(sections[s]).y, top, 0.01) << s;
+        EXPECT_NEAR(TopLeftOf(grids[s]).y, 50, 0.01) << s;
+        top += heights[s] + 10;
+    }
+}
+
 }  // namespace
 }  // namespace kq

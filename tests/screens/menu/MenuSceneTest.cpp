@@ -4,10 +4,12 @@
 #include "MenuSceneFixture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/store/CredentialStore.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/testing/ScriptDriver.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/ScrollRect.h"
 #include "screens/menu/GameElementHandler.h"
 #include "screens/menu/GamesPageHandler.h"
@@ -180,13 +182,47 @@ TEST_F(MenuStart, TileOpensItsPageOnlyOnAShortStillTap) {
     EXPECT_TRUE(ActiveObject("HomePage"));
 }
 
+TEST_F(MenuStart, QuickTapRightAfterOpeningTheGamesTabOpensTheTileDrawnThere) {
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(OpenMenu());
+    // A quick tap on the tab: press and release in one frame.
+    Vector2 tab;
+    ASSERT_TRUE(ScriptDriver::ScreenPointOf(Find("BottomGames"), tab));
+    Input::QueuePointer(PointerEvent::Kind::Move, tab);
+    Input::QueuePointer(PointerEvent::Kind::Down, tab);
+    Input::QueuePointer(PointerEvent::Kind::Up, tab);
+    StepFrames(1);
+    ASSERT_TRUE(ActiveObject("GamesPage"));
+
+    // The very next frame: the finger goes where the tile was drawn, and stays for a short tap.
+    GameObject* tile = Find("GameTile_3_1");
+    ASSERT_NE(tile, nullptr);
+    Vector2 at;
+    ASSERT_TRUE(ScriptDriver::ScreenPointOf(tile, at));
+    GameObject* hit = EventSystem::current()->RaycastTop(at);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit == tile || hit->transform()->IsChildOf(tile->transform())) << hit->name;
+    Input::QueuePointer(PointerEvent::Kind::Move, at);
+    Input::QueuePointer(PointerEvent::Kind::Down, at);
+    StepFrames(1);
+    Input::QueuePointer(PointerEvent::Kind::Up, at);
+    StepFrames(2);
+    ASSERT_TRUE(ActiveObject("GameDataPage"));
+    EXPECT_EQ(TextOf("TitleWithBackText"), "FISH ARITHMETIC");
+}
+
 TEST_F(MenuStart, PlayAndHelpLoadTheGameSceneWithTheChosenGame) {
     ASSERT_TRUE(Ready());
     ASSERT_TRUE(OpenMenu());
-    // From home (the tiles are at the foot of the tab): the games tab shows the page.
-    Find("HomeScroll")->GetComponent<ScrollRect>()->set_verticalNormalizedPosition(0);
+    // From home (half way down the tab the tiles are in view): the games tab shows the page.
+    Find("HomeScroll")->GetComponent<ScrollRect>()->set_verticalNormalizedPosition(0.5f);
     StepFrames(2);
-    Press(Find("HomeTile_1"), 0.05);
+    GameObject* tile = Find("HomeTile_1");
+    Vector2 at;
+    ASSERT_TRUE(ScriptDriver::ScreenPointOf(tile, at));
+    GameObject* hit = EventSystem::current()->RaycastTop(at);
+    ASSERT_TRUE(hit && (hit == tile || hit->transform()->IsChildOf(tile->transform())));
+    Press(tile, 0.05);
     ASSERT_TRUE(ActiveObject("GameDataPage"));
     EXPECT_TRUE(ActiveObject("GamesPage"));
     EXPECT_EQ(GamesPage()->backStatus, "ToHome");
