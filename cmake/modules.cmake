@@ -13,16 +13,21 @@ function(kq_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# kq_test(NAME SOURCES ... DEPS ...): a GoogleTest executable whose cases ctest lists one by one.
+# kq_test(NAME SOURCES ... DEPS ... [SERIAL]): a GoogleTest executable whose cases ctest lists one
+# by one; SERIAL cases run while no other test runs (load tests that measure the machine).
 function(kq_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS;SOURCES;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL" "" "DEPS;SOURCES;LABELS" ${ARGN})
   if(NOT ARG_SOURCES)
     file(GLOB_RECURSE ARG_SOURCES CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-                       PROPERTIES LABELS "${ARG_LABELS}" FIXTURES_REQUIRED kq_suite)
+  # An empty value would vanish from the list and shift the pairs: add LABELS only when given.
+  set(properties FIXTURES_REQUIRED kq_suite RUN_SERIAL ${ARG_SERIAL})
+  if(ARG_LABELS)
+    list(APPEND properties LABELS "${ARG_LABELS}")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()
 
 # kq_pkg(TARGET_NAME PKG ...): an imported target for pkg-config packages.
