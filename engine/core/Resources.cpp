@@ -8,11 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "BuildPaths.h"
 #include "engine/core/Log.h"
-
-#ifndef KQ_ASSETS_DIR
-#define KQ_ASSETS_DIR "assets"
-#endif
 
 namespace fs = std::filesystem;
 

@@ -1,6 +1,7 @@
 // One whole play of fish arithmetic against the real local service: a user signed up by the
 // fixture, the game opened as --open-game does, driven through the script driver's taps on the
 // headless renderer. The answers are read off the balloons, as a player reads them.
+#include "BuildPaths.h"
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 

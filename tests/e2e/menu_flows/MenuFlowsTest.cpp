@@ -2,6 +2,7 @@
 // signed-in session, driven by the scripts next to this file against the real local service. The
 // program starts on its splash, which hands over to the menu; checks on the screen are in the
 // scripts, checks on the service and the data folder are here, after the program has ended.
+#include "BuildPaths.h"
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 

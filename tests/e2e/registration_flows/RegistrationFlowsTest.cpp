@@ -2,6 +2,7 @@
 // scenes built as the program builds them, driven by scripts on the headless renderer. Each test
 // has a fresh data folder; a "restart" tears the world down and starts the splash again on the
 // same folder.
+#include "BuildPaths.h"
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 

@@ -1,4 +1,5 @@
 // Server records: request bodies as the server expects them, answers keeping their defaults.
+#include "BuildPaths.h"
 #include <gtest/gtest.h>
 
 #include <fstream>

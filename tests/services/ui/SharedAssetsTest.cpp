@@ -1,4 +1,5 @@
 // The game records and their pictures, the asset holder, Adjust, placement presets and UIArrange.
+#include "BuildPaths.h"
 #include <gtest/gtest.h>
 
 #include <fstream>
