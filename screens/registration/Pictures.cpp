@@ -1,5 +1,5 @@
-// The registration screens' pictures (assets/registration/): the hub's owl, the password reset's
-// padlock and tick, and the show-password eye in its two states.
+// The registration screens' pictures (assets/registration/): the hub's owl and the password
+// reset's padlock and tick.
 #include <tuple>
 
 #include "tools/pictures/PictureSet.h"
@@ -13,8 +13,8 @@ const char* kInk = "#221f33";
 
 Svg Owl() {
     Svg s(240, 240);
-    std::string body = s.RadialGradient("body", 96, 86, 130,
-                                        {{0, "#957af5"}, {0.6, kPurple}, {1, "#4a2db5"}});
+    std::string body =
+        s.RadialGradient("body", 96, 86, 130, {{0, "#957af5"}, {0.6, kPurple}, {1, "#4a2db5"}});
     std::string belly = s.RadialGradient("belly", 120, 150, 70, {{0, "#ffffff"}, {1, "#e6ddff"}});
     s.Ellipse(120, 228, 66, 8, Paint::Fill("#000000", 0.12));
     // Ear tufts behind the head.
@@ -60,8 +60,12 @@ Svg ForgotPassword() {
     s.Rect(104, 140, 12, 30, 5, Paint::Fill("#6b3d00"));
     // A question badge: nobody remembers every password.
     s.Circle(170, 58, 36, Paint::Fill(kPurple).WithStroke("#ffffff", 5));
-    s.Path(PathData().M(158, 48).Q(158, 34, 171, 34).Q(184, 34, 184, 47).Q(184, 57, 171, 62).L(171,
-                                                                                            70),
+    s.Path(PathData()
+               .M(158, 48)
+               .Q(158, 34, 171, 34)
+               .Q(184, 34, 184, 47)
+               .Q(184, 57, 171, 62)
+               .L(171, 70),
            Paint::Stroke("#ffffff", 9));
     s.Circle(171, 83, 6, Paint::Fill("#ffffff"));
     return s;
@@ -78,33 +82,12 @@ Svg ResetSuccess() {
     return s;
 }
 
-void Eye(Svg& s, bool open) {
-    if (open) {
-        s.Path(PathData().M(12, 60).Q(60, 8, 108, 60).Q(60, 112, 12, 60).Z(),
-               Paint::Fill("#ffffff").WithStroke(kInk, 7));
-        s.Circle(60, 60, 21, Paint::Fill(kPurple));
-        s.Circle(60, 60, 9, Paint::Fill(kInk));
-        s.Circle(67, 53, 5, Paint::Fill("#ffffff"));
-        return;
-    }
-    // Closed: the lid's curve and its lashes.
-    s.Path(PathData().M(12, 52).Q(60, 100, 108, 52), Paint::Stroke(kInk, 7));
-    for (auto [x1, y1, x2, y2] : {std::tuple{28.0, 66.0, 18.0, 82.0}, {48, 75, 44, 94},
-                                  {72, 75, 76, 94}, {92, 66, 102, 82}})
-        s.Line(x1, y1, x2, y2, Paint::Stroke(kInk, 6));
-}
 }  // namespace
 
 KQ_PICTURE_SET(RegistrationPictures, "registration") {
     set.Add("mascot", Owl());
     set.Add("forgot_password", ForgotPassword());
     set.Add("reset_success", ResetSuccess());
-    Svg open(120, 120), closed(120, 120);
-    Eye(open, true);
-    Eye(closed, false);
-    set.Add("eye_open", open);
-    set.Add("eye_closed", closed);
-    set.Distinct({"eye_open", "eye_closed"});
     set.Distinct({"mascot", "forgot_password", "reset_success"});
 }
 

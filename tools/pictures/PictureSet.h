@@ -51,7 +51,7 @@ int WriteSet(const PictureSet& set, const std::filesystem::path& root);
 }  // namespace kq::pictures
 
 // KQ_PICTURE_SET(FishPictures, "fish_arithmetic") { set.Add("fish_red", ...); }
-#define KQ_PICTURE_SET(function, folder)                                               \
-    static void function(kq::pictures::PictureSet& set);                               \
+#define KQ_PICTURE_SET(function, folder)                                              \
+    static void function(kq::pictures::PictureSet& set);                              \
     static const kq::pictures::Registration function##Registration{folder, function}; \
     static void function(kq::pictures::PictureSet& set)

@@ -22,7 +22,8 @@ void Rgb(const std::string& hex, double out[3]) {
 
 std::string ToHex(const double c[3]) {
     char buf[8];
-    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", int(std::lround(std::clamp(c[0], 0.0, 1.0) * 255)),
+    std::snprintf(buf, sizeof buf, "#%02x%02x%02x",
+                  int(std::lround(std::clamp(c[0], 0.0, 1.0) * 255)),
                   int(std::lround(std::clamp(c[1], 0.0, 1.0) * 255)),
                   int(std::lround(std::clamp(c[2], 0.0, 1.0) * 255)));
     return buf;
@@ -100,9 +101,15 @@ PathData& PathData::Cmd(char c, std::initializer_list<double> values) {
     }
     return *this;
 }
-PathData& PathData::M(double x, double y) { return Cmd('M', {x, y}); }
-PathData& PathData::L(double x, double y) { return Cmd('L', {x, y}); }
-PathData& PathData::Q(double cx, double cy, double x, double y) { return Cmd('Q', {cx, cy, x, y}); }
+PathData& PathData::M(double x, double y) {
+    return Cmd('M', {x, y});
+}
+PathData& PathData::L(double x, double y) {
+    return Cmd('L', {x, y});
+}
+PathData& PathData::Q(double cx, double cy, double x, double y) {
+    return Cmd('Q', {cx, cy, x, y});
+}
 PathData& PathData::C(double a, double b, double c, double d, double x, double y) {
     return Cmd('C', {a, b, c, d, x, y});
 }
@@ -110,15 +117,17 @@ PathData& PathData::A(double rx, double ry, double rotation, bool large, bool sw
                       double y) {
     return Cmd('A', {rx, ry, rotation, large ? 1.0 : 0.0, sweep ? 1.0 : 0.0, x, y});
 }
-PathData& PathData::Z() { return Cmd('Z', {}); }
+PathData& PathData::Z() {
+    return Cmd('Z', {});
+}
 
 Svg::Svg(double width, double height) : width_(width), height_(height) {}
 
 std::string Svg::LinearGradient(const std::string& id, double x1, double y1, double x2, double y2,
                                 const std::vector<Stop>& stops) {
     defs_ += "<linearGradient" + Attr("id", id) + Attr("gradientUnits", "userSpaceOnUse") +
-             Attr("x1", Num(x1)) + Attr("y1", Num(y1)) + Attr("x2", Num(x2)) +
-             Attr("y2", Num(y2)) + ">" + Stops(stops) + "</linearGradient>\n";
+             Attr("x1", Num(x1)) + Attr("y1", Num(y1)) + Attr("x2", Num(x2)) + Attr("y2", Num(y2)) +
+             ">" + Stops(stops) + "</linearGradient>\n";
     return "url(#" + id + ")";
 }
 
@@ -142,8 +151,8 @@ Svg& Svg::Shape(const std::string& element, const std::string& attributes, const
 }
 
 Svg& Svg::Rect(double x, double y, double w, double h, double radius, const Paint& paint) {
-    std::string a = Attr("x", Num(x)) + Attr("y", Num(y)) + Attr("width", Num(w)) +
-                    Attr("height", Num(h));
+    std::string a =
+        Attr("x", Num(x)) + Attr("y", Num(y)) + Attr("width", Num(w)) + Attr("height", Num(h));
     if (radius > 0) a += Attr("rx", Num(radius));
     return Shape("rect", a, paint);
 }
@@ -153,17 +162,17 @@ Svg& Svg::Circle(double cx, double cy, double r, const Paint& paint) {
 }
 
 Svg& Svg::Ellipse(double cx, double cy, double rx, double ry, const Paint& paint) {
-    return Shape("ellipse",
-                 Attr("cx", Num(cx)) + Attr("cy", Num(cy)) + Attr("rx", Num(rx)) +
-                     Attr("ry", Num(ry)),
-                 paint);
+    return Shape(
+        "ellipse",
+        Attr("cx", Num(cx)) + Attr("cy", Num(cy)) + Attr("rx", Num(rx)) + Attr("ry", Num(ry)),
+        paint);
 }
 
 Svg& Svg::Line(double x1, double y1, double x2, double y2, const Paint& paint) {
-    return Shape("line",
-                 Attr("x1", Num(x1)) + Attr("y1", Num(y1)) + Attr("x2", Num(x2)) +
-                     Attr("y2", Num(y2)),
-                 paint);
+    return Shape(
+        "line",
+        Attr("x1", Num(x1)) + Attr("y1", Num(y1)) + Attr("x2", Num(x2)) + Attr("y2", Num(y2)),
+        paint);
 }
 
 Svg& Svg::Polygon(const std::vector<double>& xy, const Paint& paint) {
@@ -173,7 +182,9 @@ Svg& Svg::Polygon(const std::vector<double>& xy, const Paint& paint) {
     return Shape("polygon", Attr("points", points), paint);
 }
 
-Svg& Svg::Path(const PathData& d, const Paint& paint) { return Path(d.str(), paint); }
+Svg& Svg::Path(const PathData& d, const Paint& paint) {
+    return Path(d.str(), paint);
+}
 
 Svg& Svg::Path(const std::string& d, const Paint& paint) {
     return Shape("path", Attr("d", d), paint);

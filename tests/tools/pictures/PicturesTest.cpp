@@ -91,7 +91,8 @@ TEST(PicturesTest, EveryPictureUnderAssetsDrawsAndUsesOnlyWhatTheLoaderDraws) {
         if (entry.path().extension() == ".svg") {
             std::string text = ReadFile(entry.path());
             for (const std::string& tag : unsupported)
-                EXPECT_EQ(text.find(tag), std::string::npos) << tag << " is not drawn by the loader";
+                EXPECT_EQ(text.find(tag), std::string::npos)
+                    << tag << " is not drawn by the loader";
         }
         for (int size : {0, 48}) {
             auto t = Texture2D::LoadFile(entry.path().string(), size, size);
@@ -130,8 +131,7 @@ TEST(PicturesTest, PicturesMeantToBeToldApartLookApart) {
             for (size_t i = 0; i < group.size(); ++i)
                 for (size_t j = i + 1; j < group.size(); ++j)
                     EXPECT_GE(Difference(*drawn[i], *drawn[j]), 0.05)
-                        << set.folder() << ": " << group[i] << " and " << group[j]
-                        << " look alike";
+                        << set.folder() << ": " << group[i] << " and " << group[j] << " look alike";
         }
     }
 }
