@@ -55,8 +55,9 @@ ResetPasswordHandler* BuildResetPanel(Transform* parent, RectTransform* screen) 
     Transform* row = content->transform();
 
     GameObject* email = Page("ResetPageEmail", row);
-    Image* icon = Fill("ForgotIcon", email->transform(), Palette::accent,
+    Image* icon = Fill("ForgotIcon", email->transform(), Color::white(),
                        Spot::At(kCentre, {0, 480}, {220, 220}));
+    icon->sprite = Sprites::Load("registration/forgot_password");
     icon->gameObject()->AddComponent<CanvasGroup>();
     h->Forgot_Password_Icon = icon->gameObject()->AddComponent<ScreenAnimator>();
     h->mailResetPassText = Title("ResetEmailTitle", email->transform(), 300);
@@ -103,8 +104,9 @@ ResetPasswordHandler* BuildResetPanel(Transform* parent, RectTransform* screen) 
     Bind(apply, h, &ResetPasswordHandler::ClickToReset);
 
     GameObject* done = Page("ResetPageSuccess", row);
-    Image* doneIcon = Fill("ResetSuccessIcon", done->transform(), Palette::brand,
+    Image* doneIcon = Fill("ResetSuccessIcon", done->transform(), Color::white(),
                            Spot::At(kCentre, {0, 300}, {220, 220}));
+    doneIcon->sprite = Sprites::Load("registration/reset_success");
     doneIcon->gameObject()->AddComponent<CanvasGroup>();
     h->Reset_Success_icon = doneIcon->gameObject()->AddComponent<ScreenAnimator>();
     h->passwordResetSuccessText = Body("ResetSuccessText", done->transform(), 80);
