@@ -25,15 +25,13 @@ const BalloonColour kBalloons[] = {{"yellow", "#ffe040"},
 const char* kGoldBase = "#e39400";
 
 // The balloon's outline in a 170 x 170 box: round, a little narrower at the knot.
-PathData BalloonShape(double cx, double cy, double scaleX, double scaleY) {
-    auto X = [&](double x) { return cx + (x - 85) * scaleX; };
-    auto Y = [&](double y) { return cy + (y - 80) * scaleY; };
+PathData BalloonShape() {
     return PathData()
-        .M(X(85), Y(8))
-        .C(X(132), Y(8), X(154), Y(44), X(154), Y(80))
-        .C(X(154), Y(118), X(120), Y(146), X(85), Y(150))
-        .C(X(50), Y(146), X(16), Y(118), X(16), Y(80))
-        .C(X(16), Y(44), X(38), Y(8), X(85), Y(8))
+        .M(85, 8)
+        .C(132, 8, 154, 44, 154, 80)
+        .C(154, 118, 120, 146, 85, 150)
+        .C(50, 146, 16, 118, 16, 80)
+        .C(16, 44, 38, 8, 85, 8)
         .Z();
 }
 
@@ -45,7 +43,7 @@ Svg Balloon(const std::string& id, const std::string& base, bool golden) {
                : s.RadialGradient(
                      id, 60, 48, 115,
                      {{0, Mix(base, "#ffffff", 0.6)}, {0.55, base}, {1, Shade(base, -0.22)}});
-    s.Path(BalloonShape(85, 80, 1, 1),
+    s.Path(BalloonShape(),
            Paint::Fill(fill).WithStroke(Shade(base, golden ? -0.45 : -0.3), golden ? 5 : 3));
     s.Polygon({76, 162, 94, 162, 85, 149}, Paint::Fill(Shade(base, -0.2)));
     s.Line(85, 162, 85, 170, Paint::Stroke("#5a5a6e", 2.5));
@@ -189,15 +187,14 @@ Svg Splash(int k) {
     return s;
 }
 
-PathData Heart(double cx, double cy, double size) {
-    auto X = [&](double x) { return cx + (x - 32) * size; };
-    auto Y = [&](double y) { return cy + (y - 32) * size; };
+// A heart in a 64 x 64 box.
+PathData Heart() {
     return PathData()
-        .M(X(32), Y(56))
-        .C(X(10), Y(42), X(4), Y(30), X(6), Y(20))
-        .C(X(8), Y(8), X(26), Y(4), X(32), Y(18))
-        .C(X(38), Y(4), X(56), Y(8), X(58), Y(20))
-        .C(X(60), Y(30), X(54), Y(42), X(32), Y(56))
+        .M(32, 56)
+        .C(10, 42, 4, 30, 6, 20)
+        .C(8, 8, 26, 4, 32, 18)
+        .C(38, 4, 56, 8, 58, 20)
+        .C(60, 30, 54, 42, 32, 56)
         .Z();
 }
 
@@ -208,7 +205,7 @@ Svg HeartBreak(int k) {
     // Drawn a little smaller than the box, so that the falling halves stay inside it.
     s.BeginGroup("translate(32 30) scale(0.82) translate(-32 -32)");
     if (k == 0) {
-        s.Path(Heart(32, 32, 1), Paint::Fill(red).WithStroke("#a8162c", 3));
+        s.Path(Heart(), Paint::Fill(red).WithStroke("#a8162c", 3));
         s.Ellipse(20, 20, 6, 4, Paint::Fill("#ffffff", 0.6));
         s.EndGroup();
         return s;
