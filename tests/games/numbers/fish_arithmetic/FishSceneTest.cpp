@@ -245,5 +245,37 @@ TEST(FishTutorial, TwoTypedAnswersEndOnTheTutorialEndPanel) {
     EXPECT_EQ(PlayerPrefs::GetInt("TutorialFish"), 1);
     EXPECT_TRUE(GameObject::Find("CountDownPanel")) << "the reloaded scene counts down to play";
 }
+// Leaving a tutorial for the menu clears its flag, so the next game asks the server whether its
+// tutorial was seen instead of opening it: back then Quit, and the board's Change game.
+TEST(FishTutorial, LeavingForTheMenuEndsTheTutorial) {
+    for (const std::string exit : {"back then Quit", "Change game"}) {
+        SCOPED_TRACE(exit);
+        testing::DataFolder data("kq-fish-tutorial-quit");
+        GlobalScript::gameData.game_id = "1";
+        SceneManager::AddScene("0-GamesMenu", [] { GameObject::Create("GamesMenuStandIn"); });
+        AddGameScene(games::fish_arithmetic());
+        SceneManager::LoadScene(GameSceneName(games::fish_arithmetic()));
+        auto step = [](double s) {
+            for (int f = 0; f < int(s * 60 + 0.5); ++f) Engine::Step(1.0 / 60.0);
+        };
+        step(0.5);
+        ASSERT_TRUE(GameObject::Find("TutorialPanel"));
+        ASSERT_TRUE(GamePlayUIController::tutorialBool);
+        if (exit == "Change game") {
+            ASSERT_TRUE(GlobalScript::ChangeGameBtnAction);
+            GlobalScript::ChangeGameBtnAction();
+        } else {
+            Input::QueueKey(KeyCode::Escape, true);
+            step(1.0 / 60.0);
+            Input::QueueKey(KeyCode::Escape, false);
+            step(1.0 / 60.0);
+            ASSERT_TRUE(GameObject::Find("PausePanel"));
+            GameObject::Find("QuitButton")->GetComponent<Button>()->Press();
+        }
+        EXPECT_FALSE(GamePlayUIController::tutorialBool);
+        step(0.1);
+        EXPECT_EQ(SceneManager::GetActiveScene().name, "0-GamesMenu");
+    }
+}
 }  // namespace
 }  // namespace kq
