@@ -297,7 +297,7 @@ TEST_F(AccountTest, RefusalsSpeakTheLanguageTheBodyNames) {
             body["language_id"] = language;
             text[language] = c.PostJson(k.path, body).json.value(k.key, "");
         }
-        SCOPED_TRACE(std::string(k.path) + " " + k.body.dump());
+        SCOPED_TRACE(std::string(k.path) + " " + k.body.value("email", ""));
         EXPECT_FALSE(text[1].empty());
         EXPECT_NE(text[1], text[2]);
         EXPECT_NE(text[2].find_first_of("\xd8\xd9"), std::string::npos)
