@@ -3,7 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
-#include "screens/registration/RegistrationUi.h"
+#include "services/ui/UiKit.h"
 
 namespace kq {
 
@@ -36,7 +36,7 @@ void ShowingError(Text* label, const std::string& message) {
         home->home = t->localPosition();
     }
     const Vector3 rest = home->home;
-    regui::SetText(label, message);
+    kit::SetText(label, message);
     Ref<Transform> ref(t);
     Tweens::LocalMoveX(t, rest.x + 10.0f, 0.1f)
         ->SetEase(Ease::Linear)
