@@ -114,8 +114,9 @@ std::vector<std::vector<std::string>> GeneratePuzzles(const std::vector<PuzzleBa
     };
     for (long round = 0; missing() > 0; ++round) {
         const Space space = Explore(RandomBoard(rng));
-        // One puzzle of this space per band at most, so a level's boards do not look alike.
-        for (std::size_t i = 0; i < bands.size(); ++i) {
+        // One puzzle a space, so no two shipped boards are one slide apart; the hardest band that
+        // still needs puzzles and fits takes it.
+        for (std::size_t i = bands.size(); i-- > 0;) {
             const PuzzleBand& band = bands[i];
             if (int(out[i].size()) >= band.count) continue;
             if (int(space.boards[0].size()) > band.maxBlocks) continue;
@@ -136,6 +137,7 @@ std::vector<std::vector<std::string>> GeneratePuzzles(const std::vector<PuzzleBa
             }
             shipped.insert(start);
             out[i].push_back(WritePuzzleText(start, *solution));
+            break;
         }
         if (round % 500 == 0)
             std::fprintf(stderr, "round %ld, %d puzzles to go\n", round, missing());
