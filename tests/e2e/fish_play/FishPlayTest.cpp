@@ -242,7 +242,7 @@ TEST_F(FishPlay, ArabicPlayAndBoardRightToLeft) {
     Run("screenshot fish_ar_board_top_score.png");
     Run("tap ContinueButton");
     Run("wait 1.6");
-    Run("expect-text Rank \".1\"");
+    Run("expect-text Rank0 \".1\"");
     Run("screenshot fish_ar_board.png");
     ASSERT_TRUE(WaitFor([&] { return Results().first == 1; }, 10));
 }
