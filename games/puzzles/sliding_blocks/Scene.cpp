@@ -17,6 +17,7 @@
 #include "games/puzzles/sliding_blocks/MainMenuHandlerUM.h"
 #include "games/puzzles/sliding_blocks/SlidingPictures.h"
 #include "games/puzzles/sliding_blocks/TutorialUM.h"
+#include "services/ui/UiKit.h"
 
 namespace kq {
 
@@ -104,16 +105,16 @@ void BuildSlidingBlocksScene() {
 
     // Undo and hint under the board.
     Ref<GameControllerUM> ctl(c);
-    Button* undo =
-        ShellButton(area, "UndoButton", "", {200, 200}, {-200, -640}, Color::white(), [ctl] {
-            if (GameControllerUM* g = ctl.get()) g->Undo();
-        });
+    Button* undo = kit::Action("UndoButton", area, "", Color::white(),
+                               kit::Spot::Centre({-200, -640}, {200, 200}), [ctl] {
+                                   if (GameControllerUM* g = ctl.get()) g->Undo();
+                               });
     if (auto* img = undo->gameObject()->GetComponent<Image>())
         img->sprite = sliding::pictures::Undo();
-    Button* hint =
-        ShellButton(area, "HintButton", "", {200, 200}, {200, -640}, Color::white(), [ctl] {
-            if (GameControllerUM* g = ctl.get()) g->ClickToHint();
-        });
+    Button* hint = kit::Action("HintButton", area, "", Color::white(),
+                               kit::Spot::Centre({200, -640}, {200, 200}), [ctl] {
+                                   if (GameControllerUM* g = ctl.get()) g->ClickToHint();
+                               });
     c->undoBtn = Ref<Button>(undo);
     c->hintBtn = Ref<Button>(hint);
     c->hintBtnImage = Ref<Image>(hint->gameObject()->GetComponent<Image>());

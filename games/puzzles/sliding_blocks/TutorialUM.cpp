@@ -9,7 +9,7 @@
 #include "games/puzzles/sliding_blocks/GameControllerUM.h"
 #include "services/GamesTranslationManager.h"
 #include "services/GlobalScript.h"
-#include "services/ui/ArabicLineFixer.h"
+#include "services/rtl/ArabicLineFixer.h"
 
 namespace kq {
 
