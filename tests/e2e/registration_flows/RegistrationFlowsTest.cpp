@@ -27,6 +27,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/testing/ScriptDriver.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Selectable.h"
 #include "screens/registration/LanguageSelectionBtn.h"
 #include "screens/registration/LegalPages.h"
@@ -484,27 +485,39 @@ TEST_F(RegistrationFlows, TheCountryStepsLinksOpenTheLegalPagesWithTheServicesTe
         SCOPED_TRACE(language);
         StoreLanguage(language, arabic ? "rtl" : "ltr");
         Restart();
-        ASSERT_TRUE(ScriptDriverRun({"wait-until-scene 0-Registration 10",
-                                     "wait-until-active FirstSignInScreen 5",
-                                     "wait 0.7",
-                                     "tap HubCreateAccount",
-                                     "wait-until-active SignUpPanel 5",
-                                     "type SignUpName \"Lea\"",
-                                     "tap SignUpNext",
-                                     "wait 0.5",
-                                     "type SignUpEmail \"lea@example.com\"",
-                                     "tap SignUpNext",
-                                     "wait 0.5",
-                                     "type SignUpPassword \"secret-77\"",
-                                     "tap SignUpNext",
-                                     "wait 0.5",
-                                     "type SignUpConfirm \"secret-77\"",
-                                     "tap SignUpNext",
-                                     "wait 0.5",
-                                     "expect-active SignUpPageCountry",
-                                     "tap OpenTerms",
-                                     "wait 0.5",
-                                     "expect-active TermsPage"}));
+        ASSERT_TRUE(ScriptDriverRun(
+            {"wait-until-scene 0-Registration 10",
+             "wait-until-active FirstSignInScreen 5",
+             "wait 0.7",
+             "tap HubCreateAccount",
+             "wait-until-active SignUpPanel 5",
+             std::string("type SignUpName \"") + (arabic ? "ليلى حداد" : "Lea") + "\"",
+             "frames 40",
+             std::string("screenshot signup_name_") + (arabic ? "ar" : "en") + ".png",
+             "tap SignUpNext",
+             "wait 0.5",
+             "type SignUpEmail \"lea@example.com\"",
+             "tap SignUpNext",
+             "wait 0.5",
+             "type SignUpPassword \"secret-77\"",
+             "tap SignUpNext",
+             "wait 0.5",
+             "type SignUpConfirm \"secret-77\"",
+             "tap SignUpNext",
+             "wait 0.5",
+             "expect-active SignUpPageCountry",
+             "tap CountryDropDown",
+             "frames 2",
+             std::string("screenshot country_list_") + (arabic ? "ar" : "en") + ".png"}));
+        // The list's items read as its caption: shaped and right-aligned in Arabic.
+        auto* countries = GameObject::Find("CountryDropDown")->GetComponent<Dropdown>();
+        ASSERT_TRUE(countries && countries->IsExpanded());
+        for (Text* item : countries->listObject()->GetComponentsInChildren<Text>())
+            EXPECT_EQ(item->rightToLeft, arabic) << item->text();
+        ASSERT_TRUE(ScriptDriverRun(
+            {std::string("tap \"Item 1: ") +
+                 (arabic ? "الإمارات العربية المتحدة" : "United Arab Emirates") + "\"",
+             "frames 2", "tap OpenTerms", "wait 0.5", "expect-active TermsPage"}));
         auto* terms = GameObject::FindObjectOfType<TermsAndCondition>(true);
         ASSERT_NE(terms, nullptr);
         EXPECT_EQ(CommanCanvas::Instance->termsAndCondition.get(), terms);
