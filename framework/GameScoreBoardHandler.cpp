@@ -10,13 +10,11 @@
 #include "framework/GamePlayUIController.h"
 #include "framework/KivoScoringSystem.h"
 #include "framework/ScoreTable.h"
+#include "services/AdsManager.h"
 #include "services/ApiHandler.h"
 #include "services/GamesTranslationManager.h"
 #include "services/GlobalScript.h"
 #include "services/ui/CommanResources.h"
-#ifdef KQ_HAVE_ADS_MANAGER
-#include "screens/menu/AdsManager.h"
-#endif
 
 namespace kq {
 
@@ -27,11 +25,8 @@ const Color kOtherScoreColor{1.0f, 1.0f, 1.0f, 0.35f};
 void SetText(const Ref<Text>& label, const std::string& text) {
     if (Text* t = label.get()) t->set_text(text);
 }
-bool Rtl() {
-    return GlobalScript::languageDir() == "rtl";
-}
 std::string Shaped(const std::string& text) {
-    return Rtl() ? text::ShapeArabic(text) : text;
+    return GlobalScript::RightToLeft() ? text::ShapeArabic(text) : text;
 }
 std::string PointsWord() {
     if (!GlobalScript::app_Translation) return "pts";
@@ -73,8 +68,8 @@ void GameScoreBoardHandler::OpenScreen(int score) {
     std::vector<int> server;
     for (const TopScores& t : topScores) server.push_back(t.score);
     const std::string pts = Shaped(PointsWord());
-    auto rows = BuildScoreTable(server, score, int(pointDatas.size()), Rtl(), pts, currentScoreDone,
-                                legendScoreAppear);
+    auto rows = BuildScoreTable(server, score, int(pointDatas.size()), GlobalScript::RightToLeft(),
+                                pts, currentScoreDone, legendScoreAppear);
     topScores.push_back(TopScores{score});
     for (size_t i = 0; i < rows.size() && i < pointDatas.size(); ++i) {
         SetText(pointDatas[i].numberText, rows[i].number);
@@ -142,13 +137,9 @@ void GameScoreBoardHandler::ShowAd(std::function<void()> continuation) {
     std::function<void()> then = continuation ? std::move(continuation) : [] {};
     if ((type == "unity" || type == "admob") && showAd) {
         showAd(type, then);
-    }
-#ifdef KQ_HAVE_ADS_MANAGER
-    else if (AdsManager* ads = AdsManager::instance()) {
+    } else if (AdsManager* ads = AdsManager::instance()) {
         ads->ShowAdOfType(type, then);  // runs `then` at once for other kinds
-    }
-#endif
-    else {
+    } else {
         then();
     }
     if (ApiHandler* api = ApiHandler::Instance()) api->ApiAdsSelection();

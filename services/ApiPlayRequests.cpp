@@ -11,6 +11,7 @@
 #include "services/GamesTranslationManager.h"
 #include "services/GlobalScript.h"
 #include "services/Overlay.h"
+#include "services/OverlayLogic.h"
 
 namespace kq {
 namespace {
@@ -56,7 +57,7 @@ Routine ApiHandler::UserGameInfo(int gameID, Ref<GameObject> currentGameMM, Labe
     if (response.connectionError) {
         // The game still starts, from its stored values; the box tells why the server's are not in.
         Debug::Log("Error While Sending: " + response.error);
-        Overlay::ShowError("ERROR", response.error);
+        Overlay::ShowError("ERROR", NoConnectionText());
     } else {
         Debug::Log("user-game-info answered " + std::to_string(response.status) + ": " +
                    response.body);
@@ -189,17 +190,26 @@ Routine ApiHandler::GetTutorialStatus(int game_id, std::string tutorialPP) {
     if (!self) co_return;
     const HttpResponse& response = op->response();
     TutorialStatus answer;
-    std::string problem;
+    std::string problem, shown;
     if (response.connectionError) {
         problem = response.error;
+        shown = NoConnectionText();
     } else if (!response.isHttpSuccess()) {
         problem = "HTTP " + std::to_string(response.status);
+        // The server's own message when it sent one; never an error page's markup.
+        const size_t first = response.body.find_first_not_of(" \t\r\n");
+        shown = first != std::string::npos && response.body[first] == '{'
+                    ? ErrorBoxMessage(response.body)
+                    : ServerErrorText();
     } else if (json::ReadResult read = json::FromJson(response.body, answer); !read) {
         problem = "unreadable answer: " + read.error;
+        shown = ServerErrorText();
     }
     if (!problem.empty()) {
         // The game starts with what is stored; the tutorial stays reachable from the pause panel.
+        // The box says why, as for the game's own information.
         Debug::Log("tutorial errror: " + problem);
+        Overlay::ShowError("ERROR", shown);
         self->tutorialInfoBool = true;
         co_return;
     }

@@ -10,10 +10,10 @@
 #include "engine/json/Record.h"
 #include "engine/kits/Kits.h"
 #include "engine/ui/Image.h"
-#include "legacy/FacebookManager.h"
 #include "screens/menu/GamesPageHandler.h"
 #include "screens/menu/HeaderHandler.h"
 #include "screens/menu/HomeDataHandler.h"
+#include "screens/menu/StickCalenderHandler.h"
 #include "services/ApiHandler.h"
 #include "services/DelegateHandler.h"
 #include "services/GlobalScript.h"
@@ -143,6 +143,8 @@ void HomePageHandler::UserGeneralData(bool ok, const std::string& body) {
         GlobalScript::userGeneral = UserGeneral{};
         ReportStartFailure("user-general-settings", body);
     }
+    // Without play dates the strip still shows the week, with no day marked.
+    if (stickCalenderHandler.get()) stickCalenderHandler->SetStickCalender();
     userGeneralDone = true;
 }
 
@@ -377,7 +379,7 @@ void HomePageHandler::LogOutCallback(bool ok, const std::string& body) {
         return;
     }
     const std::string type = GlobalScript::SSignInType();
-    if (type == "facebook") FacebookManager::Instance()->Logout();
+    if (type == "facebook") kits::Kits::Facebook().LogOut();
     if (type == "google") kits::Kits::Google().SignOut();
     GlobalScript::DeleteSignInKeys();
     SceneManager::LoadSceneAsync(kRegistrationScene);
