@@ -7,6 +7,8 @@ function(kq_library name)
     set(srcs ${ARG_SOURCES})
   else()
     file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+    # Picture generators belong to the picture tool, not to the program (kq_pictures below).
+    list(FILTER srcs EXCLUDE REGEX "/Pictures\\.cpp$")
   endif()
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
@@ -28,6 +30,10 @@ function(kq_game)
   endif()
   kq_library(kq_game_${game} SOURCES ${ARG_SOURCES} DEPS kq_framework ${ARG_DEPS})
   set_property(GLOBAL APPEND PROPERTY KQ_GAMES ${game})
+  # The folder's picture generator, if it has one, goes to the picture tool.
+  if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/Pictures.cpp")
+    kq_pictures(Pictures.cpp)
+  endif()
 endfunction()
 
 # kq_game_table(): after every game folder, the library kq_games: the generated table of every
@@ -70,4 +76,13 @@ function(kq_pkg target)
   if(NOT TARGET PkgConfig::${target})
     pkg_check_modules(${target} REQUIRED IMPORTED_TARGET GLOBAL ${ARGN})
   endif()
+endfunction()
+
+# kq_pictures(FILE ...): this folder's picture generators (games/README.md, "Pictures"). They are
+# not part of the program: the picture tool (tools/pictures) and its test link them.
+function(kq_pictures)
+  foreach(file IN LISTS ARGN)
+    get_filename_component(path "${file}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+    set_property(GLOBAL APPEND PROPERTY KQ_PICTURE_SOURCES "${path}")
+  endforeach()
 endfunction()

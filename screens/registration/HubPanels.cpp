@@ -1,4 +1,5 @@
 // The sign-in hub's first screen and the e-mail sign-in panel.
+#include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "screens/registration/DomainHandler.h"
 #include "screens/registration/PanelBuilders.h"
@@ -73,7 +74,8 @@ RegistrationHandler* BuildHub(Transform* parent, RectTransform* screen) {
     first->AddComponent<DirectionMirror>();
     hub->firstSignInScreen = first;
     Transform* f = first->transform();
-    Box("Mascot", f, Palette::accent, kCentre, {0, 640}, {220, 220});
+    Box("Mascot", f, Color::white(), kCentre, {0, 640}, {220, 220})->sprite =
+        Sprites::Load("registration/mascot");
     hub->headingText = Heading("HubHeading", f, 440);
     hub->youCanRegister = Line("HubSocialLine", f, 340);
     SocialButtons social = MakeSocialButtons("Hub", f, 200, hub);

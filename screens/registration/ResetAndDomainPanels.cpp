@@ -56,7 +56,8 @@ ResetPasswordHandler* BuildResetPanel(Transform* parent, RectTransform* screen) 
 
     GameObject* email = Page("ResetPageEmail", row);
     Image* icon =
-        Box("ForgotIcon", email->transform(), Palette::accent, kCentre, {0, 480}, {220, 220});
+        Box("ForgotIcon", email->transform(), Color::white(), kCentre, {0, 480}, {220, 220});
+    icon->sprite = Sprites::Load("registration/forgot_password");
     icon->gameObject()->AddComponent<CanvasGroup>();
     h->Forgot_Password_Icon = icon->gameObject()->AddComponent<ScreenAnimator>();
     h->mailResetPassText = Title("ResetEmailTitle", email->transform(), 300);
@@ -102,7 +103,8 @@ ResetPasswordHandler* BuildResetPanel(Transform* parent, RectTransform* screen) 
 
     GameObject* done = Page("ResetPageSuccess", row);
     Image* doneIcon =
-        Box("ResetSuccessIcon", done->transform(), Palette::primary, kCentre, {0, 300}, {220, 220});
+        Box("ResetSuccessIcon", done->transform(), Color::white(), kCentre, {0, 300}, {220, 220});
+    doneIcon->sprite = Sprites::Load("registration/reset_success");
     doneIcon->gameObject()->AddComponent<CanvasGroup>();
     h->Reset_Success_icon = doneIcon->gameObject()->AddComponent<ScreenAnimator>();
     h->passwordResetSuccessText = Body("ResetSuccessText", done->transform(), 80);

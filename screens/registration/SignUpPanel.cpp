@@ -38,16 +38,23 @@ Text* StepError(const std::string& name, Transform* page) {
 // A password field with its eye button.
 InputField* PasswordField(const std::string& name, Transform* page, SignUpHandler* h) {
     InputField* field = MakeInput(name, page, true, kCentre, {-60, 220}, {740, 130});
-    Button* eye = MakeButton(name + "Eye", page, "o", Palette::fieldBorder, Palette::ink, kCentre,
-                             {380, 220}, {110, 110});
+    // The eye is closed while the password is masked and opens when it shows.
+    Image* picture = Box(name + "Eye", page, Color::white(), kCentre, {380, 220}, {110, 110});
+    picture->sprite = Sprites::Load("ui/eye_closed");
+    Button* eye = picture->gameObject()->AddComponent<Button>();
+    eye->targetGraphic = picture;
     Ref<SignUpHandler> ref(h);
     Ref<InputField> fieldRef(field);
-    eye->onClick.AddListener([ref, fieldRef] {
+    Ref<Image> pictureRef(picture);
+    eye->onClick.AddListener([ref, fieldRef, pictureRef] {
         if (!ref || !fieldRef) return;
-        if (fieldRef->contentType() == InputField::ContentType::Password)
+        bool show = fieldRef->contentType() == InputField::ContentType::Password;
+        if (show)
             ref->ShowPassword(fieldRef);
         else
             ref->HidePassword(fieldRef);
+        if (Image* p = pictureRef.get())
+            p->sprite = Sprites::Load(show ? "ui/eye_open" : "ui/eye_closed");
     });
     return field;
 }
