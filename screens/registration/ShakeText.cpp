@@ -2,7 +2,7 @@
 #include "screens/registration/ShakeText.h"
 
 #include "engine/tween/Tweens.h"
-#include "screens/registration/RegistrationUi.h"
+#include "services/ui/UiKit.h"
 
 namespace kq {
 
@@ -19,7 +19,7 @@ void ShowingError(Text* label, const std::string& message) {
     ResetShake(label);
     Transform* t = label->transform();
     Vector3 rest = t->localPosition();
-    regui::SetText(label, message);
+    kit::SetText(label, message);
     Ref<Transform> ref(t);
     Tweens::LocalMoveX(t, 10.0f, 0.1f)
         ->SetEase(Ease::Linear)

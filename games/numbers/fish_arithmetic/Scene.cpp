@@ -22,6 +22,7 @@
 #include "games/numbers/fish_arithmetic/FishUIController.h"
 #include "games/numbers/fish_arithmetic/RandomNumberAssignment.h"
 #include "games/numbers/fish_arithmetic/Scene.h"
+#include "services/ui/UiKit.h"
 
 namespace kq {
 
@@ -93,7 +94,8 @@ void MovingBody(GameObject* go, Vector2 size) {
 
 Button* Key(Transform* parent, const std::string& name, const std::string& label, Vector2 size,
             Vector2 position, Color color, std::function<void()> onClick) {
-    Button* b = ShellButton(parent, name, label, size, position, color, std::move(onClick));
+    Button* b = kit::Action(name, parent, label, color, kit::Spot::Centre(position, size),
+                            std::move(onClick));
     if (Text* t = b->gameObject()->GetComponentInChildren<Text>(true)) t->fontSize = 56;
     return b;
 }

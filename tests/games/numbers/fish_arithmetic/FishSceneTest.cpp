@@ -8,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/files/PersistentData.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
@@ -19,9 +18,9 @@
 #include "games/numbers/fish_arithmetic/RandomNumberAssignment.h"
 #include "games/numbers/fish_arithmetic/Scene.h"
 #include "services/GlobalScript.h"
+#include "tests/support/DataFolder.h"
 
-#include <filesystem>
-#include <random>
+#include <memory>
 
 namespace kq {
 namespace {
@@ -29,34 +28,17 @@ namespace {
 class FishScene : public ::testing::Test {
   protected:
     void SetUp() override {
-        Engine::Reset();
-        // ctest runs the cases side by side: each gets a folder of its own.
-        dir = (std::filesystem::temp_directory_path() /
-               ("kq-fish-scene-" + std::to_string(std::random_device{}())))
-                  .string();
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        files::SetPersistentDataPath(dir);
-        PlayerPrefs::Open(dir + "/prefs.sqlite");
+        data = std::make_unique<testing::DataFolder>("kq-fish-scene");
         PlayerPrefs::SetInt("TutorialFish", 1);
-        GlobalScript::ResetSession();
         GlobalScript::gameData.game_id = "1";
         GamePlayUIController::tutorialBool = false;
-        SceneManager::ClearScenes();
         AddGameScene(games::fish_arithmetic());
         SceneManager::LoadScene(GameSceneName(games::fish_arithmetic()));
         // No REST client: the shell starts at once; then the three-second count-down.
         Step(3.2);
         ASSERT_TRUE(GameObject::Find("GamePlayPanel"));
     }
-    void TearDown() override {
-        Engine::Reset();
-        SceneManager::ClearScenes();
-        Time::timeScale = 1.0f;
-        PlayerPrefs::Close();
-        files::SetPersistentDataPath("");
-        std::filesystem::remove_all(dir);
-    }
+    void TearDown() override { data.reset(); }
     void Step(double seconds) {
         for (int f = 0; f < int(seconds * 60 + 0.5); ++f) Engine::Step(1.0 / 60.0);
     }
@@ -79,7 +61,7 @@ class FishScene : public ::testing::Test {
         }
     }
     KivoScoringSystem* scorer() { return KivoScoringSystem::instance(); }
-    std::string dir;
+    std::unique_ptr<testing::DataFolder> data;
 };
 
 TEST_F(FishScene, GoldenBalloonPopsTheChainForwardThenBackward) {
@@ -197,17 +179,9 @@ namespace kq {
 namespace {
 // The tutorial on its own: no stored flag, so the shell opens it; two typed answers end it.
 TEST(FishTutorial, TwoTypedAnswersEndOnTheTutorialEndPanel) {
-    Engine::Reset();
-    const std::string dir = (std::filesystem::temp_directory_path() /
-                             ("kq-fish-tutorial-" + std::to_string(std::random_device{}())))
-                                .string();
-    std::filesystem::create_directories(dir);
-    files::SetPersistentDataPath(dir);
-    PlayerPrefs::Open(dir + "/prefs.sqlite");
-    GlobalScript::ResetSession();
+    testing::DataFolder data("kq-fish-tutorial");
     GlobalScript::gameData.game_id = "1";
     GamePlayUIController::tutorialBool = false;
-    SceneManager::ClearScenes();
     AddGameScene(games::fish_arithmetic());
     SceneManager::LoadScene(GameSceneName(games::fish_arithmetic()));
     auto step = [](double s) {
@@ -243,12 +217,6 @@ TEST(FishTutorial, TwoTypedAnswersEndOnTheTutorialEndPanel) {
     step(0.1);
     EXPECT_EQ(PlayerPrefs::GetInt("TutorialFish"), 1);
     EXPECT_TRUE(GameObject::Find("CountDownPanel")) << "the reloaded scene counts down to play";
-    Engine::Reset();
-    SceneManager::ClearScenes();
-    Time::timeScale = 1.0f;
-    PlayerPrefs::Close();
-    files::SetPersistentDataPath("");
-    std::filesystem::remove_all(dir);
 }
 }  // namespace
 }  // namespace kq

@@ -1,23 +1,20 @@
 // Direction switches and reversed-line text.
-#include "services/ui/RtlSwitches.h"
+#include "services/rtl/RtlSwitches.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/text/Utf8.h"
 #include "services/GlobalScript.h"
-#include "services/ui/RtlLabel.h"
+#include "services/rtl/RtlLabel.h"
 
 namespace kq {
 namespace {
-bool StoredRtl() {
-    return GlobalScript::languageDir() == "rtl";
-}
 void Show(const Ref<GameObject>& object, bool shown) {
     if (GameObject* go = object.get()) go->SetActive(shown);
 }
 }  // namespace
 
 void LtrRtlUiSwitch::OnEnable() {
-    isRtl = StoredRtl();
+    isRtl = GlobalScript::RightToLeft();
     UpdateUI();
 }
 
@@ -27,7 +24,7 @@ void LtrRtlUiSwitch::UpdateUI() {
 }
 
 void MultiLangText::OnEnable() {
-    isRtl = StoredRtl();
+    isRtl = GlobalScript::RightToLeft();
     UpdateUI();
 }
 

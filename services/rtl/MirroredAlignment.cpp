@@ -1,5 +1,5 @@
 // Mirrored label alignments.
-#include "services/ui/MirroredAlignment.h"
+#include "services/rtl/MirroredAlignment.h"
 
 namespace kq {
 

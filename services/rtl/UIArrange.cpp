@@ -1,5 +1,5 @@
 // Direction-dependent placement of a UI element.
-#include "services/ui/UIArrange.h"
+#include "services/rtl/UIArrange.h"
 
 #include "engine/core/GameObject.h"
 #include "services/GlobalScript.h"
@@ -13,7 +13,7 @@ void UIArrange::Awake() {
 
 void UIArrange::SetData() {
     if (!rectTransform) return;
-    const bool rtl = GlobalScript::languageDir() == "rtl";
+    const bool rtl = GlobalScript::RightToLeft();
     const Vector3 pos = rtl ? rtlAnchorPos : ltrAnchorPos;
     RectTransformExtensions::SetAnchor(rectTransform, rtl ? rtlAnchorPreset : ltrAnchorPreset, 0,
                                        0);

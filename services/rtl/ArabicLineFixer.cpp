@@ -1,11 +1,11 @@
 // The right-to-left line layout component over the pure layout functions.
-#include "services/ui/ArabicLineFixer.h"
+#include "services/rtl/ArabicLineFixer.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/text/Utf8.h"
-#include "services/ArabicLineLayout.h"
 #include "services/GlobalScript.h"
+#include "services/rtl/ArabicLineLayout.h"
 
 namespace kq {
 
@@ -39,7 +39,7 @@ void ArabicLineFixer::SetArabicText(Text* label, const std::string& arabicText,
 
 Routine ArabicLineFixer::FixLineOrder(Ref<Text> label, std::string arabicText,
                                       int totalwordsInLine) {
-    if (GlobalScript::languageDir() != "rtl") co_return;
+    if (!GlobalScript::RightToLeft()) co_return;
     const bool hasSpace = arabicText.find(' ') != std::string::npos;
     std::vector<std::string> entries;
     for (const std::string& word : text::Split(arabicText, ' ')) {

@@ -1,5 +1,5 @@
 // Right-to-left capable labels.
-#include "services/ui/RtlLabel.h"
+#include "services/rtl/RtlLabel.h"
 
 #include "engine/text/Arabic.h"
 

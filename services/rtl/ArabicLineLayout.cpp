@@ -1,5 +1,5 @@
 // Right-to-left line layout: shaping per word, splitting words wider than the label, grouping.
-#include "services/ArabicLineLayout.h"
+#include "services/rtl/ArabicLineLayout.h"
 
 #include "engine/text/Arabic.h"
 #include "engine/text/Utf8.h"
