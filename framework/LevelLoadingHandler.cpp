@@ -13,7 +13,7 @@
 #include "engine/ui/UIFactory.h"
 #include "services/GamesTranslationManager.h"
 #include "services/GlobalScript.h"
-#include "services/ui/ArabicLineFixer.h"
+#include "services/rtl/ArabicLineFixer.h"
 
 namespace kq {
 
