@@ -10,6 +10,7 @@
 #include "engine/ui/UIFactory.h"
 #include "framework/AccessGameTranslation.h"
 #include "framework/CountDownScript.h"
+#include "framework/GameInput.h"
 #include "framework/GamePlayUIController.h"
 #include "framework/GameScoreBoardHandler.h"
 #include "framework/KivoScoringSystem.h"
@@ -97,6 +98,7 @@ GameShell BuildGameShell(const GameShellOptions& o) {
     s.gamePlayPanel->tag = "GPP";
     s.playArea = ui::CreateRect("PlayArea", play->transform(), {1080, 1920});
     ui::Stretch(s.playArea);
+    s.playArea->gameObject()->AddComponent<GameInputGate>();  // no taps while paused or ended
     Image* hud = ui::CreateImage(play->transform(), "Hud", {1, 1, 1, 0.8f}, {1080, 170}, {0, 875});
     Transform* h = hud->transform();
     Text* scoreCaption =

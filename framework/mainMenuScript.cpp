@@ -31,7 +31,7 @@ void mainMenuScript::OnEnable() {
     GlobalScript::userGameInfo = APIUserGameData{};
     if (ApiHandler* api = ApiHandler::Instance()) {
         api->levelBasedBool = false;
-        api->totalUnlockedLevels = 0;
+        api->totalUnlockedLevels = 1;  // until the server says more; a failed answer keeps it
         api->UserGameInfoCall(currentSceneNumber, gameObject(), SinkOf(mainMenuScoreText),
                               SinkOf(bestStatText));
     }

@@ -70,6 +70,19 @@ std::string Mix(const std::string& a, const std::string& b, double t) {
     return ToHex(x);
 }
 
+std::vector<double> StarPoints(double cx, double cy, double outer, double inner, int points,
+                               double degrees) {
+    std::vector<double> xy;
+    const double pi = 3.14159265358979323846;
+    for (int i = 0; i < points * 2; ++i) {
+        double r = i % 2 ? inner : outer;
+        double a = (degrees - 90) * pi / 180 + i * pi / points;
+        xy.push_back(cx + r * std::cos(a));
+        xy.push_back(cy + r * std::sin(a));
+    }
+    return xy;
+}
+
 Paint Paint::Fill(std::string colour, double opacity) {
     Paint p;
     p.fill = std::move(colour);

@@ -15,6 +15,11 @@ std::string Shade(const std::string& hex, double amount);
 // "#rrggbb" between two colours (t = 0: a, 1: b).
 std::string Mix(const std::string& a, const std::string& b, double t);
 
+// The corners of a star with `points` tips around (cx, cy), the first tip straight up turned by
+// `degrees`, for Svg::Polygon.
+std::vector<double> StarPoints(double cx, double cy, double outer, double inner, int points,
+                               double degrees = 0);
+
 // How a shape is painted: fill ("none" for none), optional stroke, opacity.
 struct Paint {
     std::string fill = "none";

@@ -14,7 +14,9 @@
 #include "games/numbers/fish_arithmetic/FishGameManager.h"
 #include "games/numbers/fish_arithmetic/RandomNumberAssignment.h"
 #include "games/numbers/fish_arithmetic/Scene.h"
+#include "services/ApiHandler.h"
 #include "services/GlobalScript.h"
+#include "services/OverlayLogic.h"
 #include "tests/support/GameFixture.h"
 
 namespace kq {
@@ -155,6 +157,40 @@ TEST_F(FishPlay, TheProgramOpensTheGameFromItsDataFolder) {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     EXPECT_EQ(RunProgram(args, 60), 2);
+}
+
+// The game's information fails: the play starts on level 1 at least (a level game would start at
+// level 0 otherwise).
+class FishPlayWithoutGameInfo : public FishPlay {
+    std::vector<std::string> ServiceArgs() override {
+        return {"--fault", R"(user-game-info=status:500:{"status":"error","message":"down"})"};
+    }
+};
+
+TEST_F(FishPlayWithoutGameInfo, ThePlayStartsOnTheFirstLevel) {
+    PlayerPrefs::SetInt("TutorialFish", 1);
+    Open();
+    Run("wait-until-active GamePlayPanel 20");
+    ASSERT_TRUE(ApiHandler::Instance());
+    EXPECT_EQ(ApiHandler::Instance()->totalUnlockedLevels, 1);
+}
+
+// The tutorial status cannot be had: the error box says so, as for the game's information, and
+// the play starts all the same.
+class FishPlayWithoutTutorialStatus : public FishPlay {
+    std::vector<std::string> ServiceArgs() override {
+        return {"--fault", "get-tutorial-status=drop"};
+    }
+};
+
+TEST_F(FishPlayWithoutTutorialStatus, TheErrorBoxShowsAndThePlayStarts) {
+    PlayerPrefs::SetInt("TutorialFish", 1);
+    Open();
+    Run("wait-until-active ErroeMsg 20");
+    Run("expect-text MsgText \"" + NoConnectionText() + "\"");
+    Run("tap CloseErrorBtn");
+    Run("wait-until-active GamePlayPanel 20");
+    EXPECT_EQ(PlayerPrefs::GetInt("TutorialFish"), 1) << "nothing stored from a failed answer";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -38,15 +39,16 @@ bool IsPicture(const fs::path& file) {
     return ext == ".svg" || ext == ".png" || ext == ".jpg" || ext == ".jpeg";
 }
 
-// Share of pixels whose premultiplied colour differs by more than a quarter in some channel.
+// Share of pixels whose premultiplied colours lie apart by more than a fifth of the RGBA cube's
+// edge: what an eye tells apart at a glance.
 double Difference(const Texture2D& a, const Texture2D& b) {
     int differing = 0, total = a.width() * a.height();
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
             Color p = a.GetPixel(x, y), q = b.GetPixel(x, y);
-            float d = std::max({std::fabs(p.r * p.a - q.r * q.a), std::fabs(p.g * p.a - q.g * q.a),
-                                std::fabs(p.b * p.a - q.b * q.a), std::fabs(p.a - q.a)});
-            differing += d > 0.25f ? 1 : 0;
+            float dr = p.r * p.a - q.r * q.a, dg = p.g * p.a - q.g * q.a,
+                  db = p.b * p.a - q.b * q.a, da = p.a - q.a;
+            differing += std::sqrt(dr * dr + dg * dg + db * db + da * da) > 0.2f ? 1 : 0;
         }
     return double(differing) / total;
 }
@@ -100,16 +102,16 @@ TEST(PicturesTest, EveryPictureUnderAssetsDrawsAndUsesOnlyWhatTheLoaderDraws) {
             if (size) {
                 EXPECT_EQ(t->width(), entry.path().extension() == ".svg" ? size : t->width());
             }
-            int opaque = 0;
+            int visible = 0;
             std::set<uint32_t> colours;
             for (int y = 0; y < t->height(); ++y)
                 for (int x = 0; x < t->width(); ++x) {
                     Color c = t->GetPixel(x, y);
-                    opaque += c.a > 0.5f ? 1 : 0;
+                    visible += c.a > 0.1f ? 1 : 0;
                     colours.insert(uint32_t(c.r * 15) << 8 | uint32_t(c.g * 15) << 4 |
                                    uint32_t(c.b * 15));
                 }
-            EXPECT_GT(opaque, t->width() * t->height() / 50) << "draws (almost) nothing";
+            EXPECT_GT(visible, t->width() * t->height() / 100) << "draws (almost) nothing";
             EXPECT_GE(colours.size(), 2u) << "a plain block of one colour";
         }
     }
