@@ -90,7 +90,7 @@ void SignUpHandler::SetPhoneCodeDropDown() {
     std::vector<std::string> options;
     if (GlobalScript::countries)
         for (const auto& c : GlobalScript::countries->data)
-            options.push_back("+" + c.country_prefix);
+            options.push_back(PhoneCodeOption(c.country_prefix));
     if (options.empty()) options.push_back("+");
     phoneCodeDropDown->AddOptions(options);
     phoneCodeDropDown->SetValueWithoutNotify(0);
