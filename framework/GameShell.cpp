@@ -51,7 +51,7 @@ Text* LabelOf(Button* button) {
 }
 
 // A picture of the frame's: the file under assets/ when there is one, else drawn in code.
-SpritePtr Picture(const std::string& path, const SpriteSpec& fallback) {
+SpritePtr Picture(const std::string& path, const SpriteRecipe& fallback) {
     if (SpritePtr file = Sprites::TryLoad(path)) return file;
     return Sprites::Generate(fallback);
 }
