@@ -32,13 +32,13 @@ constexpr float kBarHeight = 180;
 
 SpritePtr Glyph(const std::string& glyph, Color color, SpriteShape shape = SpriteShape::Circle,
                 int size = 96, Color glyphColor = Color::white()) {
-    SpriteSpec spec;
-    spec.shape = shape;
-    spec.color = color;
-    spec.glyph = glyph;
-    spec.glyphColor = glyphColor;
-    spec.width = spec.height = size;
-    return Sprites::Generate(spec);
+    SpriteRecipe recipe;
+    recipe.shape = shape;
+    recipe.color = color;
+    recipe.glyph = glyph;
+    recipe.glyphColor = glyphColor;
+    recipe.width = recipe.height = size;
+    return Sprites::Generate(recipe);
 }
 
 // A vertical scroll view over the page area whose content grows with its children.
