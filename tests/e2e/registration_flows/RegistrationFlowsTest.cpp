@@ -531,6 +531,30 @@ TEST_F(RegistrationFlows, TheCountryStepsLinksOpenTheLegalPagesWithTheServicesTe
     }
 }
 
+TEST_F(RegistrationFlows, EditingASignInFieldRaisesThePanelAndTheSocialButtonsMakeWay) {
+    StoreLanguage(1, "ltr");
+    Restart();
+    ASSERT_TRUE(ScriptDriverRun({"wait-until-scene 0-Registration 10",
+                                 "wait-until-active FirstSignInScreen 5", "wait 0.7",
+                                 "tap HubSignIn", "wait-until-active SignInPanel 5", "wait 0.5"}));
+    GameObject* panel = GameObject::Find("SignInPanel");
+    ASSERT_NE(panel, nullptr);
+    const float rest = panel->transform()->position().y;
+    const float greeting = GameObject::Find("SignInHeading")->transform()->position().y;
+    ASSERT_TRUE(ScriptDriverRun({"tap SignInEmail", "frames 3", "expect-active SignInEmail",
+                                 "screenshot sign_in_raised.png"}));
+    EXPECT_GT(panel->transform()->position().y, rest + 50);
+    EXPECT_EQ(GameObject::Find("SignInSocial"), nullptr) << "the social buttons make way";
+    EXPECT_LT(GameObject::Find("SignInHeading")->transform()->position().y - greeting,
+              panel->transform()->position().y - rest)
+        << "the greeting comes down within the raised panel";
+    // Editing ends: eleven quiet frames later everything is back.
+    ASSERT_TRUE(ScriptDriverRun({"tap SignInHeading", "frames 12"}));
+    EXPECT_FLOAT_EQ(panel->transform()->position().y, rest);
+    EXPECT_NE(GameObject::Find("SignInSocial"), nullptr);
+    EXPECT_FLOAT_EQ(GameObject::Find("SignInHeading")->transform()->position().y, greeting);
+}
+
 TEST_F(RegistrationFlows, StoppedServiceShowsTheErrorBoxAndTheSplashStays) {
     service.Stop();
     Restart();
