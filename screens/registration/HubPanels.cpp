@@ -2,6 +2,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "screens/registration/DomainHandler.h"
+#include "screens/registration/FormLayoutAids.h"
 #include "screens/registration/PanelBuilders.h"
 #include "screens/registration/RegistrationHandler.h"
 #include "screens/registration/ResetPasswordHandler.h"
@@ -136,8 +137,10 @@ SignInHandler* BuildSignInPanel(Transform* parent, RegistrationHandler* hub) {
                             Spot::At(kCentre, {0, 50}, {860, 140}));
     h->SignInText = LabelOf(signIn);
     Bind(signIn, h, &SignInHandler::SignIn);
-    h->orThroughText = Line("SignInOr", p, -70);
-    SocialButtons social = MakeSocialButtons("SignIn", p, -190, hub);
+    // The social way in, as one group that makes room while a field is edited.
+    Transform* socialGroup = Node("SignInSocial", p)->transform();
+    h->orThroughText = Line("SignInOr", socialGroup, -70);
+    SocialButtons social = MakeSocialButtons("SignIn", socialGroup, -190, hub);
     h->facebookSignUpText = LabelOf(social.facebook);
     h->googleSignInText = LabelOf(social.google);
     h->SignInWithAppleText = LabelOf(social.apple);
@@ -149,6 +152,24 @@ SignInHandler* BuildSignInPanel(Transform* parent, RegistrationHandler* hub) {
     Button* signUp = Link("SignInToSignUp", p, "", 44, Spot::At(kCentre, {0, -810}, {600, 100}));
     h->signUpText = LabelOf(signUp);
     Bind(signUp, hub, &RegistrationHandler::ClickToSignUp);
+
+    // While the e-mail or the password is edited, the panel rises by a field, so that
+    // an on-screen keyboard leaves the fields and the sign-in button in view; the social buttons
+    // make way and the greeting comes down under the back button.
+    auto* sliding = panel->AddComponent<InputFieldSlidingControl>();
+    sliding->upPanel = panel->transform();
+    sliding->normalPos = Node("SignInRestPlace", parent)->transform();
+    GameObject* raised = Node("SignInRaisedPlace", parent);
+    RectOf(raised)->set_anchoredPosition({0, 120});
+    sliding->upPosition = raised->transform();
+    sliding->slideInputFields = {h->loginEmailIF.get(), h->loginPasswordIF.get()};
+    auto* layout = panel->AddComponent<SiginPageLayout>();
+    layout->socialLoginButtons = socialGroup->gameObject();
+    layout->helloKivoOjbect = h->headingText->transform();
+    layout->helloNormalPos =
+        Node("SignInGreetingPlace", p, Spot::At(kCentre, {0, 720}, {0, 0}))->transform();
+    layout->helloDownPos =
+        Node("SignInGreetingDownPlace", p, Spot::At(kCentre, {0, 700}, {0, 0}))->transform();
     panel->SetActive(false);
     return h;
 }
