@@ -38,6 +38,7 @@
 #include "services/GlobalScript.h"
 #include "services/Overlay.h"
 #include "services/ui/CommanCanvas.h"
+#include "tests/support/DataFolder.h"
 #include "tests/testservice/Client.h"
 
 namespace kq {
@@ -59,11 +60,8 @@ class RegistrationFlows : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(service.ok()) << service.error();
-        std::random_device random;
-        dir = (std::filesystem::temp_directory_path() /
-               ("kq-registration-" + std::to_string(random()) + std::to_string(random())))
-                  .string();
-        std::filesystem::create_directories(dir);
+        data = std::make_unique<testing::DataFolder>("kq-registration");
+        dir = data->path();
         RenderSettings rs;
         rs.width = 540;
         rs.height = 960;
@@ -82,21 +80,13 @@ class RegistrationFlows : public ::testing::Test {
             for (const std::string& secret : secrets)
                 EXPECT_EQ(line.find(secret), std::string::npos)
                     << "a log line holds a secret: " << line;
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
+        data.reset();
     }
 
     // A start of the app on the test's data folder, as the program makes it.
     void StartApp() {
-        Engine::Reset();
-        Time::timeScale = 1.0f;
-        files::SetPersistentDataPath(dir);
-        PlayerPrefs::Open(dir + "/PlayerPrefs.sqlite");
-        CredentialStore::SetFolder(dir + "/credentials");
-        GlobalScript::ResetSession();
+        data->Open();
         LanguageSelectionBtn::currentSelectedBtn = nullptr;
-        Reachability::ForceOffline(false);
-        kits::Kits::Start(dir);
         kits::Kits::Log().SetSink(nullptr);
         Input::Install();
         UISystem::Install();
@@ -113,12 +103,7 @@ class RegistrationFlows : public ::testing::Test {
     }
     void StopApp() {
         Engine::RemoveHook(hook);
-        Engine::Reset();
-        SceneManager::ClearScenes();
-        kits::Kits::Stop();
-        PlayerPrefs::Close();
-        files::SetPersistentDataPath("");
-        CredentialStore::SetFolder("");
+        data->Close();
     }
     void Restart() {
         StopApp();
@@ -228,6 +213,7 @@ class RegistrationFlows : public ::testing::Test {
     }
 
     testing::LocalService service;
+    std::unique_ptr<testing::DataFolder> data;
     std::string dir;
     std::vector<std::string> log;
     // Texts that must never reach the log: the Authorization value, the passwords typed, the
