@@ -8,6 +8,7 @@
 #include "screens/registration/ResetPasswordHandler.h"
 #include "screens/registration/SignInHandler.h"
 #include "screens/registration/SignUpHandler.h"
+#include "services/ui/PasswordShowHandler.h"
 #include "services/ui/UiKit.h"
 
 namespace kq::regscene {
@@ -117,6 +118,15 @@ SignInHandler* BuildSignInPanel(Transform* parent, RegistrationHandler* hub) {
     h->emailErrorText = FieldError("SignInEmailError", p, 470);
     h->loginPasswordIF = Input("SignInPassword", p, true, Spot::At(kCentre, {0, 370}, {860, 130}));
     h->passwordErrorText = FieldError("SignInPasswordError", p, 280);
+    // The eye at the field's end shows or masks the password (closed while masked).
+    Image* eye = Fill("SignInPasswordEye", h->loginPasswordIF->transform(), Color::white(),
+                      Spot::At({1, 0.5f}, {-62, 0}, {84, 84}));
+    eye->sprite = Sprites::Load("ui/eye_closed");
+    auto* eyeHandler = h->loginPasswordIF->gameObject()->AddComponent<PasswordShowHandler>();
+    eyeHandler->eye = eye;
+    Button* eyeButton = eye->gameObject()->AddComponent<Button>();
+    eyeButton->targetGraphic = eye;
+    Bind(eyeButton, eyeHandler, &PasswordShowHandler::ClickToEye);
     Toggle* remember = Check("RememberToggle", p, Spot::At(kCentre, {-210, 190}, {440, 80}));
     h->rememberToggle = remember;
     h->rememberMeText = CheckLabel(remember);

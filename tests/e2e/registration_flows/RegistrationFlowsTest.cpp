@@ -23,11 +23,14 @@
 #include "engine/net/HttpClient.h"
 #include "engine/net/Reachability.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Sprite.h"
 #include "engine/store/CredentialStore.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/testing/ScriptDriver.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "screens/registration/LanguageSelectionBtn.h"
 #include "screens/registration/LegalPages.h"
@@ -292,6 +295,19 @@ TEST_F(RegistrationFlows, RefusalWithoutFieldMessagesStillSaysSomething) {
          "expect-text SignInEmailError \"Oops!\"", "expect-text SignInPasswordError \"\""}));
     secrets.push_back("whatever-1");
     EXPECT_FALSE(LoadingShown());
+    // The eye shows the password and masks it again, its picture following.
+    auto* field = ScriptDriver::FindObject("SignInPassword", true)->GetComponent<InputField>();
+    auto* eye = ScriptDriver::FindObject("SignInPasswordEye", true)->GetComponent<Image>();
+    ASSERT_TRUE(field && eye);
+    EXPECT_EQ(eye->sprite, Sprites::Load("ui/eye_closed"));
+    ASSERT_TRUE(ScriptDriverRun({"tap SignInPasswordEye", "frames 1"}));
+    EXPECT_EQ(field->contentType(), InputField::ContentType::Standard);
+    EXPECT_EQ(field->textComponent->text(), "whatever-1");
+    EXPECT_EQ(eye->sprite, Sprites::Load("ui/eye_open"));
+    ASSERT_TRUE(ScriptDriverRun({"tap SignInPasswordEye", "frames 1"}));
+    EXPECT_EQ(field->contentType(), InputField::ContentType::Password);
+    EXPECT_EQ(field->textComponent->text(), "**********");
+    EXPECT_EQ(eye->sprite, Sprites::Load("ui/eye_closed"));
 }
 
 TEST_F(RegistrationFlows, SocialSignInSendsTheProvidersIdentity) {
