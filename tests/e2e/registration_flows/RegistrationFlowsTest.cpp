@@ -452,33 +452,42 @@ TEST_F(RegistrationFlows, PasswordResetShowsOnlyWhatTheServiceConfirmed) {
 }
 
 TEST_F(RegistrationFlows, FieldMessagesShakeAboutTheirOwnPlaceAndStayThere) {
-    StoreLanguage(1, "ltr");
-    Restart();
     auto place = [](const char* name) {
         GameObject* label = GameObject::Find(name);
         EXPECT_NE(label, nullptr) << name;
         return label ? label->transform()->position() : Vector3{};
     };
-    ASSERT_TRUE(ScriptDriverRun({"wait-until-scene 0-Registration 10",
-                                 "wait-until-active FirstSignInScreen 5", "wait 0.7",
-                                 "tap HubSignIn", "wait-until-active SignInPanel 5", "wait 0.5"}));
-    const Vector3 signIn = place("SignInEmailError");
-    for (int shake = 0; shake < 2; ++shake) {
-        ASSERT_TRUE(
-            ScriptDriverRun({"tap SignInButton", "wait 0.05", "tap SignInButton", "wait 1"}));
-        EXPECT_EQ(place("SignInEmailError"), signIn) << "sign-in, shake " << shake;
+    for (int language : {1, 2}) {
+        const std::string lang = language == 2 ? "ar" : "en";
+        SCOPED_TRACE(lang);
+        StoreLanguage(language, language == 2 ? "rtl" : "ltr");
+        Restart();
+        ASSERT_TRUE(ScriptDriverRun(
+            {"wait-until-scene 0-Registration 10", "wait-until-active FirstSignInScreen 5",
+             "wait 0.7", "tap HubSignIn", "wait-until-active SignInPanel 5", "wait 0.5"}));
+        const Vector3 signIn = place("SignInEmailError");
+        for (int shake = 0; shake < 2; ++shake) {
+            ASSERT_TRUE(
+                ScriptDriverRun({"tap SignInButton", "wait 0.05", "tap SignInButton", "wait 1"}));
+            EXPECT_EQ(place("SignInEmailError"), signIn) << "sign-in, shake " << shake;
+        }
+        ASSERT_TRUE(ScriptDriverRun(
+            {"tap ForgotPassword", "wait-until-active ResetPasswordPanel 5", "wait 0.5"}));
+        const Vector3 reset = place("ResetEmailError");
+        // The local check's message, then the service's refusal of an address it cannot use.
+        for (const char* typed : {"", "rita@localhost"}) {
+            ASSERT_TRUE(ScriptDriverRun({std::string("type ResetEmail \"") + typed + "\"",
+                                         "tap ResetSend", "wait 0.05", "tap ResetSend", "wait 1"}));
+            auto* message = GameObject::Find("ResetEmailError")->GetComponent<Text>();
+            EXPECT_FALSE(message->text().empty()) << typed;
+            EXPECT_EQ(place("ResetEmailError"), reset) << typed;
+            // The message is under its field, where a person can read it.
+            EXPECT_NEAR(place("ResetEmailError").x, place("ResetEmail").x, 1.0f);
+            ASSERT_TRUE(ScriptDriverRun(
+                {"screenshot reset_message_" + lang + (*typed ? "_refused" : "") + ".png"}));
+        }
+        EXPECT_NEAR(place("SignInEmailError").x, place("SignInEmail").x, 1.0f);
     }
-    ASSERT_TRUE(ScriptDriverRun(
-        {"tap ForgotPassword", "wait-until-active ResetPasswordPanel 5", "wait 0.5"}));
-    const Vector3 reset = place("ResetEmailError");
-    ASSERT_TRUE(
-        ScriptDriverRun({"tap ResetSend", "wait 0.05", "tap ResetSend", "wait 1",
-                         "expect-text ResetEmailError \"Please enter your e-mail address\""}));
-    EXPECT_EQ(place("ResetEmailError"), reset);
-    // The message is under its field, where a person can read it.
-    EXPECT_NEAR(place("ResetEmailError").x, place("ResetEmail").x, 1.0f);
-    EXPECT_NEAR(place("SignInEmailError").x, place("SignInEmail").x, 1.0f);
-    ASSERT_TRUE(ScriptDriverRun({"screenshot reset_message.png"}));
 }
 
 TEST_F(RegistrationFlows, TheCountryStepsLinksOpenTheLegalPagesWithTheServicesTexts) {
