@@ -70,11 +70,11 @@ Routine GamesTranslationManager::GameVersionCheck(std::string gameTranslationPP,
         Debug::Log("game text version check failed: " + response.error);
         co_return;
     }
-    VersionCheck version;
-    if (!json::FromJson(response.body, version) || version.status != "success") co_return;
+    std::optional<VersionCheck> version = ReadSuccessAnswer<VersionCheck>(response.body);
+    if (!version) co_return;
     // Awaited, not started on this persistent manager: the download stays in the routine of the
     // scene that asked for it and ends with that scene.
-    if (PlayerPrefs::GetInt(gameTranslationPP + "Ver", 0) != version.version)
+    if (PlayerPrefs::GetInt(gameTranslationPP + "Ver", 0) != version->version)
         co_await GameTranslation(gameTranslationPP, game_id, gameDataFetching);
 }
 

@@ -10,10 +10,10 @@
 #include "engine/ui/UIFactory.h"
 #include "framework/GameShell.h"
 #include "framework/KivoScoringSystem.h"
+#include "framework/LevelLoadingHandler.h"
 #include "framework/Timer.h"
 #include "games/puzzles/sliding_blocks/GameControllerUM.h"
 #include "games/puzzles/sliding_blocks/GameStarterUM.h"
-#include "games/puzzles/sliding_blocks/LevelLoadingUM.h"
 #include "games/puzzles/sliding_blocks/MainMenuHandlerUM.h"
 #include "games/puzzles/sliding_blocks/SlidingPictures.h"
 #include "games/puzzles/sliding_blocks/TutorialUM.h"
@@ -42,21 +42,24 @@ void WorldSprite(const std::string& name, const SpritePtr& sprite, Vector3 posit
 }
 
 // The demo's three rectangles on the start panel: created before the play's objects.
-void BuildDemo(Transform* startPanel) {
-    RectTransform* area = ui::CreateRect("SlidingDemo", startPanel, {720, 720}, {0, -20});
-    ui::CreateImage(area, "DemoBoard", Color::white(), {720, 720}, {},
-                    sliding::pictures::DemoBoard());
-    Image* b1 = ui::CreateImage(area, "block_1", Color::white(), {240, 110}, {-230, 60},
-                                sliding::pictures::DemoBlock(true, false));
-    Image* b2 = ui::CreateImage(area, "block_2", Color::white(), {110, 240}, {271, 180},
-                                sliding::pictures::DemoBlock(false, false));
-    Image* b3 = ui::CreateImage(area, "block_3", Color::white(), {110, 240}, {127, 60},
-                                sliding::pictures::DemoBlock(false, true));
-    for (Image* i : {b1, b2, b3}) i->raycastTarget = false;
+void BuildDemo(Transform* startArea) {
+    // A small board in the panel's lower right, clear of its labels and buttons.
+    RectTransform* area = ui::CreateRect("SlidingDemo", startArea, {720, 720}, {360, -740});
+    area->set_localScale({0.42f, 0.42f, 1});
+    ui::CreateImage(area, "DemoBoard", Color::white(), {720, 720}, {}, sliding::pictures::Board())
+        ->raycastTarget = false;
+    // Vertical pieces are the horizontal picture turned a quarter.
+    auto piece = [&](const std::string& name, bool vertical, bool player, Vector2 at) {
+        Image* i = ui::CreateImage(area, name, Color::white(), {226, 113}, at,
+                                   sliding::pictures::Block(player));
+        i->raycastTarget = false;
+        if (vertical) i->transform()->set_localEulerAngles({0, 0, 90});
+        return static_cast<RectTransform*>(i->transform());
+    };
     auto* demo = area->gameObject()->AddComponent<MainMenuHandlerUM>();
-    demo->block_1 = Ref<RectTransform>(static_cast<RectTransform*>(b1->transform()));
-    demo->block_2 = Ref<RectTransform>(static_cast<RectTransform*>(b2->transform()));
-    demo->block_3 = Ref<RectTransform>(static_cast<RectTransform*>(b3->transform()));
+    demo->block_1 = Ref<RectTransform>(piece("block_1", false, true, {-230, 60}));
+    demo->block_2 = Ref<RectTransform>(piece("block_2", true, false, {271, 180}));
+    demo->block_3 = Ref<RectTransform>(piece("block_3", true, false, {127, 60}));
 }
 
 }  // namespace
@@ -73,21 +76,21 @@ void BuildSlidingBlocksScene() {
     options.clockMinutes = 1;  // set per level by the game
     options.clockSeconds = 31;
     options.background = {0.96f, 0.9f, 0.78f, 1};
-    GameShell shell = BuildGameShell(options);
     // No last level: the service keeps levels up to 1000.
-    shell.scorer->gameTotalLevels = 1000;
+    options.gameTotalLevels = 1000;
+    GameShell shell = BuildGameShell(options);
     Transform* area = shell.playArea;
 
-    if (Transform* start = shell.canvas->transform()->Find("MainMenu")) BuildDemo(start);
+    BuildDemo(shell.startArea);
 
     // The board: frame, exit, grid under the blocks.
     GameObject* controllerObject = GameObject::Create("GameControllerUM");
     auto* c = controllerObject->AddComponent<GameControllerUM>();
     const float cell = c->boxSize / 100.0f;
-    WorldSprite("BoardFrame", sliding::pictures::BoardFrame(),
+    WorldSprite("BoardFrame", sliding::pictures::Board(),
                 {c->LeftTopPos.x + 3 * cell, c->LeftTopPos.y - 3 * cell, 2}, -2);
     WorldSprite("BoardExit", sliding::pictures::Exit(),
-                {c->LeftTopPos.x + 6 * cell + 0.12f, c->LeftTopPos.y - 2.5f * cell, 2}, -1);
+                {c->LeftTopPos.x + 6 * cell + 0.32f, c->LeftTopPos.y - 2.5f * cell, 2}, -1);
 
     c->PlayerSprite = sliding::pictures::Block(true);
     c->otherSprite = sliding::pictures::Block(false);
@@ -118,19 +121,16 @@ void BuildSlidingBlocksScene() {
     c->undoBtn = Ref<Button>(undo);
     c->hintBtn = Ref<Button>(hint);
     c->hintBtnImage = Ref<Image>(hint->gameObject()->GetComponent<Image>());
+    Text* price =
+        ui::CreateText(hint->transform(), "HintPriceText", "200", 44, {180, 60}, {0, -52}, kInk);
+    price->alignment = TextAnchor::MiddleCenter;
+    price->raycastTarget = false;
+    c->hintPriceText = Ref<Text>(price);
     undo->set_interactable(false);
 
     // The level splash over the play.
-    Image* splash = ui::CreateImage(shell.canvas->transform(), "LevelLoadingUM",
-                                    {0.96f, 0.9f, 0.78f, 1}, {1080, 1920});
-    ui::Stretch(static_cast<RectTransform*>(splash->transform()));
-    Text* levelText =
-        ui::CreateText(splash->transform(), "LevelNumText", "", 110, {1000, 200}, {0, 80}, kInk);
-    levelText->alignment = TextAnchor::MiddleCenter;
-    auto* loading = splash->gameObject()->AddComponent<LevelLoadingUM>();
-    loading->levelNumText = Ref<Text>(levelText);
+    auto* loading = BuildLevelSplash<LevelLoadingUM>(area, "LevelLoadingUM");
     loading->LoadingTimer = 2.0f;
-    splash->gameObject()->SetActive(false);
     c->levelLoadingUm = Ref<LevelLoadingUM>(loading);
 
     shell.gamePlayPanel->AddComponent<GameStarterUM>();
