@@ -1,10 +1,11 @@
-// The scene table. Add each scene here, in build-index order (the first one starts the app).
+// The scene table, in build-index order (the first one starts the app); the games come from the
+// game table (games/GameTable.h), so a new game never edits this file.
 #include "app/SceneTable.h"
 
 #include "app/Program.h"
 #include "engine/core/SceneManager.h"
 #include "framework/OpenGame.h"
-#include "games/numbers/fish_arithmetic/FishGame.h"
+#include "games/GameTable.h"
 #include "screens/menu/MenuScene.h"
 #include "screens/registration/RegistrationScenes.h"
 
@@ -15,7 +16,7 @@ void RegisterScenes() {
         CurrentOptions().server.empty() ? kDefaultServer : CurrentOptions().server;
     RegistrationScenes::Register();
     SceneManager::AddScene(kq::kGamesMenuScene, kq::BuildGamesMenuScene);
-    RegisterFishArithmetic();
+    RegisterGameScenes();
     openGameAtStart = [](const std::string& id, std::string& error) {
         return OpenGameAtStart(id, CurrentOptions().server, error);
     };

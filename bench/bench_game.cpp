@@ -14,6 +14,7 @@
 #include "framework/KivoScoringSystem.h"
 #include "framework/Timer.h"
 #include "games/numbers/fish_arithmetic/FishGame.h"
+#include "games/numbers/fish_arithmetic/Scene.h"
 #include "services/GlobalScript.h"
 
 namespace {
@@ -35,8 +36,8 @@ void BM_FishFrame(benchmark::State& state) {
     UISystem::Install();
     GlobalScript::gameData.game_id = "1";
     SceneManager::ClearScenes();
-    RegisterFishArithmetic();
-    SceneManager::LoadScene(kFishSceneName);
+    AddGameScene(games::fish_arithmetic());
+    SceneManager::LoadScene(GameSceneName(games::fish_arithmetic()));
     for (int f = 0; f < 240; ++f) Engine::Step(1.0 / 60.0);  // past the count-down
     KivoScoringSystem::instance()->healthIndex = 1 << 20;    // a play that goes on
     Timer::timerBool = false;

@@ -13,6 +13,41 @@ function(kq_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
+# kq_game([SOURCES ...] [DEPS ...]): the game of this folder. Makes the library kq_game_<folder>
+# (every .cpp below the folder unless SOURCES are given) on the framework, and enters the folder's
+# registration, kq::games::<folder>() (framework/GameTable.h), into the game table.
+function(kq_game)
+  cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
+  get_filename_component(game "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
+  if(NOT game MATCHES "^[a-z][a-z0-9_]*$")
+    message(FATAL_ERROR "kq_game: the folder name '${game}' is not a C++ name in lower case")
+  endif()
+  get_property(games GLOBAL PROPERTY KQ_GAMES)
+  if(game IN_LIST games)
+    message(FATAL_ERROR "kq_game: two game folders are named '${game}'")
+  endif()
+  kq_library(kq_game_${game} SOURCES ${ARG_SOURCES} DEPS kq_framework ${ARG_DEPS})
+  set_property(GLOBAL APPEND PROPERTY KQ_GAMES ${game})
+endfunction()
+
+# kq_game_table(): after every game folder, the library kq_games: the generated table of every
+# kq_game() registration, linked to each game's library.
+function(kq_game_table)
+  get_property(games GLOBAL PROPERTY KQ_GAMES)
+  set(kq_game_declarations "")
+  set(kq_game_entries "")
+  set(libs "")
+  foreach(game IN LISTS games)
+    string(APPEND kq_game_declarations "GameRegistration ${game}();\n")
+    string(APPEND kq_game_entries "        games::${game}(),\n")
+    list(APPEND libs kq_game_${game})
+  endforeach()
+  set(generated "${CMAKE_BINARY_DIR}/generated/GameTable.gen.cpp")
+  configure_file("${CMAKE_SOURCE_DIR}/games/GameTable.gen.cpp.in" "${generated}" @ONLY)
+  kq_library(kq_games SOURCES "${CMAKE_SOURCE_DIR}/games/GameTable.cpp" "${generated}"
+    DEPS kq_framework ${libs})
+endfunction()
+
 # kq_test(NAME SOURCES ... DEPS ... [SERIAL]): a GoogleTest executable whose cases ctest lists one
 # by one; SERIAL cases run while no other test runs (load tests that measure the machine).
 function(kq_test name)

@@ -175,10 +175,4 @@ class RandomNumberAssignment : public Behaviour, public fish::ProblemState {
     void NumberSelection();
 };
 
-// Builds the fish game's scene ("1-FishArithmetic").
-void BuildFishArithmeticScene();
-// Adds the scene to the scene table.
-void RegisterFishArithmetic();
-inline constexpr const char* kFishSceneName = "1-FishArithmetic";
-
 }  // namespace kq

@@ -14,6 +14,7 @@
 #include "framework/KivoScoringSystem.h"
 #include "framework/Timer.h"
 #include "games/numbers/fish_arithmetic/FishGame.h"
+#include "games/numbers/fish_arithmetic/Scene.h"
 
 namespace kq {
 
@@ -277,8 +278,8 @@ void BuildFishArithmeticScene() {
     starter->gamePlayPanel = shell.gamePlayPanel;
 }
 
-void RegisterFishArithmetic() {
-    SceneManager::AddScene(kFishSceneName, BuildFishArithmeticScene);
+GameRegistration games::fish_arithmetic() {
+    return {1, BuildFishArithmeticScene};
 }
 
 }  // namespace kq

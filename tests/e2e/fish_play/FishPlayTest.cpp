@@ -1,9 +1,9 @@
 // One whole play of fish arithmetic against the real local service: a user signed up by the
 // fixture, the game opened as --open-game does, driven through the script driver's taps on the
 // headless renderer. The answers are read off the balloons, as a player reads them.
-#include "BuildPaths.h"
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include "BuildPaths.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -28,6 +28,7 @@
 #include "framework/KivoScoringSystem.h"
 #include "framework/OpenGame.h"
 #include "games/numbers/fish_arithmetic/FishGame.h"
+#include "games/numbers/fish_arithmetic/Scene.h"
 #include "services/GamesTranslationManager.h"
 #include "services/GlobalScript.h"
 #include "tests/testservice/Client.h"
@@ -71,7 +72,7 @@ class FishPlay : public ::testing::Test {
         netHook = Engine::AddHook(FramePhase::Input, [] { HttpClient::Main().Poll(); });
         SceneManager::ClearScenes();
         SceneManager::AddScene("0-GamesMenu", [] { GameObject::Create("GamesMenuStandIn"); });
-        RegisterFishArithmetic();
+        AddGameScene(games::fish_arithmetic());
         driver.outputDir = ScreenshotDir();
     }
     void TearDown() override {
@@ -132,7 +133,7 @@ class FishPlay : public ::testing::Test {
     void Open() {
         std::string error;
         ASSERT_TRUE(OpenGameAtStart("1", service.BaseUrl(), error)) << error;
-        Run("wait-until-scene 1-FishArithmetic 10");
+        Run("wait-until-scene " + GameSceneName(games::fish_arithmetic()) + " 10");
     }
     // A balloon on screen whose answer the keypad can type (a non-negative one).
     int TypeableSlot() {

@@ -14,6 +14,7 @@
 #include "framework/GamePlayUIController.h"
 #include "framework/KivoScoringSystem.h"
 #include "games/numbers/fish_arithmetic/FishGame.h"
+#include "games/numbers/fish_arithmetic/Scene.h"
 #include "services/GlobalScript.h"
 
 #include <filesystem>
@@ -39,8 +40,8 @@ class FishScene : public ::testing::Test {
         GlobalScript::gameData.game_id = "1";
         GamePlayUIController::tutorialBool = false;
         SceneManager::ClearScenes();
-        RegisterFishArithmetic();
-        SceneManager::LoadScene("1-FishArithmetic");
+        AddGameScene(games::fish_arithmetic());
+        SceneManager::LoadScene(GameSceneName(games::fish_arithmetic()));
         // No REST client: the shell starts at once; then the three-second count-down.
         Step(3.2);
         ASSERT_TRUE(GameObject::Find("GamePlayPanel"));
@@ -185,8 +186,8 @@ TEST(FishTutorial, TwoTypedAnswersEndOnTheTutorialEndPanel) {
     GlobalScript::gameData.game_id = "1";
     GamePlayUIController::tutorialBool = false;
     SceneManager::ClearScenes();
-    RegisterFishArithmetic();
-    SceneManager::LoadScene("1-FishArithmetic");
+    AddGameScene(games::fish_arithmetic());
+    SceneManager::LoadScene(GameSceneName(games::fish_arithmetic()));
     auto step = [](double s) {
         for (int f = 0; f < int(s * 60 + 0.5); ++f) Engine::Step(1.0 / 60.0);
     };
