@@ -4,7 +4,7 @@
 //
 // Commands (NAME is an object name or a /path/from/root; quote arguments that hold blanks):
 //   wait SECONDS | frames N | tap NAME | tap-text "TEXT" | type NAME "TEXT"
-//   key back|enter|left|right|up|down|backspace|tab | drag NAME DX DY SECONDS | offline on|off
+//   key back|enter|left|right|up|down|backspace|tab | drag NAME DX DY SECONDS | offline on|off | focus on|off
 //   expect-scene NAME | expect-active NAME | expect-text NAME "TEXT"
 //   wait-until-scene NAME SECONDS | wait-until-active NAME SECONDS
 //   screenshot FILE.png | dump FILE.json
