@@ -13,7 +13,8 @@
 #include "framework/GamePlayUIController.h"
 #include "framework/KivoScoringSystem.h"
 #include "framework/Timer.h"
-#include "games/numbers/fish_arithmetic/FishGame.h"
+#include "games/numbers/fish_arithmetic/FishGameManager.h"
+#include "games/numbers/fish_arithmetic/RandomNumberAssignment.h"
 #include "games/numbers/fish_arithmetic/Scene.h"
 #include "services/GlobalScript.h"
 

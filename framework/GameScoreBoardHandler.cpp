@@ -10,13 +10,11 @@
 #include "framework/GamePlayUIController.h"
 #include "framework/KivoScoringSystem.h"
 #include "framework/ScoreTable.h"
+#include "services/AdsManager.h"
 #include "services/ApiHandler.h"
 #include "services/GamesTranslationManager.h"
 #include "services/GlobalScript.h"
 #include "services/ui/CommanResources.h"
-#ifdef KQ_HAVE_ADS_MANAGER
-#include "screens/menu/AdsManager.h"
-#endif
 
 namespace kq {
 
@@ -142,13 +140,9 @@ void GameScoreBoardHandler::ShowAd(std::function<void()> continuation) {
     std::function<void()> then = continuation ? std::move(continuation) : [] {};
     if ((type == "unity" || type == "admob") && showAd) {
         showAd(type, then);
-    }
-#ifdef KQ_HAVE_ADS_MANAGER
-    else if (AdsManager* ads = AdsManager::instance()) {
+    } else if (AdsManager* ads = AdsManager::instance()) {
         ads->ShowAdOfType(type, then);  // runs `then` at once for other kinds
-    }
-#endif
-    else {
+    } else {
         then();
     }
     if (ApiHandler* api = ApiHandler::Instance()) api->ApiAdsSelection();

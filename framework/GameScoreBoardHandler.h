@@ -39,7 +39,7 @@ class GameScoreBoardHandler : public Behaviour {
     bool adDisplayed = false;
 
     // Tests' way in: shows an advertisement of the type and runs the continuation once it closes.
-    // Unset: the games menu's ads manager shows it; without one the continuation runs at once.
+    // Unset: the ads manager shows it; without one the continuation runs at once.
     static inline std::function<void(const std::string& adType, std::function<void()>)> showAd;
 
     void Start() override;

@@ -225,9 +225,11 @@ GameShell BuildGameShell(const GameShellOptions& o) {
                                      {0, 160.0f - 140.0f * float(i)});
         PointData p;
         p.scoreBg = row;
-        p.numberText = Label(row->transform(), "Rank", "", 52, {140, 110}, {-310, 0}, kInk);
-        p.scoreText = Label(row->transform(), "Score", "-", 56, {360, 110}, {0, 0}, kInk);
-        p.ptsText = Label(row->transform(), "Points", "", 40, {200, 110}, {280, 0}, kInk);
+        // Names unique in the scene, so that scripts and tests can name each row's labels.
+        const std::string n = std::to_string(i);
+        p.numberText = Label(row->transform(), "Rank" + n, "", 52, {140, 110}, {-310, 0}, kInk);
+        p.scoreText = Label(row->transform(), "Score" + n, "-", 56, {360, 110}, {0, 0}, kInk);
+        p.ptsText = Label(row->transform(), "Points" + n, "", 40, {200, 110}, {280, 0}, kInk);
         board->pointDatas.push_back(p);
         board->finalScreenElements.push_back(row->gameObject());
     }

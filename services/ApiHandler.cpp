@@ -11,6 +11,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "services/FirebaseHandler.h"
 #include "services/GlobalScript.h"
+#include "services/OverlayLogic.h"
 #include "services/SoundPause.h"
 
 namespace kq {
@@ -111,7 +112,8 @@ void ApiHandler::ApiCallingDone(const HttpOperation& request, const ApiCallback&
     }
     if (!callback) return;
     if (response.connectionError) {
-        callback(false, response.error);
+        // The transport's words ("transfer closed with 64 bytes remaining") are logged above.
+        callback(false, NoConnectionText());
     } else {
         callback(true, response.body);
     }
@@ -279,10 +281,14 @@ Routine ApiHandler::AdsSelection() {
     std::shared_ptr<HttpOperation> op = HttpClient::Main().Send(std::move(request));
     co_await op;
     ApiCallingDone(*op, nullptr);
-    if (IsTransportFailure(*op) || !json::IsJsonObject(op->response().body)) co_return;
-    AdsType ads;
-    json::FromJson(op->response().body, ads);
-    GlobalScript::adType = ads.ad_type;
+    if (IsTransportFailure(*op)) co_return;
+    // Field by field: a status of another type must not wipe the kind; without a text kind the
+    // previous one stays.
+    json::Dictionary ads;
+    if (!json::IsJsonObject(op->response().body) || !json::ReadDictionary(op->response().body, ads))
+        co_return;
+    auto kind = ads.find("ad_type");
+    if (kind != ads.end() && kind->second.IsText()) GlobalScript::adType = kind->second.AsText();
 }
 
 Routine ApiHandler::UserDeviceInfoUpload() {

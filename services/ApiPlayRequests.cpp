@@ -11,6 +11,7 @@
 #include "services/GamesTranslationManager.h"
 #include "services/GlobalScript.h"
 #include "services/Overlay.h"
+#include "services/OverlayLogic.h"
 
 namespace kq {
 namespace {
@@ -56,7 +57,7 @@ Routine ApiHandler::UserGameInfo(int gameID, Ref<GameObject> currentGameMM, Labe
     if (response.connectionError) {
         // The game still starts, from its stored values; the box tells why the server's are not in.
         Debug::Log("Error While Sending: " + response.error);
-        Overlay::ShowError("ERROR", response.error);
+        Overlay::ShowError("ERROR", NoConnectionText());
     } else {
         Debug::Log("user-game-info answered " + std::to_string(response.status) + ": " +
                    response.body);

@@ -8,6 +8,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "services/ApiHandler.h"
 #include "services/GlobalScript.h"
+#include "services/OverlayLogic.h"
 #include "services/SuccessAnswer.h"
 #include "services/records/TextRecords.h"
 
@@ -17,7 +18,13 @@ std::optional<AppTranslation> ReadGoodAppTexts(const std::string& body, std::str
     return ReadSuccessAnswer<AppTranslation>(body, why);
 }
 
+int CommanMethods::CacheLanguage() {
+    return PlayerPrefs::GetInt(kCacheLanguageKey, 0);
+}
+
 std::optional<AppTranslation> CommanMethods::ReadCache(const std::string& fileName) {
+    // Texts of another language are no texts for this one, whatever their version.
+    if (CacheLanguage() == 0 || CacheLanguage() != GlobalScript::LanguageInd()) return std::nullopt;
     std::optional<std::string> text = files::ReadFile(GlobalScript::GetFilePath(fileName));
     if (!text || text->empty()) return std::nullopt;
     return ReadGoodAppTexts(*text);
@@ -40,10 +47,12 @@ void FallBackToCache(const std::string& fileName, TranslationCallback callBack,
     Call(callBack, false, message);
 }
 
-// The message for the error box: a JSON body as it is (the box shows its "message"), else text.
+// The message for the error box: a JSON body as it is (the box shows its "message"), else the
+// app's own words; the detail goes to the log.
 std::string FailureMessage(const std::string& body, const std::string& why) {
+    Debug::LogWarning("screen texts: " + why);
     if (json::IsJsonObject(body)) return body;
-    return "The texts could not be loaded (" + why + ")";
+    return ServerErrorText();
 }
 
 ApiHandler* Api(const TranslationCallback& callBack) {
@@ -89,10 +98,13 @@ void CommanMethods::CheckAppTranslation(const std::string& fileName, Translation
             FallBackToCache(fileName, callBack, FailureMessage(body, why));
             return;
         }
+        // The language goes with the file: until both are written the old pair stands no more.
+        PlayerPrefs::DeleteKey(kCacheLanguageKey);
         if (!files::WriteFileAtomic(GlobalScript::GetFilePath(fileName), body)) {
             Call(callBack, false, "The texts could not be saved on this device");
             return;
         }
+        PlayerPrefs::SetInt(kCacheLanguageKey, GlobalScript::LanguageInd());
         TranslationFile(callBack, fileName);
     });
 }
@@ -102,9 +114,13 @@ void CommanMethods::TranslationFile(TranslationCallback callBack, const std::str
     std::optional<std::string> text = files::ReadFile(path);
     std::string why = "empty cache";
     std::optional<AppTranslation> texts;
-    if (text && !text->empty()) texts = ReadGoodAppTexts(*text, &why);
+    if (CacheLanguage() != GlobalScript::LanguageInd())
+        why = "the cache holds the texts of language " + std::to_string(CacheLanguage());
+    else if (text && !text->empty())
+        texts = ReadGoodAppTexts(*text, &why);
     if (!texts) {
-        Call(callBack, false, "The texts could not be read (" + why + ")");
+        Debug::LogWarning("screen texts could not be read: " + why);
+        Call(callBack, false, ServerErrorText());
         return;
     }
     Debug::Log("updatedTranslation => " + text->substr(0, 200));
@@ -126,6 +142,31 @@ void CommanMethods::TranslationFile(TranslationCallback callBack, const std::str
         }
         GlobalScript::countries = std::move(countries);
         Call(callBack, true, "");
+    });
+}
+
+}  // namespace kq
+
+namespace kq {
+
+void CommanMethods::ChangeLanguage(int languageInd, const std::string& languageDir,
+                                   const std::string& fileName, TranslationCallback callBack) {
+    const int oldInd = GlobalScript::LanguageInd();
+    const std::string oldDir = GlobalScript::languageDir();
+    std::optional<AppTranslation> oldTexts = GlobalScript::app_Translation;
+    std::optional<AvailableKivoCountries> oldCountries = GlobalScript::countries;
+    GlobalScript::SetLanguageInd(languageInd);
+    GlobalScript::SetLanguageDir(languageDir);
+    CheckAppTranslation(fileName, [=](bool ok, const std::string& message) {
+        if (!ok) {
+            // The app stays in the language it was in, with that language's texts in memory; the
+            // cache may already hold the new language's, and says so.
+            GlobalScript::SetLanguageInd(oldInd);
+            GlobalScript::SetLanguageDir(oldDir);
+            GlobalScript::app_Translation = oldTexts;
+            GlobalScript::countries = oldCountries;
+        }
+        Call(callBack, ok, message);
     });
 }
 

@@ -24,8 +24,18 @@ class CommanMethods {
     // Parses the cache file, stores its version and fetches the countries.
     static void TranslationFile(TranslationCallback callBack, const std::string& fileName);
 
-    // The screen texts in the cache file when it holds a good record; nothing otherwise.
+    // The settings' language change: stores the new language, downloads its texts and, when that
+    // fails, puts the previous language (setting, direction, texts in memory) back before the
+    // callback reports (false, message).
+    static void ChangeLanguage(int languageInd, const std::string& languageDir,
+                               const std::string& fileName, TranslationCallback callBack);
+
+    // The screen texts in the cache file when it holds a good record of the chosen language;
+    // nothing otherwise.
     static std::optional<AppTranslation> ReadCache(const std::string& fileName);
+    // The language number whose texts the cache file holds ("appTransLang"; 0 when unknown).
+    static int CacheLanguage();
+    static constexpr const char* kCacheLanguageKey = "appTransLang";
 };
 
 // The texts in a body when it is a screen-text record with status "success".

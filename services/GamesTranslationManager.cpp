@@ -10,6 +10,7 @@
 #include "services/ApiHandler.h"
 #include "services/GlobalScript.h"
 #include "services/Overlay.h"
+#include "services/OverlayLogic.h"
 #include "services/SuccessAnswer.h"
 #include "services/records/TextRecords.h"
 
@@ -85,7 +86,8 @@ Routine GamesTranslationManager::GameTranslation(std::string gameTranslationPP, 
     co_await op;
     const HttpResponse& response = op->response();
     if (response.connectionError) {
-        ReportFailure(path, gameTranslationPP, gameDataFetching, response.error);
+        ReportFailure(path, gameTranslationPP, gameDataFetching, response.error,
+                      NoConnectionText());
         co_return;
     }
     Debug::Log("game texts answered " + std::to_string(response.status) + ": " +
@@ -94,7 +96,7 @@ Routine GamesTranslationManager::GameTranslation(std::string gameTranslationPP, 
     if (!response.isHttpSuccess() || !ReadGoodGameTexts(response.body, &why)) {
         if (why.empty()) why = "HTTP " + std::to_string(response.status);
         ReportFailure(path, gameTranslationPP, gameDataFetching,
-                      "The game texts could not be loaded (" + why + ")");
+                      "The game texts could not be loaded (" + why + ")", ServerErrorText());
         co_return;
     }
     // Atomic: a reader sees the old texts or the new ones, never a torn file.
@@ -127,8 +129,8 @@ bool GamesTranslationManager::TranslationFile(const std::string& transFileUrl,
 void GamesTranslationManager::ReportFailure(const std::string& path,
                                             const std::string& gameTranslationPP,
                                             const GamesDataFetching& gameDataFetching,
-                                            const std::string& message) {
-    Debug::LogWarning("game texts: " + message);
+                                            const std::string& detail, const std::string& shown) {
+    Debug::LogWarning("game texts: " + detail);
     // Texts of this game are already in (the other routine won): nothing to repair.
     if (gameTranslationDone) return;
     // The last good texts of this game, possibly of an earlier version, are better than none.
@@ -136,7 +138,7 @@ void GamesTranslationManager::ReportFailure(const std::string& path,
     if (!game_Translation) game_Translation = GamesTransData{};
     gameTranslationFailed = true;
     gameTranslationDone = true;  // the game start goes on; the box says why the texts are missing
-    Overlay::ShowError("ERROR", message);
+    Overlay::ShowError("ERROR", shown);
 }
 
 }  // namespace kq

@@ -44,7 +44,8 @@ class GamesTranslationManager : public Behaviour {
 
   private:
     void ReportFailure(const std::string& path, const std::string& gameTranslationPP,
-                       const GamesDataFetching& gameDataFetching, const std::string& message);
+                       const GamesDataFetching& gameDataFetching, const std::string& detail,
+                       const std::string& shown);
     static inline Ref<GamesTranslationManager> instance_;
 };
 

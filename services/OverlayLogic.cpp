@@ -10,7 +10,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "services/GlobalScript.h"
 #include "services/SoundPause.h"
-#include "services/records/AccountRecords.h"
+#include "services/records/AppTranslation.h"
 
 namespace kq {
 
@@ -47,10 +47,36 @@ std::string AspectRatioClass(float ratio) {
 }
 
 std::string ErrorBoxMessage(const std::string& msg) {
-    if (!json::IsJsonObject(msg)) return msg;
-    ErrorData error;
-    if (!json::FromJson(msg, error)) return "";
-    return error.message;
+    json::Dictionary body;
+    if (!json::IsJsonObject(msg) || !json::ReadDictionary(msg, body)) return msg;
+    for (const char* key : {"message", "statusMessage"}) {
+        auto field = body.find(key);
+        if (field != body.end() && field->second.IsText() && !field->second.AsText().empty())
+            return field->second.AsText();
+    }
+    return ServerErrorText();
+}
+
+namespace {
+bool ArabicScreens() {
+    return GlobalScript::languageDir() == "rtl";
+}
+}  // namespace
+
+std::string NoConnectionText() {
+    if (const auto& texts = GlobalScript::app_Translation) {
+        const ExitPanels& exit = texts->RegisterationPanels.ExitPanels;
+        if (!exit.noInternetText.empty())
+            return exit.noInternetText2.empty() ? exit.noInternetText
+                                                : exit.noInternetText + ". " + exit.noInternetText2;
+    }
+    if (ArabicScreens()) return "تعذر الاتصال بالخادم. تحقق من اتصالك وحاول مرة أخرى.";
+    return "No connection to the server. Please check your connection and try again.";
+}
+
+std::string ServerErrorText() {
+    if (ArabicScreens()) return "حدث خطأ في الخادم. يرجى المحاولة لاحقًا.";
+    return "Something went wrong on the server. Please try again later.";
 }
 
 }  // namespace kq

@@ -18,7 +18,15 @@ bool CanvasShouldShrink(int screenWidth, int screenHeight);
 // "19.5:9", "16:9", "5:3", "16:10", "3:2" or "4:3 or other", for the log.
 std::string AspectRatioClass(float ratio);
 
-// The error box's message: the "message" of a JSON object, else the text unchanged.
+// The error box's message. A JSON object gives its "message" (else its "statusMessage") when that
+// is a text, read field by field so that a status of another type does not hide it; an object
+// with neither gives ServerErrorText(). Any other text is shown unchanged (the screens' own).
 std::string ErrorBoxMessage(const std::string& msg);
+
+// The app's own words for a failed request, in the app's language: a request that could not
+// reach the service, and an answer that cannot be shown to a person. The transport's or the
+// server's detail goes to the log, never on screen.
+std::string NoConnectionText();
+std::string ServerErrorText();
 
 }  // namespace kq

@@ -34,7 +34,7 @@ namespace kq {
 namespace {
 struct Spec {
     const char* name;
-    int minArgs, maxArgs;
+    int minArgs, maxArgs;  // maxArgs -1: any number
 };
 constexpr Spec kCommands[] = {
     {"wait", 1, 1},
@@ -44,6 +44,10 @@ constexpr Spec kCommands[] = {
     {"type", 2, 2},
     {"key", 1, 1},
     {"drag", 4, 4},
+    {"drag-path", 3, -1},
+    {"drag-to", 3, 3},
+    {"press", 1, 1},
+    {"release", 0, 0},
     {"offline", 1, 1},
     {"focus", 1, 1},
     {"expect-scene", 1, 1},
@@ -152,10 +156,11 @@ bool ScriptDriver::Parse(const std::string& line, int number, ScriptCommand& out
     for (const Spec& s : kCommands) {
         if (out.args[0] != s.name) continue;
         int n = int(out.args.size()) - 1;
-        if (n < s.minArgs || n > s.maxArgs) {
+        if (n < s.minArgs || (s.maxArgs >= 0 && n > s.maxArgs)) {
             error_ = scriptName + " line " + std::to_string(number) + ": `" + line +
-                     "`: " + s.name + " takes " + std::to_string(s.minArgs) + " argument" +
-                     (s.minArgs == 1 ? "" : "s") + ", found " + std::to_string(n);
+                     "`: " + s.name + " takes " + (s.maxArgs < 0 ? "at least " : "") +
+                     std::to_string(s.minArgs) + " argument" + (s.minArgs == 1 ? "" : "s") +
+                     ", found " + std::to_string(n);
             return false;
         }
         return true;
@@ -224,6 +229,15 @@ GameObject* ScriptDriver::FindObject(const std::string& name, bool includeInacti
     });
     if (found) return found;
     return includeInactive ? inactive : nullptr;
+}
+
+std::vector<std::string> ScriptDriver::ActivePathsNamed(const std::string& name) {
+    std::vector<std::string> paths;
+    if (name.find('/') != std::string::npos) return paths;
+    ForEachObject([&](GameObject* go) {
+        if (go->name == name && go->activeInHierarchy()) paths.push_back(PathOf(go));
+    });
+    return paths;
 }
 
 std::vector<std::string> ScriptDriver::NearestNames(const std::string& name, size_t count) {
@@ -319,6 +333,62 @@ bool ScriptDriver::Fail(const ScriptCommand& c, const std::string& what) {
     return false;
 }
 
+GameObject* ScriptDriver::Find(const ScriptCommand& c, const std::string& name) {
+    std::vector<std::string> same = ActivePathsNamed(name);
+    if (same.size() > 1) {
+        std::string list;
+        for (size_t i = 0; i < same.size() && i < 4; ++i)
+            list += (list.empty() ? "" : ", ") + Quote(same[i]);
+        Fail(c, "\"" + name + "\" names " + std::to_string(same.size()) + " active objects (" +
+                    list + "); object names must be unique in a scene");
+        return nullptr;
+    }
+    GameObject* go = FindObject(name, false);
+    if (!go) MissingObject(c, name);
+    return go;
+}
+
+bool ScriptDriver::Locate(const ScriptCommand& c, const std::string& name, Vector2& pos,
+                          GameObject** object) {
+    Canvas::ForceUpdateCanvases();
+    GameObject* go = Find(c, name);
+    if (!go) return false;
+    if (!ScreenPointOf(go, pos))
+        return Fail(c, "\"" + name + "\" has no place on the screen (no canvas, no camera)");
+    if (pos.x < 0 || pos.y < 0 || pos.x >= Screen::width || pos.y >= Screen::height)
+        return Fail(c, "\"" + name + "\" is off the screen, at (" + std::to_string(int(pos.x)) +
+                           ", " + std::to_string(int(pos.y)) + ")");
+    GameObject* top = EventSystem::current()->RaycastTop(pos);
+    bool onTarget = top && (top == go || top->transform()->IsChildOf(go->transform()) ||
+                            go->transform()->IsChildOf(top->transform()));
+    if (top && !onTarget)
+        Debug::LogWarning("script: " + c.args[0] + " \"" + name + "\" lands on \"" + top->name +
+                          "\"");
+    if (object) *object = go;
+    return true;
+}
+
+void ScriptDriver::MovePointer(Vector2 from, Vector2 to, int frames) {
+    for (int i = 1; i <= frames; ++i) {
+        Input::QueuePointer(PointerEvent::Kind::Move, from + (to - from) * (float(i) / frames));
+        Frames(1);
+    }
+}
+
+void ScriptDriver::Press(Vector2 pos) {
+    Input::QueuePointer(PointerEvent::Kind::Move, pos);
+    Input::QueuePointer(PointerEvent::Kind::Down, pos);
+    Frames(1);
+    held_ = true;
+    heldAt_ = pos;
+}
+
+void ScriptDriver::Release() {
+    Input::QueuePointer(PointerEvent::Kind::Up, heldAt_);
+    Frames(1);
+    held_ = false;
+}
+
 bool ScriptDriver::MissingObject(const ScriptCommand& c, const std::string& name) {
     GameObject* inactive = FindObject(name, true);
     if (inactive && !inactive->activeInHierarchy())
@@ -374,26 +444,24 @@ bool ScriptDriver::Execute(const ScriptCommand& c) {
         Frames(int(n));
         return true;
     }
-    if (cmd == "tap" || cmd == "type" || cmd == "drag") {
-        Canvas::ForceUpdateCanvases();
-        GameObject* go = FindObject(c.args[1], false);
-        if (!go) return MissingObject(c, c.args[1]);
+    const bool pressing = cmd == "tap" || cmd == "tap-text" || cmd == "type" ||
+                          cmd.rfind("drag", 0) == 0 || cmd == "press";
+    if (pressing && held_) return Fail(c, "a touch is still held (release it first)");
+    if (cmd == "release") {
+        if (!held_) return Fail(c, "no touch is held (press NAME first)");
+        Release();
+        return true;
+    }
+    if (cmd == "tap" || cmd == "type" || cmd == "drag" || cmd == "press") {
         Vector2 pos;
-        if (!ScreenPointOf(go, pos))
-            return Fail(c,
-                        "\"" + c.args[1] + "\" has no place on the screen (no canvas, no camera)");
-        if (pos.x < 0 || pos.y < 0 || pos.x >= Screen::width || pos.y >= Screen::height)
-            return Fail(c, "\"" + c.args[1] + "\" is off the screen, at (" +
-                               std::to_string(int(pos.x)) + ", " + std::to_string(int(pos.y)) +
-                               ")");
-        GameObject* top = EventSystem::current()->RaycastTop(pos);
-        bool onTarget = top && (top == go || top->transform()->IsChildOf(go->transform()) ||
-                                go->transform()->IsChildOf(top->transform()));
-        if (top && !onTarget)
-            Debug::LogWarning("script: " + cmd + " \"" + c.args[1] + "\" lands on \"" + top->name +
-                              "\"");
+        GameObject* go = nullptr;
+        if (!Locate(c, c.args[1], pos, &go)) return false;
         if (cmd == "tap") {
             Tap(pos);
+            return true;
+        }
+        if (cmd == "press") {
+            Press(pos);
             return true;
         }
         if (cmd == "type") {
@@ -401,12 +469,15 @@ bool ScriptDriver::Execute(const ScriptCommand& c) {
             if (!field) field = go->GetComponentInChildren<InputField>();
             if (!field) return Fail(c, "\"" + c.args[1] + "\" has no input field");
             Tap(pos);
-            if (!field->isFocused())
-                return Fail(c,
-                            "the field did not take focus" +
-                                std::string(top && !onTarget ? " (\"" + top->name + "\" is over it)"
-                                            : field->IsInteractable() ? ""
-                                                                      : " (not interactable)"));
+            if (!field->isFocused()) {
+                GameObject* top = EventSystem::current()->RaycastTop(pos);
+                bool covered = top && top != go && !top->transform()->IsChildOf(go->transform()) &&
+                               !go->transform()->IsChildOf(top->transform());
+                return Fail(c, "the field did not take focus" +
+                                   std::string(covered ? " (\"" + top->name + "\" is over it)"
+                                               : field->IsInteractable() ? ""
+                                                                         : " (not interactable)"));
+            }
             Input::QueueText(c.args[2]);
             Frames(1);
             field->DeactivateInputField();
@@ -416,16 +487,34 @@ bool ScriptDriver::Execute(const ScriptCommand& c) {
         double dx, dy, secs;
         if (!number(2, dx) || !number(3, dy) || !number(4, secs)) return false;
         Vector2 delta{float(dx * Screen::width / 1080.0), float(dy * Screen::height / 1920.0)};
-        int n = std::max(2, FramesFor(secs));
-        Input::QueuePointer(PointerEvent::Kind::Move, pos);
-        Input::QueuePointer(PointerEvent::Kind::Down, pos);
-        Frames(1);
-        for (int i = 1; i <= n; ++i) {
-            Input::QueuePointer(PointerEvent::Kind::Move, pos + delta * (float(i) / n));
-            Frames(1);
+        Press(pos);
+        MovePointer(pos, pos + delta, std::max(2, FramesFor(secs)));
+        heldAt_ = pos + delta;
+        Release();
+        return true;
+    }
+    if (cmd == "drag-path" || cmd == "drag-to") {
+        // Press on the first object, pass over each next one (found when the touch heads for it,
+        // so a moving object is met where it is), release on the last.
+        std::vector<std::string> names(c.args.begin() + 1, c.args.end() - 1);
+        double secs;
+        if (!number(c.args.size() - 1, secs)) return false;
+        if (secs < 0) return Fail(c, "a negative time");
+        Vector2 pos;
+        if (!Locate(c, names[0], pos, nullptr)) return false;
+        const int legs = int(names.size()) - 1;
+        const int perLeg = std::max(1, FramesFor(secs) / legs);
+        Press(pos);
+        for (size_t i = 1; i < names.size(); ++i) {
+            Vector2 next;
+            if (!Locate(c, names[i], next, nullptr)) {
+                Release();  // the touch does not stay down after a failed step
+                return false;
+            }
+            MovePointer(heldAt_, next, perLeg);
+            heldAt_ = next;
         }
-        Input::QueuePointer(PointerEvent::Kind::Up, pos + delta);
-        Frames(1);
+        Release();
         return true;
     }
     if (cmd == "tap-text") {
@@ -485,13 +574,10 @@ bool ScriptDriver::Execute(const ScriptCommand& c) {
         if (scene != c.args[1]) return Fail(c, "the scene is \"" + scene + "\"");
         return true;
     }
-    if (cmd == "expect-active") {
-        if (!FindObject(c.args[1], false)) return MissingObject(c, c.args[1]);
-        return true;
-    }
+    if (cmd == "expect-active") return Find(c, c.args[1]) != nullptr;
     if (cmd == "expect-text") {
-        GameObject* go = FindObject(c.args[1], false);
-        if (!go) return MissingObject(c, c.args[1]);
+        GameObject* go = Find(c, c.args[1]);
+        if (!go) return false;
         std::string text;
         if (!TextOf(go, text)) return Fail(c, "\"" + c.args[1] + "\" shows no text");
         if (text != c.args[2] && StripRichText(text) != c.args[2])

@@ -4,13 +4,17 @@
 //
 // Commands (NAME is an object name or a /path/from/root; quote arguments that hold blanks):
 //   wait SECONDS | frames N | tap NAME | tap-text "TEXT" | type NAME "TEXT"
-//   key back|enter|left|right|up|down|backspace|tab | drag NAME DX DY SECONDS | offline on|off | focus on|off
+//   key back|enter|left|right|up|down|backspace|tab | drag NAME DX DY SECONDS | offline on|off
+//   focus on|off (the app gains or loses the input focus)
+//   drag-path NAME NAME... SECONDS (press on the first, pass each next one, release on the last)
+//   drag-to NAME TARGET SECONDS | press NAME | release (press holds the touch down until release)
 //   expect-scene NAME | expect-active NAME | expect-text NAME "TEXT"
 //   wait-until-scene NAME SECONDS | wait-until-active NAME SECONDS
 //   screenshot FILE.png | dump FILE.json
 // Lines starting with '#' and blank lines are skipped. `drag` distances are in units of the
 // 1080 x 1920 reference screen, x to the right and y upwards. `type` focuses the field (which
-// selects its text, so typing replaces it), types the text and ends the edit.
+// selects its text, so typing replaces it), types the text and ends the edit. A bare NAME must
+// name one active object: two active objects of that name fail the command (give a path).
 #pragma once
 
 #include <functional>
@@ -53,6 +57,8 @@ class ScriptDriver {
 
     // Object lookup as the script sees it: by path or name, active objects first.
     static GameObject* FindObject(const std::string& nameOrPath, bool includeInactive);
+    // The paths of the active objects called `name` (none for a path).
+    static std::vector<std::string> ActivePathsNamed(const std::string& name);
     // The names most like `name`, for messages.
     static std::vector<std::string> NearestNames(const std::string& name, size_t count = 3);
     // Where an object is on the screen (its rectangle's centre, or its position through the
@@ -72,12 +78,21 @@ class ScriptDriver {
     void Tap(Vector2 pos);
     std::string OutputPath(const std::string& file) const;
     bool MissingObject(const ScriptCommand& c, const std::string& name);
+    // The one active object `name` names, or null after failing the command.
+    GameObject* Find(const ScriptCommand& c, const std::string& name);
+    // Its place on the screen, checked to be on the screen.
+    bool Locate(const ScriptCommand& c, const std::string& name, Vector2& pos, GameObject** object);
+    void Press(Vector2 pos);
+    void MovePointer(Vector2 from, Vector2 to, int frames);
+    void Release();
 
     std::function<void(double)> step_;
     double dt_;
     std::vector<ScriptCommand> commands_;
     std::vector<std::string> outputs_;
     std::string error_;
+    bool held_ = false;  // a touch is down (press, or inside a drag)
+    Vector2 heldAt_;
 };
 
 }  // namespace kq

@@ -137,16 +137,20 @@ void EventSystem::Reset() {
 }
 
 void EventSystem::UpdateHover(GameObject* hit) {
-    GameObject* oldH =
-        hovered_.get() ? GetEventHandler<IPointerExitHandler>(hovered_.get()) : nullptr;
-    GameObject* newH = hit ? GetEventHandler<IPointerEnterHandler>(hit) : nullptr;
+    GameObject* old = hovered_.get();
+    // Exit and enter are compared handler by handler of their own kind: an object that only
+    // listens for enter hears it once when the pointer comes over it, not on every move.
+    GameObject* oldExit = old ? GetEventHandler<IPointerExitHandler>(old) : nullptr;
+    GameObject* newExit = hit ? GetEventHandler<IPointerExitHandler>(hit) : nullptr;
+    GameObject* oldEnter = old ? GetEventHandler<IPointerEnterHandler>(old) : nullptr;
+    GameObject* newEnter = hit ? GetEventHandler<IPointerEnterHandler>(hit) : nullptr;
     hovered_ = hit;
     data_.pointerEnter = hit;
-    if (oldH == newH) return;
-    if (oldH)
-        Execute<IPointerExitHandler>(oldH, [&](IPointerExitHandler& h) { h.OnPointerExit(data_); });
-    if (newH)
-        Execute<IPointerEnterHandler>(newH,
+    if (oldExit && oldExit != newExit)
+        Execute<IPointerExitHandler>(oldExit,
+                                     [&](IPointerExitHandler& h) { h.OnPointerExit(data_); });
+    if (newEnter && newEnter != oldEnter)
+        Execute<IPointerEnterHandler>(newEnter,
                                       [&](IPointerEnterHandler& h) { h.OnPointerEnter(data_); });
 }
 

@@ -10,7 +10,6 @@
 #include "engine/json/Record.h"
 #include "engine/kits/Kits.h"
 #include "engine/ui/Image.h"
-#include "legacy/FacebookManager.h"
 #include "screens/menu/GamesPageHandler.h"
 #include "screens/menu/HeaderHandler.h"
 #include "screens/menu/HomeDataHandler.h"
@@ -377,7 +376,7 @@ void HomePageHandler::LogOutCallback(bool ok, const std::string& body) {
         return;
     }
     const std::string type = GlobalScript::SSignInType();
-    if (type == "facebook") FacebookManager::Instance()->Logout();
+    if (type == "facebook") kits::Kits::Facebook().LogOut();
     if (type == "google") kits::Kits::Google().SignOut();
     GlobalScript::DeleteSignInKeys();
     SceneManager::LoadSceneAsync(kRegistrationScene);

@@ -9,7 +9,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIFactory.h"
-#include "screens/menu/AdsManager.h"
+#include "services/AdsManager.h"
 #include "screens/menu/GamesPageHandler.h"
 #include "screens/menu/HeaderHandler.h"
 #include "screens/menu/HomeDataHandler.h"

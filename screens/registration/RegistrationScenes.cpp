@@ -18,6 +18,7 @@
 #include "screens/registration/SplashHandler.h"
 #include "screens/registration/WalkThroughHandler.h"
 #include "services/ApiHandler.h"
+#include "services/FirebaseHandler.h"
 #include "services/ui/CommanCanvas.h"
 
 namespace kq {
@@ -26,8 +27,11 @@ using namespace regui;
 
 namespace {
 
-// The client lives across scenes; the first scene makes it when nothing made it before.
+// The client and the analytics link live across scenes; the first scene makes them when nothing
+// made them before. The analytics link fetches the push token that "add-user-device" sends.
 void EnsureApiHandler() {
+    if (!FirebaseHandler::Instance())
+        GameObject::Create("FirebaseHandler")->AddComponent<FirebaseHandler>();
     if (ApiHandler::Instance()) return;
     GameObject* object = GameObject::Create("ApiHandler");
     auto* api = object->AddComponent<ApiHandler>();

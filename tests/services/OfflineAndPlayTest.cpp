@@ -1,4 +1,6 @@
 // The offline wait, the completion contract and what the play requests do with their answers.
+#include <optional>
+
 #include "ServicesFixture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -323,12 +325,46 @@ TEST_F(OfflineAndPlayTest, SettingsAdsAndDeviceAnswers) {
     ASSERT_TRUE(StepUntil([&] { return server.Count("get-ad") == 2; }));
     StepFrames(5);
     EXPECT_EQ(GlobalScript::adType, "admob");
+    // Answers whose kind is missing or mistyped keep it; a status of another type does not hide
+    // a good kind.
+    const std::pair<const char*, const char*> ads[] = {
+        {R"({"status":"success","ad_type":5})", "admob"},
+        {R"({"status":"success"})", "admob"},
+        {R"({"status":true,"ad_type":"unity"})", "unity"},
+        {R"({"status":"success","ad_type":null})", "unity"},
+    };
+    for (const auto& [body, kind] : ads) {
+        const size_t before = server.Count("get-ad");
+        server.Answer("get-ad", 200, body);
+        api->ApiAdsSelection();
+        ASSERT_TRUE(StepUntil([&] { return server.Count("get-ad") == before + 1; }));
+        StepFrames(5);
+        EXPECT_EQ(GlobalScript::adType, kind) << body;
+    }
 
     // A failed device registration still counts as done.
     api->baseUrl = "http://127.0.0.1:1/api/auth/";
     Caller* home = GameObject::Create("Home")->AddComponent<Caller>();
     home->StartCoroutine(api->UserDeviceInfoUpload());
     ASSERT_TRUE(StepUntil([] { return PlayerPrefs::GetInt("DeviceInfo", 0) == 1; }));
+}
+
+TEST_F(OfflineAndPlayTest, AFailedConnectionCallsBackTheAppsWordsAndLogsTheDetail) {
+    api->baseUrl = "http://127.0.0.1:1/api/auth/";
+    for (const char* dir : {"ltr", "rtl"}) {
+        GlobalScript::SetLanguageDir(dir);
+        log.clear();
+        std::optional<std::pair<bool, std::string>> answer;
+        api->ApiGameList([&](bool ok, const std::string& body) { answer = {ok, body}; });
+        ASSERT_TRUE(StepUntil([&] { return answer.has_value(); }));
+        EXPECT_FALSE(answer->first);
+        EXPECT_EQ(answer->second, NoConnectionText()) << dir;
+        EXPECT_TRUE(LogContains("Couldn't connect")) << "the transport's words are logged";
+    }
+    // The Arabic words on Arabic screens, the English ones otherwise.
+    const std::string arabic = NoConnectionText();
+    GlobalScript::SetLanguageDir("ltr");
+    EXPECT_NE(NoConnectionText(), arabic);
 }
 
 TEST_F(OfflineAndPlayTest, UserGeneralReplacesCountryZeroByUae) {

@@ -202,7 +202,17 @@ TEST(OverlayDecisions, CanvasScalingAndErrorMessage) {
     EXPECT_EQ(AspectRatioClass(1.5f), "3:2");
     EXPECT_EQ(AspectRatioClass(1.33f), "4:3 or other");
     EXPECT_EQ(ErrorBoxMessage(R"({"status":"error","message":"Wrong e-mail"})"), "Wrong e-mail");
-    EXPECT_EQ(ErrorBoxMessage(R"({"status":"error"})"), "");
+    // Field by field: a status or status message of another type does not hide the message.
+    EXPECT_EQ(ErrorBoxMessage(R"({"status":false,"message":"Unauthenticated."})"),
+              "Unauthenticated.");
+    EXPECT_EQ(ErrorBoxMessage(R"({"status":"error","statusMessage":503,"message":"Later"})"),
+              "Later");
+    EXPECT_EQ(ErrorBoxMessage(R"({"status":"error","statusMessage":"Service Unavailable"})"),
+              "Service Unavailable");
+    // Without a message text a person still reads something.
+    EXPECT_EQ(ErrorBoxMessage(R"({"status":"error"})"), ServerErrorText());
+    EXPECT_EQ(ErrorBoxMessage(R"({"status":"error","message":{"email":["taken"]}})"),
+              ServerErrorText());
     EXPECT_EQ(ErrorBoxMessage("Something wrong. Please try again later"),
               "Something wrong. Please try again later");
 }

@@ -1,4 +1,6 @@
 // App texts and game texts: first start, unchanged and raised versions, failures, error pages.
+#include <optional>
+
 #include "ServicesFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/files/PersistentData.h"
@@ -100,6 +102,7 @@ TEST_F(AppTextsTest, FailuresEndOnceAndNeverSpoilTheCache) {
         files::WriteFileAtomic(GlobalScript::GetFilePath("AppTranslation.json"),
                                c.cached ? AppTexts(5) : "");
         PlayerPrefs::SetInt("appTransVer", 5);
+        PlayerPrefs::SetInt(CommanMethods::kCacheLanguageKey, 1);
         GlobalScript::app_Translation.reset();
         server.Answer("get-version", c.versionStatus, c.versionBody);
         server.Answer("get-app-translate", c.textStatus, c.textBody);
@@ -112,6 +115,74 @@ TEST_F(AppTextsTest, FailuresEndOnceAndNeverSpoilTheCache) {
         }
         EXPECT_EQ(PlayerPrefs::GetInt("appTransVer"), 5) << c.what;
     }
+}
+
+TEST_F(AppTextsTest, TheCacheKeepsItsLanguage) {
+    server.Answer("get-version", 200, R"({"status":"success","version":5})");
+    server.Answer("get-app-translate", 200, AppTexts(5, "Restart"));
+    ASSERT_TRUE(Run(true).first);
+    EXPECT_EQ(CommanMethods::CacheLanguage(), 1);
+
+    // Arabic chosen, same version number: the English cache is no answer, the texts come down.
+    GlobalScript::SetLanguageInd(2);
+    server.Answer("get-app-translate", 200, AppTexts(5, "إعادة"));
+    EXPECT_TRUE(Run(true).first);
+    EXPECT_EQ(server.Count("get-app-translate"), 2u);
+    EXPECT_EQ(server.Last("get-app-translate")->query, "language_id=2");
+    EXPECT_EQ(GlobalScript::app_Translation->mainMenuPanels.Settings.restartAppBtn_Text, "إعادة");
+    EXPECT_EQ(CommanMethods::CacheLanguage(), 2);
+
+    // Back to English with the download failing: the Arabic cache is never a fallback.
+    GlobalScript::SetLanguageInd(1);
+    GlobalScript::app_Translation.reset();
+    for (bool connected : {true, false}) {
+        server.Answer("get-app-translate", 500, "<html>Internal error</html>");
+        if (!connected) api->baseUrl = "http://127.0.0.1:1/api/auth/";
+        const auto [ok, message] = Run(true);
+        EXPECT_FALSE(ok) << connected;
+        EXPECT_FALSE(message.empty());
+        EXPECT_EQ(message.find("html"), std::string::npos) << message;
+        EXPECT_FALSE(GlobalScript::app_Translation) << connected;
+        EXPECT_EQ(CommanMethods::CacheLanguage(), 2);
+    }
+}
+
+TEST_F(AppTextsTest, AFailedLanguageChangeRollsBack) {
+    // The settings' change to Arabic, run to its callback.
+    auto changeToArabic = [&] {
+        std::optional<bool> result;
+        CommanMethods::ChangeLanguage(2, "rtl", GlobalScript::fileName,
+                                      [&](bool ok, const std::string&) { result = ok; });
+        EXPECT_TRUE(StepUntil([&] { return result.has_value(); }));
+        return result.value_or(true);
+    };
+    GlobalScript::SetLanguageDir("ltr");
+    server.Answer("get-app-translate", 200, AppTexts(5, "Restart"));
+    ASSERT_TRUE(Run(false).first);
+
+    server.Answer("get-app-translate", 500, "<html>Internal error</html>");
+    EXPECT_FALSE(changeToArabic());
+    EXPECT_EQ(server.Last("get-app-translate")->query, "language_id=2");
+    EXPECT_EQ(GlobalScript::LanguageInd(), 1);
+    EXPECT_EQ(GlobalScript::languageDir(), "ltr");
+    ASSERT_TRUE(GlobalScript::app_Translation);
+    EXPECT_EQ(GlobalScript::app_Translation->mainMenuPanels.Settings.restartAppBtn_Text, "Restart");
+    EXPECT_EQ(CommanMethods::CacheLanguage(), 1);
+
+    // The country list failing after the new texts are in: the app stays in English, and the
+    // cache, now Arabic, says so.
+    server.Answer("get-app-translate", 200, AppTexts(6, "إعادة"));
+    server.Answer("global-countries", 500, "<html/>");
+    EXPECT_FALSE(changeToArabic());
+    EXPECT_EQ(GlobalScript::LanguageInd(), 1);
+    EXPECT_EQ(GlobalScript::app_Translation->mainMenuPanels.Settings.restartAppBtn_Text, "Restart");
+    EXPECT_EQ(CommanMethods::CacheLanguage(), 2);
+
+    server.Answer("global-countries", 200, kCountries);
+    EXPECT_TRUE(changeToArabic());
+    EXPECT_EQ(GlobalScript::LanguageInd(), 2);
+    EXPECT_EQ(GlobalScript::languageDir(), "rtl");
+    EXPECT_EQ(GlobalScript::app_Translation->mainMenuPanels.Settings.restartAppBtn_Text, "إعادة");
 }
 
 TEST_F(AppTextsTest, ConnectionFailuresOfEachRequest) {

@@ -13,7 +13,13 @@
 #include "framework/GameShell.h"
 #include "framework/KivoScoringSystem.h"
 #include "framework/Timer.h"
-#include "games/numbers/fish_arithmetic/FishGame.h"
+#include "games/numbers/fish_arithmetic/BaloonAnimation.h"
+#include "games/numbers/fish_arithmetic/FishAnimation.h"
+#include "games/numbers/fish_arithmetic/FishGameManager.h"
+#include "games/numbers/fish_arithmetic/FishMovement.h"
+#include "games/numbers/fish_arithmetic/FishTutorialStarter.h"
+#include "games/numbers/fish_arithmetic/FishUIController.h"
+#include "games/numbers/fish_arithmetic/RandomNumberAssignment.h"
 #include "games/numbers/fish_arithmetic/Scene.h"
 
 namespace kq {
@@ -90,17 +96,6 @@ Button* Key(Transform* parent, const std::string& name, const std::string& label
     if (Text* t = b->gameObject()->GetComponentInChildren<Text>(true)) t->fontSize = 56;
     return b;
 }
-
-// Starts the fish play under the tutorial panel: the tutorial runs on the same play, clock stopped.
-class FishTutorialStarter : public Behaviour {
-  public:
-    Ref<GameObject> gamePlayPanel;
-    void OnEnable() override {
-        GamePlayUIController::tutorialBool = true;
-        if (GameObject* play = gamePlayPanel.get()) play->SetActive(true);
-        Timer::timerBool = false;
-    }
-};
 
 }  // namespace
 

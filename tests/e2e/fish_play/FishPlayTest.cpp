@@ -27,7 +27,8 @@
 #include "framework/GamePlayUIController.h"
 #include "framework/KivoScoringSystem.h"
 #include "framework/OpenGame.h"
-#include "games/numbers/fish_arithmetic/FishGame.h"
+#include "games/numbers/fish_arithmetic/FishGameManager.h"
+#include "games/numbers/fish_arithmetic/RandomNumberAssignment.h"
 #include "games/numbers/fish_arithmetic/Scene.h"
 #include "services/GamesTranslationManager.h"
 #include "services/GlobalScript.h"
@@ -241,7 +242,7 @@ TEST_F(FishPlay, ArabicPlayAndBoardRightToLeft) {
     Run("screenshot fish_ar_board_top_score.png");
     Run("tap ContinueButton");
     Run("wait 1.6");
-    Run("expect-text Rank \".1\"");
+    Run("expect-text Rank0 \".1\"");
     Run("screenshot fish_ar_board.png");
     ASSERT_TRUE(WaitFor([&] { return Results().first == 1; }, 10));
 }

@@ -2,9 +2,9 @@
 // signed-in session, driven by the scripts next to this file against the real local service. The
 // program starts on its splash, which hands over to the menu; checks on the screen are in the
 // scripts, checks on the service and the data folder are here, after the program has ended.
-#include "BuildPaths.h"
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include "BuildPaths.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -218,6 +218,8 @@ TEST_F(MenuFlows, SignedInStartSendsTheElevenRequestsAndShowsTheHomeTab) {
     SetFault({{"route", "user"}, {"delay_ms", 1000}});
     ASSERT_EQ(RunProgram("menu_start.script"), 0) << "the script failed; see its message above";
     for (const char* path : kStartRequests) EXPECT_EQ(ServiceRequests(path), 1) << path;
+    // The device registration carries the push kit's token, fetched since the splash.
+    EXPECT_EQ(ServiceInt("SELECT count(*) FROM devices WHERE token <> ''"), 1);
 
     const Json waiting = Dump("menu_waiting.json");
     EXPECT_TRUE(Shown(waiting, "LoadingScreen"));

@@ -109,5 +109,74 @@ TEST_F(ScriptDriverTest, DragMovesPagesAndTellsTheSnapperWhereItStarted) {
     EXPECT_EQ(pages->elasticity, 0.1f);
 }
 
+// Records the touches a tile sees, in order: down, enter, up (a word-search or path board).
+struct TouchLog : Behaviour, IPointerDownHandler, IPointerEnterHandler, IPointerUpHandler {
+    std::vector<std::string>* log = nullptr;
+    void OnPointerDown(PointerEventData&) override { log->push_back("down " + gameObject()->name); }
+    void OnPointerEnter(PointerEventData&) override {
+        log->push_back("enter " + gameObject()->name);
+    }
+    void OnPointerUp(PointerEventData&) override { log->push_back("up " + gameObject()->name); }
+};
+
+class HeldTouchTest : public ScriptDriverTest {
+  protected:
+    void SetUp() override {
+        ScriptDriverTest::SetUp();
+        Canvas* c = ui::CreateCanvas("Board", 5);
+        const char* names[] = {"A", "B", "C", "D"};
+        for (int i = 0; i < 4; ++i) {
+            Image* tile = ui::CreateImage(c->transform(), names[i], Color::white(), {150, 150},
+                                          {-450.0f + 300.0f * float(i), -700});
+            tile->gameObject()->AddComponent<TouchLog>()->log = &log;
+        }
+        Engine::Step(1.0 / 60);
+    }
+    std::vector<std::string> log;
+    using V = std::vector<std::string>;
+};
+
+TEST_F(HeldTouchTest, DragPathPressesOnTheFirstPassesEachAndReleasesOnTheLast) {
+    ASSERT_TRUE(driver.RunLine("drag-path A B C 0.3")) << driver.error();
+    // The pointer is captured by A, so the up goes to A as on a device.
+    EXPECT_EQ(log, (V{"enter A", "down A", "enter B", "enter C", "up A"}));
+    log.clear();
+    ASSERT_TRUE(driver.RunLine("drag-to D B 0.2")) << driver.error();
+    EXPECT_EQ(log, (V{"enter D", "down D", "enter C", "enter B", "up D"}));
+}
+
+TEST_F(HeldTouchTest, PressHoldsUntilReleaseAndMisuseFails) {
+    EXPECT_FALSE(driver.RunLine("release"));
+    EXPECT_NE(driver.error().find("no touch is held"), std::string::npos) << driver.error();
+    ASSERT_TRUE(driver.RunLine("press B")) << driver.error();
+    ASSERT_TRUE(driver.RunLine("wait 0.5"));
+    EXPECT_EQ(log, (V{"enter B", "down B"}));
+    EXPECT_FALSE(driver.RunLine("tap A"));
+    EXPECT_NE(driver.error().find("still held"), std::string::npos) << driver.error();
+    ASSERT_TRUE(driver.RunLine("release")) << driver.error();
+    EXPECT_EQ(log.back(), "up B");
+    // Argument counts are checked when the script is read.
+    EXPECT_FALSE(driver.LoadText("drag-path A 1"));
+    EXPECT_NE(driver.error().find("at least 3"), std::string::npos) << driver.error();
+    EXPECT_FALSE(driver.LoadText("release now"));
+    // A failed leg lifts the touch: the next press works.
+    EXPECT_FALSE(driver.RunLine("drag-path A Nowhere 0.2"));
+    EXPECT_TRUE(driver.RunLine("press A")) << driver.error();
+    EXPECT_TRUE(driver.RunLine("release")) << driver.error();
+}
+
+TEST_F(HeldTouchTest, ANameOfTwoActiveObjectsFailsAndAPathWorks) {
+    Canvas* other = ui::CreateCanvas("Other");
+    ui::CreateImage(other->transform(), "A", Color::white(), {100, 100}, {0, 300});
+    EXPECT_FALSE(driver.RunLine("tap A"));
+    EXPECT_NE(driver.error().find("\"A\" names 2 active objects (\"/Board/A\", \"/Other/A\")"),
+              std::string::npos)
+        << driver.error();
+    EXPECT_FALSE(driver.RunLine("expect-active A"));
+    EXPECT_TRUE(driver.RunLine("tap /Board/A")) << driver.error();
+    other->gameObject()->SetActive(false);  // an inactive twin is no clash
+    EXPECT_TRUE(driver.RunLine("expect-active A")) << driver.error();
+}
+
 }  // namespace
 }  // namespace kq

@@ -14,6 +14,7 @@
 #include "engine/ui/Selectable.h"
 #include "services/GlobalScript.h"
 #include "services/Overlay.h"
+#include "services/OverlayLogic.h"
 #include "services/ui/CommanCanvas.h"
 
 namespace kq::test {
@@ -73,7 +74,8 @@ TEST_F(OverlayTest, ErrorBoxShowsTitleAndMessage) {
     };
     const Case cases[] = {
         {"ERROR", R"({"status":"error","message":"The e-mail is taken"})", "The e-mail is taken"},
-        {"OOPS!", R"({"status":"error"})", ""},
+        {"OOPS!", R"({"status":"error"})", ServerErrorText()},
+        {"ERROR", R"({"status":false,"message":"Unauthenticated."})", "Unauthenticated."},
         {"ERROR", "Something wrong. Please try again later",
          "Something wrong. Please try again later"},
         {"ERROR", "[\"not\", \"an object\"]", "[\"not\", \"an object\"]"},

@@ -13,7 +13,8 @@
 #include "engine/ui/Text.h"
 #include "framework/GamePlayUIController.h"
 #include "framework/KivoScoringSystem.h"
-#include "games/numbers/fish_arithmetic/FishGame.h"
+#include "games/numbers/fish_arithmetic/FishGameManager.h"
+#include "games/numbers/fish_arithmetic/RandomNumberAssignment.h"
 #include "games/numbers/fish_arithmetic/Scene.h"
 #include "services/GlobalScript.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/kits/Kits.h"
-#include "screens/menu/AdsManager.h"
+#include "services/AdsManager.h"
 
 namespace kq {
 namespace {

@@ -1,13 +1,9 @@
 // The ads manager over the local ads kits.
-#include "screens/menu/AdsManager.h"
+#include "services/AdsManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/kits/Kits.h"
-#if __has_include("framework/GameScoreBoardHandler.h")
-#include "framework/GameScoreBoardHandler.h"
-#define KQ_HAS_SCORE_BOARD 1
-#endif
 
 namespace kq {
 
@@ -18,15 +14,6 @@ void AdsManager::Awake() {
     }
     _instance = this;
     DontDestroyOnLoad(transform()->root()->gameObject());
-#ifdef KQ_HAS_SCORE_BOARD
-    // The score board reaches the manager through this slot (it does not know the menu).
-    GameScoreBoardHandler::showAd = [](const std::string& adType, std::function<void()> next) {
-        if (AdsManager* ads = AdsManager::instance())
-            ads->ShowAdOfType(adType, std::move(next));
-        else if (next)
-            next();
-    };
-#endif
 
     // Kit events may arrive after this object is gone: they go through a weak handle.
     Ref<AdsManager> self(this);
@@ -50,9 +37,6 @@ void AdsManager::OnDestroy() {
     if (interstitial) interstitial->Destroy();
     if (bannerView) bannerView->Destroy();
     _instance = nullptr;
-#ifdef KQ_HAS_SCORE_BOARD
-    GameScoreBoardHandler::showAd = nullptr;
-#endif
 }
 
 void AdsManager::RunCloseAction() {
