@@ -2,6 +2,7 @@
 // back key, the quit question and the pop-ups. Registration is in APIsManagerRegistration.cpp,
 // the legal pages in LegalPages.cpp.
 #include "legacy/APIsManager.h"
+#include "legacy/Panels.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -20,16 +21,10 @@
 
 namespace kq {
 
+using legacy::Show;
+using legacy::Shown;
+
 namespace {
-
-void Show(const Ref<GameObject>& object, bool value) {
-    if (GameObject* o = object.get()) o->SetActive(value);
-}
-
-bool Shown(const Ref<GameObject>& object) {
-    GameObject* o = object.get();
-    return o && o->activeSelf();
-}
 
 GameObject* Child(GameObject* object, int index) {
     if (!object || index >= object->transform()->childCount()) return nullptr;
@@ -215,9 +210,12 @@ void APIsManager::ButtonSoundPlay() {
 void APIsManager::Back_InDepth() {
     if (!backBool) return;
     if (!Shown(loadingPanel)) {
-        BackPanels panels{Shown(termsNConditionPanel), Shown(privacyPolicyPanel),
-                          Shown(signUpPanel),          Shown(signinPanel),
-                          Shown(forgotPasswordPanel),  Shown(firstSignUpPanel),
+        BackPanels panels{Shown(termsNConditionPanel),
+                          Shown(privacyPolicyPanel),
+                          Shown(signUpPanel),
+                          Shown(signinPanel),
+                          Shown(forgotPasswordPanel),
+                          Shown(firstSignUpPanel),
                           Shown(quitPanel)};
         switch (BackCase(panels)) {
             case BackStep::CloseLegalPages:
@@ -293,7 +291,8 @@ void APIsManager::Settings() {
 }
 
 void APIsManager::Back(Transform* currentPanel) {
-    if (currentPanel && currentPanel->parent()) currentPanel->parent()->gameObject()->SetActive(false);
+    if (currentPanel && currentPanel->parent())
+        currentPanel->parent()->gameObject()->SetActive(false);
 }
 
 }  // namespace kq

@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
+#include "engine/net/HttpRequest.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -56,8 +57,8 @@ class APIsManager : public Behaviour {
     std::string sSignInType;
 
     Ref<GameObject> firstPanels, firstSignUpPanel, signUpPanel, signinPanel, forgotPasswordPanel,
-        userDataPage, aPIDataPanel, mainMenuPanel, loadingPanel, quitPanel,
-        internetConnectionPanel, termsNConditionPanel, privacyPolicyPanel;
+        userDataPage, aPIDataPanel, mainMenuPanel, loadingPanel, quitPanel, internetConnectionPanel,
+        termsNConditionPanel, privacyPolicyPanel;
     Ref<Canvas> signUpCanvas, signInCanvas;
     Ref<RectTransform> signUpPage, signinPage, panelNormalPos;
     Ref<InputField> emailText, passwordText, confirmPasswordText;
@@ -157,6 +158,7 @@ class APIsManager : public Behaviour {
 
   private:
     static inline Ref<APIsManager> instance_;
+    void SwitchScreen(bool toSignUp);
     bool Rtl() const;
     // `text` shaped for Arabic in right-to-left, else unchanged.
     std::string Shaped(const std::string& text) const;

@@ -8,22 +8,17 @@
 #include "legacy/FacebookManager.h"
 #include "legacy/LegacyRequest.h"
 #include "legacy/LegacyRules.h"
+#include "legacy/Panels.h"
 #include "services/FirebaseHandler.h"
 #include "services/GlobalScript.h"
 #include "services/records/OlderClientRecords.h"
 
 namespace kq {
 
+using legacy::Show;
+using legacy::Shown;
+
 namespace {
-
-void Show(const Ref<GameObject>& object, bool value) {
-    if (GameObject* o = object.get()) o->SetActive(value);
-}
-
-bool Shown(const Ref<GameObject>& object) {
-    GameObject* o = object.get();
-    return o && o->activeSelf();
-}
 
 std::string TextOf(const Ref<InputField>& field) {
     InputField* f = field.get();
@@ -58,19 +53,26 @@ void APIsManager::GoogleSignOut() {
     Debug::Log("Google sign-out");
 }
 
-void APIsManager::SignUpOption() {
-    Event("Email_Phone_SignUp");
+// What both screen switches do: the four sign-in and sign-up pop-ups go, the pages rest.
+void APIsManager::SwitchScreen(bool toSignUp) {
     for (auto* p : {&signInSuccessResponseObj, &signInfailResponseObj, &signUpSuccessResponseObj,
                     &signUpFailResponseObj})
         Show(*p, false);
-    SetLabel(signInResponseText, "");
-    SetField(loginEmailText, "");
-    SetField(loginPassword, "");
+    if (toSignUp) {
+        SetLabel(signInResponseText, "");
+        SetField(loginEmailText, "");
+        SetField(loginPassword, "");
+    } else {
+        SetLabel(signUpResponseText, "");
+        SetField(emailText, "");
+        SetField(passwordText, "");
+        SetField(confirmPasswordText, "");
+    }
     Show(firstSignUpPanel, false);
-    Show(signinPanel, false);
-    Show(signUpPanel, true);
-    Layer(signUpCanvas, true);
-    Layer(signInCanvas, false);
+    Show(toSignUp ? signinPanel : signUpPanel, false);
+    Layer(signUpCanvas, toSignUp);
+    Layer(signInCanvas, !toSignUp);
+    Show(toSignUp ? signUpPanel : signinPanel, true);
     if (RectTransform* rest = panelNormalPos.get()) {
         if (RectTransform* p = signinPage.get()) p->set_anchoredPosition(rest->anchoredPosition());
         if (RectTransform* p = signUpPage.get()) p->set_anchoredPosition(rest->anchoredPosition());
@@ -78,25 +80,14 @@ void APIsManager::SignUpOption() {
     ButtonSoundPlay();
 }
 
+void APIsManager::SignUpOption() {
+    Event("Email_Phone_SignUp");
+    SwitchScreen(true);
+}
+
 void APIsManager::LogInOption() {
     Event("SIGN_IN");
-    for (auto* p : {&signInSuccessResponseObj, &signInfailResponseObj, &signUpSuccessResponseObj,
-                    &signUpFailResponseObj})
-        Show(*p, false);
-    SetLabel(signUpResponseText, "");
-    SetField(emailText, "");
-    SetField(passwordText, "");
-    SetField(confirmPasswordText, "");
-    Show(firstSignUpPanel, false);
-    Show(signUpPanel, false);
-    Layer(signUpCanvas, false);
-    Layer(signInCanvas, true);
-    Show(signinPanel, true);
-    if (RectTransform* rest = panelNormalPos.get()) {
-        if (RectTransform* p = signinPage.get()) p->set_anchoredPosition(rest->anchoredPosition());
-        if (RectTransform* p = signUpPage.get()) p->set_anchoredPosition(rest->anchoredPosition());
-    }
-    ButtonSoundPlay();
+    SwitchScreen(false);
 }
 
 void APIsManager::ForgotPassword() {
@@ -107,8 +98,8 @@ void APIsManager::ForgotPassword() {
 }
 
 void APIsManager::StartTrainingFormFill() {
-    const bool complete = SignUpFormComplete(TextOf(emailText), TextOf(passwordText),
-                                             TextOf(confirmPasswordText));
+    const bool complete =
+        SignUpFormComplete(TextOf(emailText), TextOf(passwordText), TextOf(confirmPasswordText));
     Show(signUpButton, complete);
     Show(signUpDummyButton, !complete);
 }
@@ -129,8 +120,8 @@ void APIsManager::InputputFieldEnd() {
 }
 
 bool APIsManager::UnableToSignUp() {
-    SignUpProblem problem = FindSignUpProblem(TextOf(emailText), TextOf(passwordText),
-                                              TextOf(confirmPasswordText));
+    SignUpProblem problem =
+        FindSignUpProblem(TextOf(emailText), TextOf(passwordText), TextOf(confirmPasswordText));
     if (problem == SignUpProblem::None) return false;
     const bool rtl = Rtl();
     SignUpMarkers m = MarkersOf(problem);
@@ -243,8 +234,8 @@ void APIsManager::SignInAlertOff() {
 }
 
 void APIsManager::LogInInfoProcessing(const LegacyReply& reply) {
-    std::string token, message;
-    switch (ReadSignInOutcome(reply.connectionFailed(), reply.body(), &token, &message)) {
+    std::string token, message, email;
+    switch (ReadSignInOutcome(reply.connectionFailed(), reply.body(), &token, &message, &email)) {
         case SignInOutcome::ConnectionFailed:
             Layer(signInCanvas, true);
             Show(signinPanel, true);
@@ -254,6 +245,8 @@ void APIsManager::LogInInfoProcessing(const LegacyReply& reply) {
             return;
         case SignInOutcome::SignedIn:
             sessionToken = "Bearer " + token;
+            // The profile that came with the answer: log-out fills the sign-in screen with it.
+            if (!email.empty()) userEmail = email;
             GlobalScript::SetSessionToken(sessionToken);
             if (PlayerPrefs::GetInt("UserLogIn") == 0) PlayerPrefs::SetInt("UserLogIn", 1);
             PlayerPrefs::SetString("SSignInType", sSignInType);
@@ -289,9 +282,8 @@ Routine APIsManager::SocialSignin(std::string provider, std::string token,
     SetLabel(responseCheckText, "S sign in json " + WithoutSecrets(body));
     SetLabel(responseCheckText, "Log in data " + WithoutSecrets(body));
     auto reply = std::make_shared<LegacyReply>();
-    co_await SendLegacy(
-        BuildLegacyRequest(address, legacy_rows::kSocialLogIn, sessionToken, body),
-        legacy_rows::kSocialLogIn, reply);
+    co_await SendLegacy(BuildLegacyRequest(address, legacy_rows::kSocialLogIn, sessionToken, body),
+                        legacy_rows::kSocialLogIn, reply);
     SetLabel(responseCheckText, address + WithoutSecrets(reply->body()));
     SuccessResponseParams answer;
     if (!kq::json::FromJson(reply->body(), answer)) {
@@ -347,12 +339,12 @@ Routine APIsManager::ForgotPasswordResponseCheck(HttpRequest request) {
     if (reply->connectionFailed()) text = reply->response().error;
     if (read || reply->connectionFailed()) {
         // The answer's status picks the pop-up, in either direction.
-        const bool ok = !reply->connectionFailed() && ResetPopUpFor(answer.status) == ResetPopUp::Success;
-        SigningResponseText(ok ? resetPasswordSuccessResponseObj.get()
-                               : resetPasswordfailResponseObj.get(),
-                            ok ? resetPasswordfailResponseObj.get()
-                               : resetPasswordSuccessResponseObj.get(),
-                            resetPasswordTextResponse.get(), Shaped(text));
+        const bool ok =
+            !reply->connectionFailed() && ResetPopUpFor(answer.status) == ResetPopUp::Success;
+        SigningResponseText(
+            ok ? resetPasswordSuccessResponseObj.get() : resetPasswordfailResponseObj.get(),
+            ok ? resetPasswordfailResponseObj.get() : resetPasswordSuccessResponseObj.get(),
+            resetPasswordTextResponse.get(), Shaped(text));
     } else {
         Show(loadingPanel, false);
     }

@@ -118,7 +118,8 @@ Routine AppTranslationManager::TranslationFile() {
         if (APIsManager* m = APIsManager::instance())
             if (Text* t = m->loadingText.get()) t->set_text("");
         const std::string& restart = app_Translation->mainMenuPanels.Settings.restartAppText;
-        if (Text* t = loadingStatmentText.get()) t->set_text(rtl ? text::ShapeArabic(restart) : restart);
+        if (Text* t = loadingStatmentText.get())
+            t->set_text(rtl ? text::ShapeArabic(restart) : restart);
         Time::timeScale = 0.0f;
     }
     if (PlayerPrefs::GetInt("UserLogIn") == 0 || PlayerPrefs::GetInt("GameFirstStart") == 0)

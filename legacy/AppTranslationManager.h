@@ -15,7 +15,7 @@ namespace kq {
 
 class AppTranslationManager : public Behaviour {
   public:
-    static inline std::optional<AppTranslation> app_Translation;
+    static inline std::optional<kq::AppTranslation> app_Translation;
     static inline bool mainAppTranslationDone = false;
 
     std::string basicURL;

@@ -55,47 +55,48 @@ int CountPresent(const std::vector<bool>& present) {
 }
 }  // namespace
 
-Routine AvailableLanguages_Countries::AccessLanguages() {
+namespace {
+
+// Fetches one list into its holder: the held list, which positions hold an entry, the ready flag
+// and the count of entries, then the picker's snap count.
+template <class List>
+Routine FetchList(HttpRequest request, LegacyRow row, std::string logPrefix,
+                  std::optional<List>* held, std::vector<bool>* present, bool* ready, int* total,
+                  Ref<StepScrollPanel> picker) {
     auto reply = std::make_shared<LegacyReply>();
-    co_await SendLegacy(BuildLegacyRequest(LegacyAddress(basicUrl, legacy_rows::kLanguages, 0),
-                                           legacy_rows::kLanguages, ""),
-                        legacy_rows::kLanguages, reply);
+    co_await SendLegacy(std::move(request), row, reply);
     if (reply->connectionFailed()) co_return;
-    Debug::Log("******************* languages : " + std::to_string(reply->body().size()) +
-               " bytes");
-    AvailableKivoLanguages list;
+    Debug::Log(logPrefix + std::to_string(reply->body().size()) + " bytes");
+    List list;
     if (!kq::json::FromJson(reply->body(), list)) co_return;
-    languages = std::move(list);
-    languagePresent = PresentEntries(reply->body());
-    languagePresent.resize(languages->data.size(), false);
-    if (languages->status == "success") {
-        availableLangBool = true;
-        totalAvailableLanguages = CountPresent(languagePresent);
+    *held = std::move(list);
+    *present = PresentEntries(reply->body());
+    present->resize((*held)->data.size(), false);
+    if ((*held)->status == "success") {
+        *ready = true;
+        *total = CountPresent(*present);
     }
-    if (StepScrollPanel* picker = langStepScrollPanel.get())
-        picker->screens = totalAvailableLanguages;
+    if (StepScrollPanel* p = picker.get()) p->screens = *total;
+}
+
+}  // namespace
+
+Routine AvailableLanguages_Countries::AccessLanguages() {
+    return FetchList<AvailableKivoLanguages>(
+        BuildLegacyRequest(LegacyAddress(basicUrl, legacy_rows::kLanguages, 0),
+                           legacy_rows::kLanguages, ""),
+        legacy_rows::kLanguages, "******************* languages : ", &languages, &languagePresent,
+        &availableLangBool, &totalAvailableLanguages, langStepScrollPanel);
 }
 
 Routine AvailableLanguages_Countries::AccessCountries() {
+    // The language stored when the fetch starts is the one asked for.
     const int language = PlayerPrefs::GetInt("language");
-    auto reply = std::make_shared<LegacyReply>();
-    co_await SendLegacy(
+    return FetchList<AvailableKivoCountries>(
         BuildLegacyRequest(LegacyAddress(basicUrl, legacy_rows::kCountries, language),
                            legacy_rows::kCountries, ""),
-        legacy_rows::kCountries, reply);
-    if (reply->connectionFailed()) co_return;
-    Debug::Log("languages : " + std::to_string(reply->body().size()) + " bytes");
-    AvailableKivoCountries list;
-    if (!kq::json::FromJson(reply->body(), list)) co_return;
-    countries = std::move(list);
-    countryPresent = PresentEntries(reply->body());
-    countryPresent.resize(countries->data.size(), false);
-    if (countries->status == "success") {
-        availableCountryBool = true;
-        totalAvailableCountries = CountPresent(countryPresent);
-    }
-    if (StepScrollPanel* picker = countryStepScrollPanel.get())
-        picker->screens = totalAvailableCountries;
+        legacy_rows::kCountries, "languages : ", &countries, &countryPresent, &availableCountryBool,
+        &totalAvailableCountries, countryStepScrollPanel);
 }
 
 }  // namespace kq

@@ -87,8 +87,8 @@ void FacebookManager::GetProfile() {
 
 void FacebookManager::UserBasicInfo(const kits::FacebookGraphResult& result) {
     if (result.Failed()) {
-        Debug::Log("Facebook profile: " + (result.cancelled ? std::string("cancelled")
-                                                            : result.error));
+        Debug::Log("Facebook profile: " +
+                   (result.cancelled ? std::string("cancelled") : result.error));
         return;
     }
     auto tree = nlohmann::json::parse(result.rawResult, nullptr, false);
@@ -169,12 +169,14 @@ void FBScript::Awake() {
 }
 
 void FBScript::FBlogin() {
-    if (FirebaseHandler* f = FirebaseHandler::Instance()) f->CustomEventNoParameters("Facebook_Login");
+    if (FirebaseHandler* f = FirebaseHandler::Instance())
+        f->CustomEventNoParameters("Facebook_Login");
     Ref<FBScript> self(this);
-    kits::Kits::Facebook().LogInWithReadPermissions(
-        {"public_profile", "email"}, [self](const kits::FacebookLoginResult& r) {
-            if (FBScript* s = self.get()) s->AuthCallBack(r);
-        });
+    kits::Kits::Facebook().LogInWithReadPermissions({"public_profile", "email"},
+                                                    [self](const kits::FacebookLoginResult& r) {
+                                                        if (FBScript* s = self.get())
+                                                            s->AuthCallBack(r);
+                                                    });
 }
 
 void FBScript::AuthCallBack(const kits::FacebookLoginResult& result) {

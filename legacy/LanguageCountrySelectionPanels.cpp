@@ -197,9 +197,8 @@ Routine LanguageCountrySelectionPanels::ImageFetching(std::string url, Ref<Image
     Texture2DPtr texture =
         Texture2D::FromPixels(picture.width, picture.height, picture.pixels.data());
     if (Image* image = flagImage.get(); image && texture)
-        image->sprite = Sprite::Create(texture, Rect{0, 0, float(picture.width),
-                                                     float(picture.height)},
-                                       Vector2{0, 0});
+        image->sprite = Sprite::Create(
+            texture, Rect{0, 0, float(picture.width), float(picture.height)}, Vector2{0, 0});
 }
 
 void LanguageCountrySelectionPanels::OnLanguageBtnClicked(int index) {

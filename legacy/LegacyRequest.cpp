@@ -72,6 +72,9 @@ Routine SendLegacy(HttpRequest request, LegacyRow row, std::shared_ptr<LegacyRep
     const HttpResponse& response = op->response();
     if (response.connectionError)
         Debug::Log("Error While Sending: " + response.error);
+    else if (response.body.size() > 2000)  // the screen texts: their size says enough
+        Debug::Log(RedactUrl(op->request().url()) + " answered " + std::to_string(response.status) +
+                   " with " + std::to_string(response.body.size()) + " bytes");
     else
         Debug::Log(RedactUrl(op->request().url()) + " answered " + std::to_string(response.status) +
                    ": " + WithoutSecrets(response.body));

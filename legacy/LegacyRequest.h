@@ -22,37 +22,34 @@ enum LegacyHeader : unsigned {
 
 struct LegacyRow {
     const char* method;
-    const char* path;      // after the base address
-    unsigned headers;      // LegacyHeader bits
-    bool languageQuery;    // "?language_id=" + the stored language
-    bool waitsOffline;     // waits until the device is online before sending
-    bool connectionTest;   // a connection failure is handled apart from the answer
+    const char* path;     // after the base address
+    unsigned headers;     // LegacyHeader bits
+    bool languageQuery;   // "?language_id=" + the stored language
+    bool waitsOffline;    // waits until the device is online before sending
+    bool connectionTest;  // a connection failure is handled apart from the answer
 };
 
 // The rows of the older registration, legal pages and their neighbours.
 namespace legacy_rows {
 inline constexpr LegacyRow kSignUp{"POST", "signup", kLegacyContentType | kLegacyRequestedWith,
-                                   false, true, true};
+                                   false,  true,     true};
 inline constexpr LegacyRow kLogIn{"POST", "login", kLegacyContentType | kLegacyRequestedWith,
-                                  false, true, true};
-inline constexpr LegacyRow kSocialLogIn{"POST", "sociallogin",
-                                        kLegacyContentType | kLegacyRequestedWith, false, true,
-                                        false};
+                                  false,  true,    true};
+inline constexpr LegacyRow kSocialLogIn{
+    "POST", "sociallogin", kLegacyContentType | kLegacyRequestedWith, false, true, false};
 // The path is the whole reset address (it is not built on the base address).
-inline constexpr LegacyRow kResetByMail{"POST", "", kLegacyContentType | kLegacyRequestedWith,
-                                        false, true, false};
-inline constexpr LegacyRow kLogOut{"POST", "logout",
-                                   kLegacyContentType | kLegacyRequestedWith |
-                                       kLegacyAuthorization,
-                                   false, true, true};
-inline constexpr LegacyRow kTerms{"POST", "get-terms-conditions",
-                                  kLegacyContentType | kLegacyRequestedWith, true, true, false};
-inline constexpr LegacyRow kPrivacy{"POST", "get-privacy-policy",
-                                    kLegacyContentType | kLegacyRequestedWith, true, true, false};
+inline constexpr LegacyRow kResetByMail{"POST", "",   kLegacyContentType | kLegacyRequestedWith,
+                                        false,  true, false};
+inline constexpr LegacyRow kLogOut{
+    "POST", "logout", kLegacyContentType | kLegacyRequestedWith | kLegacyAuthorization,
+    false,  true,     true};
+inline constexpr LegacyRow kTerms{
+    "POST", "get-terms-conditions", kLegacyContentType | kLegacyRequestedWith, true, true, false};
+inline constexpr LegacyRow kPrivacy{
+    "POST", "get-privacy-policy", kLegacyContentType | kLegacyRequestedWith, true, true, false};
 inline constexpr LegacyRow kVersion{"POST", "get-version", 0, true, false, false};
-inline constexpr LegacyRow kAppTranslation{"GET", "get-app-translate-test",
-                                           kLegacyContentType | kLegacyRequestedWith, true, true,
-                                           false};
+inline constexpr LegacyRow kAppTranslation{
+    "GET", "get-app-translate-test", kLegacyContentType | kLegacyRequestedWith, true, true, false};
 inline constexpr LegacyRow kLanguages{"GET", "get-languages", 0, false, false, false};
 inline constexpr LegacyRow kCountries{"POST", "global-countries", 0, true, false, false};
 }  // namespace legacy_rows

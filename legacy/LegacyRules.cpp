@@ -90,7 +90,8 @@ SignUpMarkers MarkersClearedAtFieldEnd(const std::string& email, const std::stri
 }
 
 SignInOutcome ReadSignInOutcome(bool connectionFailed, const std::string& body,
-                                std::string* accessToken, std::string* message) {
+                                std::string* accessToken, std::string* message,
+                                std::string* email) {
     if (connectionFailed) return SignInOutcome::ConnectionFailed;
     SuccessResponseParams answer;
     if (!kq::json::FromJson(body, answer)) answer = SuccessResponseParams{};
@@ -98,6 +99,7 @@ SignInOutcome ReadSignInOutcome(bool connectionFailed, const std::string& body,
     // The token of the answer's user record; a top-level token is not the session's.
     if (answer.status == "success" && !answer.data.access_token.empty()) {
         if (accessToken) *accessToken = answer.data.access_token;
+        if (email) *email = answer.data.email;
         return SignInOutcome::SignedIn;
     }
     return SignInOutcome::Refused;

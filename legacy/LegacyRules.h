@@ -50,8 +50,10 @@ SignUpMarkers MarkersClearedAtFieldEnd(const std::string& email, const std::stri
 
 // --- Sign-in answer ---
 enum class SignInOutcome { ConnectionFailed, SignedIn, Refused };
+// `email`: the signed-in profile's address, when the answer carries one.
 SignInOutcome ReadSignInOutcome(bool connectionFailed, const std::string& body,
-                                std::string* accessToken, std::string* message);
+                                std::string* accessToken, std::string* message,
+                                std::string* email = nullptr);
 
 // --- Reset by e-mail: the pop-up that shows the answer's message ---
 enum class ResetPopUp { Success, Fail };

@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/UIFactory.h"
 #include "legacy/APIsManager.h"
 #include "legacy/AppTranslationManager.h"
@@ -14,6 +15,7 @@
 #include "legacy/FacebookManager.h"
 #include "legacy/LanguageCountrySelectionPanels.h"
 #include "legacy/LanguageSeletionTextsColor.h"
+#include "legacy/MainMenuStandIn.h"
 #include "legacy/RegisterationPanelsTranslation.h"
 #include "legacy/ShareScreenScript.h"
 #include "legacy/SplashShow.h"
@@ -30,27 +32,31 @@ using namespace regui;
 namespace {
 
 constexpr Vector2 kCentre{0.5f, 0.5f};
+
+SpritePtr Logo() {
+    return Sprites::Generate({SpriteShape::Circle, Palette::accent, "K", Color::white(), 256, 256});
+}
 constexpr Color kOk{0.16f, 0.62f, 0.36f, 1};
 constexpr Color kOkTint{0.86f, 0.96f, 0.9f, 1};
 constexpr Color kErrorTint{1.0f, 0.9f, 0.9f, 1};
 
 // Everything the builder hands from one panel to the next.
-struct Build {
+struct Parts {
     APIsManager* m = nullptr;
     RegisterationPanelsTranslation* binder = nullptr;
     Transform* root = nullptr;
 };
 
-Text* Line(Build& b, const std::string& name, Transform* parent, const std::string& text,
-           int size, Vector2 position, Vector2 box = {940, 100}, Color color = Palette::ink,
+Text* Line(Parts& b, const std::string& name, Transform* parent, const std::string& text, int size,
+           Vector2 position, Vector2 box = {940, 100}, Color color = Palette::ink,
            TextAnchor align = TextAnchor::MiddleCenter) {
     Text* t = Label(name, parent, text, size, color, align, kCentre, position, box);
     if (b.binder) b.binder->labels[name] = t;
     return t;
 }
 
-Button* Action(const std::string& name, Transform* parent, const std::string& labelName,
-               Build& b, const std::string& text, Vector2 position, Color fill = Palette::primary,
+Button* Action(const std::string& name, Transform* parent, const std::string& labelName, Parts& b,
+               const std::string& text, Vector2 position, Color fill = Palette::primary,
                Color ink = Color::white(), Vector2 size = {820, 140}) {
     Button* button = MakeButton(name, parent, text, fill, ink, kCentre, position, size);
     if (Text* label = ButtonLabel(button)) {
@@ -80,6 +86,32 @@ InputField* Field(const std::string& name, Transform* parent, bool password, Vec
     return field;
 }
 
+// Shows the registration screens' object of that name (built later) when the button is clicked.
+void ShowOnClick(Button* button, const std::string& name) {
+    Ref<Button> self(button);
+    button->onClick.AddListener([self, name] {
+        Button* b = self.get();
+        if (!b) return;
+        Transform* api = b->transform();
+        while (api && api->gameObject()->name != "aPIDataPanel") api = api->parent();
+        if (!api) return;
+        for (int i = 0; i < api->childCount(); ++i)
+            if (api->GetChild(i)->gameObject()->name == name)
+                api->GetChild(i)->gameObject()->SetActive(true);
+    });
+}
+
+// Keeps a label's text equal to another's.
+class CopyText : public Behaviour {
+  public:
+    Ref<Text> source;
+    void LateUpdate() override {
+        Text* from = source.get();
+        Text* to = GetComponent<Text>();
+        if (from && to && to->text() != from->text()) to->set_text(from->text());
+    }
+};
+
 GameObject* Hidden(GameObject* o) {
     o->SetActive(false);
     return o;
@@ -90,8 +122,7 @@ void PopUps(Transform* parent, const std::string& prefix, float y, Ref<GameObjec
             Ref<GameObject>& fail, Ref<Text>& text, const std::string& successName,
             const std::string& failName, const std::string& textName) {
     success = Hidden(Box(successName, parent, kOkTint, kCentre, {0, y}, {900, 130})->gameObject());
-    fail = Hidden(
-        Box(failName, parent, kErrorTint, kCentre, {0, y}, {900, 130})->gameObject());
+    fail = Hidden(Box(failName, parent, kErrorTint, kCentre, {0, y}, {900, 130})->gameObject());
     text = Label(textName, parent, "", 38, Palette::ink, TextAnchor::MiddleCenter, kCentre, {0, y},
                  {860, 120});
     text->resizeTextForBestFit = true;
@@ -105,23 +136,27 @@ GameObject* FullPanel(const std::string& name, Transform* parent, Color color) {
     return p;
 }
 
-void BuildMainMenu(Build& b) {
-    GameObject* menu = FullPanel("mainMenuPanel", b.root, Palette::background);
+void BuildMainMenu(Parts& b) {
+    // Shown by the manager once a user is signed in.
+    GameObject* menu = Hidden(FullPanel("mainMenuPanel", b.root, Palette::background));
     menu->tag = "MM";
     Transform* t = menu->transform();
     Image* logo = Box("MainMenuLogo", t, Color::white(), kCentre, {0, 420}, {360, 360});
-    logo->sprite = Sprites::TryLoad("SplashImages/19");
+    logo->sprite = Logo();
     Text* title = Label("MainMenuTitle", t, "Kivoquest", 84, Palette::primaryDark,
                         TextAnchor::MiddleCenter, kCentre, {0, 120}, {900, 130});
     title->fontStyle = FontStyle::Bold;
+    auto* standIn = menu->AddComponent<MainMenuStandIn>();
+    standIn->greeting = Label("MainMenuGreeting", t, "", 56, Palette::ink, TextAnchor::MiddleCenter,
+                              kCentre, {0, -20}, {900, 100});
     b.m->mainMenuPanel = menu;
 }
 
-void BuildFirstSignUp(Build& b, Transform* api) {
+void BuildFirstSignUp(Parts& b, Transform* api) {
     GameObject* panel = Hidden(FullPanel("firstSignUpPanel", api, Palette::background));
     Transform* t = panel->transform();
     Image* logo = Box("FirstSignUpLogo", t, Color::white(), kCentre, {0, 560}, {300, 300});
-    logo->sprite = Sprites::TryLoad("SplashImages/19");
+    logo->sprite = Logo();
     Line(b, "mainHeadingText", t, "", 64, {0, 330}, {940, 110}, Palette::primaryDark)->fontStyle =
         FontStyle::Bold;
     Line(b, "mainBecomeKivoquester", t, "", 44, {0, 220}, {940, 90}, Palette::muted);
@@ -130,23 +165,24 @@ void BuildFirstSignUp(Build& b, Transform* api) {
     On(Action("LogInOptionButton", t, "mainSignInButtonTxt", b, "", {0, -130}, Color::white(),
               Palette::primary),
        b.m, &APIsManager::LogInOption);
-    Action("FacebookOptionButton", t, "mainFBSignUpButtonTxt", b, "", {0, -300},
-           Palette::facebook);
+    ShowOnClick(Action("FacebookOptionButton", t, "mainFBSignUpButtonTxt", b, "", {0, -300},
+                       Palette::facebook),
+                "FBPanel");
     Action("GoogleOptionButton", t, "mainGSignUpButtonTxt", b, "", {0, -470}, Palette::google);
     // The terms line: both directions' links exist; only the chosen direction's are written.
     Line(b, "mainTermsText1", t, "", 34, {0, -640}, {940, 60}, Palette::muted);
     Line(b, "mainTermsText3", t, "", 34, {0, -710}, {200, 60}, Palette::muted);
-    Button* terms = LinkButton("ltrMainTermsText2Link", t, "", 34, kCentre, {-260, -710}, {320, 60});
+    Button* terms =
+        LinkButton("ltrMainTermsText2Link", t, "", 34, kCentre, {-260, -710}, {320, 60});
     Button* privacy =
         LinkButton("ltrMaintermsText4Link", t, "", 34, kCentre, {260, -710}, {320, 60});
     Button* rtlTerms =
         LinkButton("rtlMainTermsText2Link", t, "", 34, kCentre, {260, -710}, {320, 60});
     Button* rtlPrivacy =
         LinkButton("rtlMaintermsText4Link", t, "", 34, kCentre, {-260, -710}, {320, 60});
-    for (auto [button, name] : {std::pair{terms, "ltrMainTermsText2"},
-                                std::pair{privacy, "ltrMaintermsText4"},
-                                std::pair{rtlTerms, "rtlMainTermsText2"},
-                                std::pair{rtlPrivacy, "rtlMaintermsText4"}}) {
+    for (auto [button, name] :
+         {std::pair{terms, "ltrMainTermsText2"}, std::pair{privacy, "ltrMaintermsText4"},
+          std::pair{rtlTerms, "rtlMainTermsText2"}, std::pair{rtlPrivacy, "rtlMaintermsText4"}}) {
         b.binder->labels[name] = ButtonLabel(button);
         ButtonLabel(button)->gameObject()->name = name;
     }
@@ -157,7 +193,7 @@ void BuildFirstSignUp(Build& b, Transform* api) {
     b.m->firstSignUpPanel = panel;
 }
 
-void BuildSignUp(Build& b, Transform* api) {
+void BuildSignUp(Parts& b, Transform* api) {
     GameObject* panel = Hidden(FullPanel("signUpPanel", api, Palette::background));
     b.m->signUpCanvas = panel->AddComponent<Canvas>();
     Transform* page = Node("signUpPage", panel->transform())->transform();
@@ -172,8 +208,8 @@ void BuildSignUp(Build& b, Transform* api) {
     Line(b, "confirmpasswordtext", page, "", 40, {0, 170}, {860, 70}, Palette::muted,
          TextAnchor::MiddleLeft);
     b.m->confirmPasswordText = Field("confirmPasswordText", page, true, {0, 80}, "");
-    for (InputField* f : {b.m->emailText.get(), b.m->passwordText.get(),
-                          b.m->confirmPasswordText.get()}) {
+    for (InputField* f :
+         {b.m->emailText.get(), b.m->passwordText.get(), b.m->confirmPasswordText.get()}) {
         Ref<APIsManager> m(b.m);
         f->onEndEdit.AddListener([m](const std::string&) {
             if (APIsManager* a = m.get()) a->InputputFieldEnd();
@@ -182,9 +218,8 @@ void BuildSignUp(Build& b, Transform* api) {
     // Agreement tick and terms line, twins for each direction.
     SpritePtr filled = Sprites::Generate(
         {SpriteShape::RoundedRect, Palette::primary, "\u2713", Color::white(), 96, 96});
-    SpritePtr unfilled =
-        Sprites::Generate({SpriteShape::RoundedRect, Palette::fieldBorder, "", Color::white(), 96,
-                           96});
+    SpritePtr unfilled = Sprites::Generate(
+        {SpriteShape::RoundedRect, Palette::fieldBorder, "", Color::white(), 96, 96});
     b.m->agreementFilled = filled;
     b.m->agreementUnfilled = unfilled;
     GameObject* ltrTick = Node("agreementButtonLTR", page);
@@ -228,6 +263,9 @@ void BuildSignUp(Build& b, Transform* api) {
     Button* dummy = MakeButton("signUpDummyButton", page, "", Palette::fieldBorder, Palette::muted,
                                kCentre, {0, -230}, {820, 140});
     dummy->set_interactable(false);
+    // The look-alike says what the working button says.
+    auto* same = ButtonLabel(dummy)->gameObject()->AddComponent<CopyText>();
+    same->source = ButtonLabel(signUp);
     b.m->signUpButton = signUp->gameObject();
     b.m->signUpDummyButton = dummy->gameObject();
     signUp->gameObject()->SetActive(false);
@@ -238,8 +276,8 @@ void BuildSignUp(Build& b, Transform* api) {
     for (auto [twin, x] : {std::pair{"ltrSignInOpton", 0.0f}, std::pair{"rtlSignInOpton", 0.0f}}) {
         GameObject* option = Node(twin, page);
         std::string label = twin[0] == 'l' ? "signIntextLtr" : "signIntextRtl";
-        Button* link = LinkButton(label + "Link", option->transform(), "", 40, kCentre,
-                                  {x, -640}, {500, 70});
+        Button* link =
+            LinkButton(label + "Link", option->transform(), "", 40, kCentre, {x, -640}, {500, 70});
         b.binder->labels[label] = ButtonLabel(link);
         On(link, b.m, &APIsManager::LogInOption);
         b.binder->twins[twin] = option;
@@ -248,7 +286,7 @@ void BuildSignUp(Build& b, Transform* api) {
     b.m->signUpPage = RectOf(page->gameObject());
 }
 
-void BuildSignIn(Build& b, Transform* api) {
+void BuildSignIn(Parts& b, Transform* api) {
     GameObject* panel = Hidden(FullPanel("signinPanel", api, Palette::background));
     b.m->signInCanvas = panel->AddComponent<Canvas>();
     Transform* page = Node("signinPage", panel->transform())->transform();
@@ -261,9 +299,9 @@ void BuildSignIn(Build& b, Transform* api) {
          TextAnchor::MiddleLeft);
     b.m->loginPassword = Field("loginPassword", page, true, {0, 230}, "");
     for (auto [twin, label, x] :
-         {std::tuple{"forgotPasswordButtonLtr", "forgotPasswordTextLtr", 200.0f},
-          std::tuple{"forgotPasswordButtonRtl", "forgotPasswordTextRtl", -200.0f}}) {
-        Button* link = LinkButton(twin, page, "", 36, kCentre, {x, 130}, {460, 60});
+         {std::tuple{"forgotPasswordButtonLtr", "forgotPasswordTextLtr", 150.0f},
+          std::tuple{"forgotPasswordButtonRtl", "forgotPasswordTextRtl", -150.0f}}) {
+        Button* link = LinkButton(twin, page, "", 32, kCentre, {x, 130}, {560, 60});
         b.binder->labels[label] = ButtonLabel(link);
         On(link, b.m, &APIsManager::ForgotPassword);
         b.binder->twins[twin] = link->gameObject();
@@ -273,8 +311,9 @@ void BuildSignIn(Build& b, Transform* api) {
            b.m->signInResponseText, "signInSuccessResponseObj", "signInfailResponseObj",
            "signInResponseText");
     Line(b, "orText", page, "", 36, {0, -300}, {300, 60}, Palette::muted);
-    Action("FacebookSignInButton", page, "fbSignInButtonText", b, "", {0, -410},
-           Palette::facebook);
+    ShowOnClick(Action("FacebookSignInButton", page, "fbSignInButtonText", b, "", {0, -410},
+                       Palette::facebook),
+                "FBPanel");
     Action("GoogleSignInButton", page, "gSignInButtonText", b, "", {0, -570}, Palette::google);
     Line(b, "notAnKivoquesterYet", page, "", 36, {0, -700}, {860, 60}, Palette::muted);
     for (const char* twin : {"ltrSignUpOpton", "rtlSignUpOpton"}) {
@@ -290,7 +329,7 @@ void BuildSignIn(Build& b, Transform* api) {
     b.m->signinPage = RectOf(page->gameObject());
 }
 
-void BuildForgotPassword(Build& b, Transform* api) {
+void BuildForgotPassword(Parts& b, Transform* api) {
     GameObject* panel = Hidden(FullPanel("forgotPasswordPanel", api, Palette::background));
     Transform* t = panel->transform();
     Line(b, "forgotPasswordTitleText", t, "", 60, {0, 560}, {940, 110}, Palette::primaryDark)
@@ -300,10 +339,9 @@ void BuildForgotPassword(Build& b, Transform* api) {
         MakeInput("forgotPasswordEmailText", t, false, kCentre, {0, 290}, {860, 120});
     On(Action("ForgotPasswordNumberEnteredButton", t, "forgotPasswordButtonText", b, "", {0, 130}),
        b.m, &APIsManager::ForgotPasswordNumberEntered);
-    PopUps(t, "reset", -40, b.m->resetPasswordSuccessResponseObj,
-           b.m->resetPasswordfailResponseObj, b.m->resetPasswordTextResponse,
-           "resetPasswordSuccessResponseObj", "resetPasswordfailResponseObj",
-           "resetPasswordTextResponse");
+    PopUps(t, "reset", -40, b.m->resetPasswordSuccessResponseObj, b.m->resetPasswordfailResponseObj,
+           b.m->resetPasswordTextResponse, "resetPasswordSuccessResponseObj",
+           "resetPasswordfailResponseObj", "resetPasswordTextResponse");
     Line(b, "enterEmailResponseText2", t, "", 34, {0, -220}, {860, 160}, Palette::muted);
     On(Action("BackForgotPasswordButton", t, "goBackButtonText", b, "", {0, -420}, Color::white(),
               Palette::primary),
@@ -333,7 +371,7 @@ GameObject* LegalPage(const std::string& name, Transform* parent, int labels,
     return panel;
 }
 
-void BuildLegalPages(Build& b) {
+void BuildLegalPages(Parts& b) {
     b.m->termsNConditionPanel =
         LegalPage("termsNConditionPanel", b.root, 12, &b.m->paragraphs, &b.m->termsHeadingText);
     GameObject* privacy = LegalPage("privacyPolicyPanel", b.root, 16, nullptr, nullptr);
@@ -365,7 +403,7 @@ GameObject* CountryItem(bool rtl) {
     return item;
 }
 
-void BuildFirstPanels(Build& b, AvailableLanguages_Countries* fetcher, StepScrollPanel** langPicker,
+void BuildFirstPanels(Parts& b, AvailableLanguages_Countries* fetcher, StepScrollPanel** langPicker,
                       StepScrollPanel** countryPicker) {
     GameObject* first = Node("firstPanels", b.root);
     auto* panels = first->AddComponent<LanguageCountrySelectionPanels>();
@@ -373,9 +411,10 @@ void BuildFirstPanels(Build& b, AvailableLanguages_Countries* fetcher, StepScrol
     Transform* t = first->transform();
     // 0: after the choices, the walk-through.
     GameObject* after = Hidden(FullPanel("AfterSelectionPanel", t, Palette::background));
-    Image* art = Box("WalkThroughArt", after->transform(), Color::white(), kCentre, {0, 520},
-                     {360, 360});
-    art->sprite = Sprites::TryLoad("SplashImages/19");
+    after->AddComponent<AfterSelectionPanel>();
+    Image* art =
+        Box("WalkThroughArt", after->transform(), Color::white(), kCentre, {0, 520}, {360, 360});
+    art->sprite = Logo();
     for (int i = 0; i < 4; ++i)
         Line(b, "walkThroughtTxt" + std::to_string(i + 1), after->transform(), "", 44,
              {0, 200.0f - 190.0f * float(i)}, {900, 170}, Palette::ink);
@@ -387,13 +426,22 @@ void BuildFirstPanels(Build& b, AvailableLanguages_Countries* fetcher, StepScrol
     });
     // 1: the country list.
     GameObject* country = Hidden(FullPanel("CountryPanel", t, Palette::background));
-    panels->chooseCountryText = Label("chooseCountryText", country->transform(), "", 56,
-                                      Palette::primaryDark, TextAnchor::MiddleCenter, kCentre,
-                                      {0, 760}, {940, 110});
+    panels->chooseCountryText =
+        Label("chooseCountryText", country->transform(), "", 56, Palette::primaryDark,
+              TextAnchor::MiddleCenter, kCentre, {0, 760}, {940, 110});
     ScrollRect* cscroll = ui::CreateScrollView(country->transform(), "CountryScroll", {960, 1100},
                                                {0, 60}, {960, 1100});
     cscroll->horizontal = false;
     panels->countriesContent = cscroll->content->transform();
+    {
+        auto* rows = cscroll->content->gameObject()->AddComponent<VerticalLayoutGroup>();
+        rows->childAlignment = TextAnchor::UpperCenter;
+        rows->childForceExpandWidth = rows->childForceExpandHeight = false;
+        rows->padding.top = 20;
+        rows->spacing = 10;
+        auto* fit = cscroll->content->gameObject()->AddComponent<ContentSizeFitter>();
+        fit->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    }
     *countryPicker = cscroll->gameObject()->AddComponent<StepScrollPanel>();
     panels->dummyCountryItem =
         GameObject::CreateWith<RectTransform>("dummyCountryItem", country->transform());
@@ -429,9 +477,17 @@ void BuildFirstPanels(Build& b, AvailableLanguages_Countries* fetcher, StepScrol
         border->gameObject()->SetActive(false);
     }
     ScrollRect* lscroll =
-        ui::CreateScrollView(lt, "LanguageScroll", {900, 300}, {0, -500}, {900, 160});
+        ui::CreateScrollView(lt, "LanguageScroll", {900, 240}, {0, -470}, {900, 160});
     lscroll->horizontal = false;
     panels->languagesContent = lscroll->content->transform();
+    {
+        // 80 above and below the rows: the content's 160 + 80 per language.
+        auto* rows = lscroll->content->gameObject()->AddComponent<VerticalLayoutGroup>();
+        rows->childAlignment = TextAnchor::UpperCenter;
+        rows->childForceExpandWidth = rows->childForceExpandHeight = false;
+        rows->padding.top = 80;
+        rows->padding.bottom = 80;
+    }
     panels->languageItemPrefab = [] { return LanguageItem(); };
     *langPicker = lscroll->gameObject()->AddComponent<StepScrollPanel>();
     for (StepScrollPanel* p : {*langPicker, *countryPicker}) {
@@ -444,8 +500,8 @@ void BuildFirstPanels(Build& b, AvailableLanguages_Countries* fetcher, StepScrol
     On(MakeButton("LanguageConfirmButton", lt, "\u2713", Palette::primary, Color::white(), kCentre,
                   {0, -760}, {820, 140}),
        panels, &LanguageCountrySelectionPanels::LanguageSelection);
-    Button* back = LinkButton("LanguageBackButton", lt, "\u2190", 60, {0, 1}, {90, -90},
-                              {120, 120});
+    Button* back =
+        LinkButton("LanguageBackButton", lt, "\u2190", 60, {0, 1}, {90, -90}, {120, 120});
     Ref<LanguageCountrySelectionPanels> panelsRef(panels);
     Ref<GameObject> languageRef(language);
     back->onClick.AddListener([panelsRef, languageRef] {
@@ -460,7 +516,7 @@ void BuildFirstPanels(Build& b, AvailableLanguages_Countries* fetcher, StepScrol
     b.m->firstPanels = first;
 }
 
-void BuildOverlays(Build& b, AppTranslationManager* loader,
+void BuildOverlays(Parts& b, AppTranslationManager* loader,
                    LanguageCountrySelectionPanels* panels) {
     // Quit question.
     GameObject* quit = Hidden(FullPanel("quitPanel", b.root, Color{0, 0, 0, 0.55f}));
@@ -482,14 +538,16 @@ void BuildOverlays(Build& b, AppTranslationManager* loader,
     GameObject* display = Node("LoadingDisplay", b.root);
     display->tag = "LD";
     GameObject* loading = Hidden(FullPanel("loadingPanel", display->transform(), Palette::primary));
-    Image* spinner = Box("LoadingLogo", loading->transform(), Color::white(), kCentre, {0, 260},
-                         {300, 300});
-    spinner->sprite = Sprites::TryLoad("SplashImages/19");
+    Image* spinner =
+        Box("LoadingLogo", loading->transform(), Color::white(), kCentre, {0, 260}, {300, 300});
+    spinner->sprite = Logo();
     Text* line = Label("loadingText", loading->transform(), "", 56, Color::white(),
                        TextAnchor::MiddleCenter, kCentre, {0, 0}, {900, 100});
     Text* statement = Label("loadingStatmentText", loading->transform(), "", 40, Color::white(),
                             TextAnchor::MiddleCenter, kCentre, {0, -180}, {900, 260});
     b.m->loadingPanel = loading;
+    if (GameObject* menu = b.m->mainMenuPanel.get())
+        menu->GetComponent<MainMenuStandIn>()->loadingPanel = loading;
     b.m->loadingText = line;
     b.m->loadingStatmentText = statement;
     loader->loadingPanel = loading;
@@ -516,8 +574,10 @@ void BuildOverlays(Build& b, AppTranslationManager* loader,
     b.m->internetConnectionPanel = offline;
 }
 
-void BuildFacebookAndShare(Build& b) {
-    GameObject* fb = Hidden(FullPanel("FBPanel", b.root, Palette::background));
+void BuildFacebookAndShare(Parts& b) {
+    // Under the registration screens: signing in takes it down with them.
+    Transform* api = b.m->aPIDataPanel->transform();
+    GameObject* fb = Hidden(FullPanel("FBPanel", api, Palette::background));
     auto* script = fb->AddComponent<FBScript>();
     script->userName = Label("userName", fb->transform(), "", 52, Palette::ink,
                              TextAnchor::MiddleCenter, kCentre, {0, 200}, {900, 100});
@@ -548,7 +608,7 @@ void BuildFacebookAndShare(Build& b) {
 }
 
 // Every panel the first-start flow and the older screens open, wired to the manager.
-void BuildRoot(Build& b, AppTranslationManager* loader, AvailableLanguages_Countries* fetcher) {
+void BuildRoot(Parts& b, AppTranslationManager* loader, AvailableLanguages_Countries* fetcher) {
     BuildMainMenu(b);
     GameObject* background = FullPanel("AfterSplashPanel", b.root, Palette::background);
     (void)background;
@@ -589,17 +649,18 @@ void LegacyScene::Build() {
     cam->tag = "MainCamera";
     cam->AddComponent<Camera>()->backgroundColor = Palette::background;
     if (!ArabicLineFixer::_instance) CreateArabicLineFixer();
-    if (!FirebaseHandler::Instance()) GameObject::Create("FirebaseHandler")->AddComponent<FirebaseHandler>();
+    if (!FirebaseHandler::Instance())
+        GameObject::Create("FirebaseHandler")->AddComponent<FirebaseHandler>();
 
     // Beside the root: the text loader with the registration binder, and the list fetcher.
     GameObject* afterSplash = GameObject::Create("AppTranslationManager");
     afterSplash->tag = "AfterSplash";
     auto* loader = afterSplash->AddComponent<AppTranslationManager>();
     loader->basicURL = base;
-    Build b;
+    Parts b;
     b.binder = afterSplash->AddComponent<RegisterationPanelsTranslation>();
-    auto* fetcher =
-        GameObject::Create("AvailableLanguages_Countries")->AddComponent<AvailableLanguages_Countries>();
+    auto* fetcher = GameObject::Create("AvailableLanguages_Countries")
+                        ->AddComponent<AvailableLanguages_Countries>();
     fetcher->basicUrl = base;
 
     Canvas* canvas = ui::CreateCanvas("APIsManager");
@@ -614,8 +675,8 @@ void LegacyScene::Build() {
     // The splash draws above everything until it opens the first panels.
     Canvas* splashCanvas = ui::CreateCanvas("SplashCanvas", 20);
     GameObject* board = Panel("splashBoardPanel", splashCanvas->transform(), Palette::primary);
-    Image* frame = Box("splashImage", board->transform(), Color::white(), kCentre, {0, 0},
-                       {1080, 1920});
+    Image* frame =
+        Box("splashImage", board->transform(), Color::white(), kCentre, {0, 0}, {1080, 1920});
     auto* splash = splashCanvas->gameObject()->AddComponent<SplashShow>();
     splash->splashBoardPanel = board;
     splash->splashImage = frame;

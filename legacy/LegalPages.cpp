@@ -5,16 +5,16 @@
 #include "legacy/APIsManager.h"
 #include "legacy/LegacyRequest.h"
 #include "legacy/LegalLayout.h"
+#include "legacy/Panels.h"
 #include "services/records/OlderClientRecords.h"
 #include "services/ui/ArabicLineFixer.h"
 
 namespace kq {
 
-namespace {
+using legacy::Show;
+using legacy::Shown;
 
-void Show(const Ref<GameObject>& object, bool value) {
-    if (GameObject* o = object.get()) o->SetActive(value);
-}
+namespace {
 
 Text* ChildLabel(GameObject* parent, int index) {
     if (!parent || index >= parent->transform()->childCount()) return nullptr;

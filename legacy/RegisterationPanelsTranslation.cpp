@@ -48,17 +48,18 @@ std::vector<RegistrationTextRule> MakeRules() {
     both("alreadykivoquestertext", KQ_TEXT(SignUpPanel, alreadykivoquestertext));
     pair("signIntextRtl", "signIntextLtr", KQ_TEXT(SignUpPanel, signintext));
     // Age and gender are written in right-to-left only; left-to-right keeps the scene's words.
-    for (auto [label, text] : {std::pair{"ageText", KQ_TEXT(SignUpPanel, ageText)},
-                               std::pair{"genderText", KQ_TEXT(SignUpPanel, genderText)},
-                               std::pair{"rTLgenderMaleText", KQ_TEXT(SignUpPanel, genderMaleText)},
-                               std::pair{"rTLgenderfemaletext",
-                                         KQ_TEXT(SignUpPanel, genderfemaletext)}})
+    auto rtlOnly = [&](const char* label, auto text) {
         r.push_back({label, "", text, 0, false, false});
+    };
+    rtlOnly("ageText", KQ_TEXT(SignUpPanel, ageText));
+    rtlOnly("genderText", KQ_TEXT(SignUpPanel, genderText));
+    rtlOnly("rTLgenderMaleText", KQ_TEXT(SignUpPanel, genderMaleText));
+    rtlOnly("rTLgenderfemaletext", KQ_TEXT(SignUpPanel, genderfemaletext));
     both("signUptermsText1", KQ_TEXT(SignUpPanel, acceptTermsofusetext1));
     pair("rtlSignUptermsText2", "ltrSignUptermsText2", KQ_TEXT(SignUpPanel, acceptTermsofusetext2));
     pair("rtlSignUptermsText4", "ltrSignUptermsText4", KQ_TEXT(SignUpPanel, acceptTermsofusetext4));
-    r.push_back({"signUptermsText3", "signUptermsText3", KQ_TEXT(SignUpPanel, acceptTermsofusetext3),
-                 0, true, false});
+    r.push_back({"signUptermsText3", "signUptermsText3",
+                 KQ_TEXT(SignUpPanel, acceptTermsofusetext3), 0, true, false});
     both("helloKivoquester", KQ_TEXT(SignInPanel, helloKivoquesterText), 0, true);
     both("fbSignInButtonText", KQ_TEXT(SignInPanel, fbSignInText), 0, true);
     both("gSignInButtonText", KQ_TEXT(SignInPanel, gSignInText), 0, true);
@@ -156,8 +157,9 @@ void RegisterationPanelsTranslation::LtrTranslation() {
         if (GameObject* o = twins[rtl].get()) o->SetActive(false);
         if (GameObject* o = twins[ltr].get()) o->SetActive(true);
     }
-    for (const char* name : {"signupNameText", "signupEmailText", "passwordtext",
-                             "confirmpasswordtext", "alreadykivoquestertext", "notAnKivoquesterYet"})
+    for (const char* name :
+         {"signupNameText", "signupEmailText", "passwordtext", "confirmpasswordtext",
+          "alreadykivoquestertext", "notAnKivoquesterYet"})
         if (Text* t = labels[name].get()) t->alignment = TextAnchor::MiddleLeft;
     regTranslationDoneBool = true;
 }

@@ -1,6 +1,8 @@
 // The older splash.
 #include "legacy/SplashShow.h"
 
+#include "legacy/Panels.h"
+
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
 #include "engine/store/PlayerPrefs.h"
@@ -13,11 +15,8 @@
 
 namespace kq {
 
-namespace {
-void Show(const Ref<GameObject>& object, bool value) {
-    if (GameObject* o = object.get()) o->SetActive(value);
-}
-}  // namespace
+using legacy::Show;
+using legacy::Shown;
 
 void SplashShow::Awake() {
     splashSprites = Sprites::LoadAll("SplashImages");
