@@ -18,13 +18,11 @@
 #include "engine/files/PersistentData.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlInput.h"
+#include "engine/kits/Kits.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/testing/ScriptDriver.h"
 #include "engine/ui/Canvas.h"
-#ifdef KQ_HAVE_KITS
-#include "engine/kits/Kits.h"
-#endif
 
 namespace kq::app {
 namespace {
@@ -162,10 +160,8 @@ int RunProgram(int argc, char** argv, const std::function<void()>& registerScene
     if (!opt.headless) Input::SetEventSource([] { SdlInput::Pump(); });
     Input::Install();
     int netHook = Engine::AddHook(FramePhase::Input, [] { HttpClient::Main().Poll(); });
-#ifdef KQ_HAVE_KITS
     kits::Kits::Start();
     int kitHook = Engine::AddHook(FramePhase::Input, [] { kits::Kits::Poll(); });
-#endif
     UISystem::Install();
 
     registerScenes();
@@ -223,9 +219,7 @@ int RunProgram(int argc, char** argv, const std::function<void()>& registerScene
     }
 
     Engine::RemoveHook(netHook);
-#ifdef KQ_HAVE_KITS
     Engine::RemoveHook(kitHook);
-#endif
     Input::SetEventSource({});
     Engine::Reset();
     RenderSystem::Shutdown();

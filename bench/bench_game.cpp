@@ -17,16 +17,14 @@
 #include "games/numbers/fish_arithmetic/RandomNumberAssignment.h"
 #include "games/numbers/fish_arithmetic/Scene.h"
 #include "services/GlobalScript.h"
+#include "tests/support/DataFolder.h"
 
 namespace {
 
 // The program's window size; fish crossing, releases, an answer popping a balloon now and then.
 void BM_FishFrame(benchmark::State& state) {
     using namespace kq;
-    const std::string dir = (std::filesystem::temp_directory_path() / "kq-bench-fish").string();
-    std::filesystem::create_directories(dir);
-    files::SetPersistentDataPath(dir);
-    PlayerPrefs::Open(dir + "/prefs.sqlite");
+    kq::testing::DataFolder data("kq-bench-fish");
     PlayerPrefs::SetInt("TutorialFish", 1);
     Engine::Reset();
     RenderSettings rs;
@@ -36,7 +34,6 @@ void BM_FishFrame(benchmark::State& state) {
     Input::Install();
     UISystem::Install();
     GlobalScript::gameData.game_id = "1";
-    SceneManager::ClearScenes();
     AddGameScene(games::fish_arithmetic());
     SceneManager::LoadScene(GameSceneName(games::fish_arithmetic()));
     for (int f = 0; f < 240; ++f) Engine::Step(1.0 / 60.0);  // past the count-down
@@ -56,10 +53,7 @@ void BM_FishFrame(benchmark::State& state) {
         Engine::Step(1.0 / 60.0);
     });
     Engine::Reset();
-    SceneManager::ClearScenes();
     RenderSystem::Shutdown();
-    PlayerPrefs::Close();
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_FishFrame)->Name("game.fish_frame");
 

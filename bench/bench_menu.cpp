@@ -18,6 +18,7 @@
 #include "screens/menu/MenuScene.h"
 #include "services/ApiHandler.h"
 #include "services/GlobalScript.h"
+#include "tests/support/DataFolder.h"
 #include "tests/support/LocalService.h"
 
 namespace {
@@ -37,15 +38,7 @@ bool StepUntil(const std::function<bool()>& done) {
 void BM_MenuStart(benchmark::State& state) {
     Debug::SetPrintLevel(LogLevel::Warning);
     std::random_device random;
-    const std::string dir =
-        (std::filesystem::temp_directory_path() / ("kq-bench-menu-" + std::to_string(random())))
-            .string();
-    std::filesystem::create_directories(dir);
-    files::SetPersistentDataPath(dir);
-    PlayerPrefs::Open(dir + "/prefs.sqlite");
-    CredentialStore::SetFolder(dir + "/credentials");
-    kits::Kits::Start(dir);
-    GlobalScript::ResetSession();
+    kq::testing::DataFolder data("kq-bench-menu");
     kq::testing::LocalService service({"--quiet"});
     if (!service.ok()) {
         state.SkipWithError(service.error().c_str());
@@ -90,10 +83,6 @@ void BM_MenuStart(benchmark::State& state) {
             return shell && shell->startDone;
         });
     });
-    Engine::Reset();
-    PlayerPrefs::Close();
-    kits::Kits::Stop();
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_MenuStart)->Name("menu.start_to_home")->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -7,10 +7,40 @@ function(kq_library name)
     set(srcs ${ARG_SOURCES})
   else()
     file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+    # Picture generators belong to the picture tool, not to the program (kq_pictures below).
+    list(FILTER srcs EXCLUDE REGEX "/Pictures\\.cpp$")
   endif()
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  kq_note_links(${name} ${ARG_DEPS})
+endfunction()
+
+# kq_note_links(TARGET DEPS...): remembers the kq_ libraries a target links, for kq_check_links().
+function(kq_note_links name)
+  foreach(dep IN LISTS ARGN)
+    if(dep MATCHES "^kq_")
+      set_property(GLOBAL APPEND PROPERTY KQ_LINKS "${name}>${dep}")
+    endif()
+  endforeach()
+endfunction()
+
+# kq_check_links(): after every area, a configure error for each kq_ library that some target
+# links but no area made (a typo, or a folder left out), instead of a link failure or a silent gap.
+function(kq_check_links)
+  get_property(links GLOBAL PROPERTY KQ_LINKS)
+  set(missing "")
+  foreach(link IN LISTS links)
+    string(REPLACE ">" ";" pair "${link}")
+    list(GET pair 0 user)
+    list(GET pair 1 dep)
+    if(NOT TARGET ${dep})
+      string(APPEND missing "\n  ${user} links ${dep}, which no CMakeLists.txt makes")
+    endif()
+  endforeach()
+  if(missing)
+    message(FATAL_ERROR "missing libraries:${missing}")
+  endif()
 endfunction()
 
 # kq_game([SOURCES ...] [DEPS ...]): the game of this folder. Makes the library kq_game_<folder>
@@ -28,6 +58,10 @@ function(kq_game)
   endif()
   kq_library(kq_game_${game} SOURCES ${ARG_SOURCES} DEPS kq_framework ${ARG_DEPS})
   set_property(GLOBAL APPEND PROPERTY KQ_GAMES ${game})
+  # The folder's picture generator, if it has one, goes to the picture tool.
+  if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/Pictures.cpp")
+    kq_pictures(Pictures.cpp)
+  endif()
 endfunction()
 
 # kq_game_table(): after every game folder, the library kq_games: the generated table of every
@@ -57,6 +91,7 @@ function(kq_test name)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  kq_note_links(${name} ${ARG_DEPS})
   # An empty value would vanish from the list and shift the pairs: add LABELS only when given.
   set(properties FIXTURES_REQUIRED kq_suite RUN_SERIAL ${ARG_SERIAL})
   if(ARG_LABELS)
@@ -70,4 +105,13 @@ function(kq_pkg target)
   if(NOT TARGET PkgConfig::${target})
     pkg_check_modules(${target} REQUIRED IMPORTED_TARGET GLOBAL ${ARGN})
   endif()
+endfunction()
+
+# kq_pictures(FILE ...): this folder's picture generators (games/README.md, "Pictures"). They are
+# not part of the program: the picture tool (tools/pictures) and its test link them.
+function(kq_pictures)
+  foreach(file IN LISTS ARGN)
+    get_filename_component(path "${file}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+    set_property(GLOBAL APPEND PROPERTY KQ_PICTURE_SOURCES "${path}")
+  endforeach()
 endfunction()

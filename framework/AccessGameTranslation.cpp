@@ -6,9 +6,9 @@
 #include "engine/text/Case.h"
 #include "engine/ui/Text.h"
 #include "services/ApiHandler.h"
-#include "services/ArabicLineLayout.h"
 #include "services/GamesTranslationManager.h"
 #include "services/GlobalScript.h"
+#include "services/rtl/ArabicLineLayout.h"
 
 namespace kq {
 
@@ -58,7 +58,7 @@ Routine AccessGameTranslation::GameTranslation() {
 void AccessGameTranslation::Apply() {
     if (!GamesTranslationManager::game_Translation) return;
     const GamesTransData& t = *GamesTranslationManager::game_Translation;
-    const bool rtl = GlobalScript::languageDir() == "rtl";
+    const bool rtl = GlobalScript::RightToLeft();
     auto S = [rtl](const std::string& s) { return rtl ? text::ShapeArabic(s) : s; };
     const GameMainPanel& main = t.gamePlayData.gameMainPanel;
     const PausePanel& pause = t.gamePlayData.PausePanel;

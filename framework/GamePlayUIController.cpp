@@ -107,6 +107,8 @@ void GamePlayUIController::Resume() {
 }
 
 void GamePlayUIController::LoadMenu() {
+    // Quit and Change game leave any tutorial behind: the next game asks the server again.
+    tutorialBool = false;
     Overlay::ShowLoading();
     SceneManager::LoadScene(kGamesMenuScene);
 }

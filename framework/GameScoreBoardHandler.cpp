@@ -25,11 +25,8 @@ const Color kOtherScoreColor{1.0f, 1.0f, 1.0f, 0.35f};
 void SetText(const Ref<Text>& label, const std::string& text) {
     if (Text* t = label.get()) t->set_text(text);
 }
-bool Rtl() {
-    return GlobalScript::languageDir() == "rtl";
-}
 std::string Shaped(const std::string& text) {
-    return Rtl() ? text::ShapeArabic(text) : text;
+    return GlobalScript::RightToLeft() ? text::ShapeArabic(text) : text;
 }
 std::string PointsWord() {
     if (!GlobalScript::app_Translation) return "pts";
@@ -71,8 +68,8 @@ void GameScoreBoardHandler::OpenScreen(int score) {
     std::vector<int> server;
     for (const TopScores& t : topScores) server.push_back(t.score);
     const std::string pts = Shaped(PointsWord());
-    auto rows = BuildScoreTable(server, score, int(pointDatas.size()), Rtl(), pts, currentScoreDone,
-                                legendScoreAppear);
+    auto rows = BuildScoreTable(server, score, int(pointDatas.size()), GlobalScript::RightToLeft(),
+                                pts, currentScoreDone, legendScoreAppear);
     topScores.push_back(TopScores{score});
     for (size_t i = 0; i < rows.size() && i < pointDatas.size(); ++i) {
         SetText(pointDatas[i].numberText, rows[i].number);

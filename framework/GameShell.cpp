@@ -7,12 +7,14 @@
 #include "engine/ui/UIFactory.h"
 #include "framework/AccessGameTranslation.h"
 #include "framework/CountDownScript.h"
+#include "framework/GameInput.h"
 #include "framework/GamePlayUIController.h"
 #include "framework/GameScoreBoardHandler.h"
 #include "framework/KivoScoringSystem.h"
 #include "framework/Timer.h"
 #include "framework/mainMenuScript.h"
 #include "services/GamesTranslationManager.h"
+#include "services/ui/UiKit.h"
 
 namespace kq {
 
@@ -47,13 +49,6 @@ Text* LabelOf(Button* button) {
 
 }  // namespace
 
-Button* ShellButton(Transform* parent, const std::string& name, const std::string& label,
-                    Vector2 size, Vector2 position, Color color, std::function<void()> onClick) {
-    Button* b = ui::CreateButton(parent, name, label, size, position, color);
-    if (onClick) b->onClick.AddListener(std::move(onClick));
-    return b;
-}
-
 GameShell BuildGameShell(const GameShellOptions& o) {
     GameShell s;
     // A copy of the text manager rides with every game scene: the scene then waits for its own
@@ -85,6 +80,7 @@ GameShell BuildGameShell(const GameShellOptions& o) {
     s.gamePlayPanel->tag = "GPP";
     s.playArea = ui::CreateRect("PlayArea", play->transform(), {1080, 1920});
     ui::Stretch(s.playArea);
+    s.playArea->gameObject()->AddComponent<GameInputGate>();  // no taps while paused or ended
     Image* hud = ui::CreateImage(play->transform(), "Hud", {1, 1, 1, 0.8f}, {1080, 170}, {0, 875});
     Transform* h = hud->transform();
     Text* scoreCaption =
@@ -100,7 +96,7 @@ GameShell BuildGameShell(const GameShellOptions& o) {
         Label(h, "TimeCaption", "TIME", 40, {180, 70}, {130, 30}, kInk, TextAnchor::MiddleLeft);
     Text* timeText =
         Label(h, "TimeText", "", 56, {170, 80}, {325, 30}, kInk, TextAnchor::MiddleRight);
-    ShellButton(h, "PauseButton", "II", {110, 110}, {470, 30}, kBlue,
+    kit::Action("PauseButton", h, "II", kBlue, kit::Spot::Centre({470, 30}, {110, 110}),
                 call(&GamePlayUIController::Pause));
     GameObject* lives = ui::CreateRect("Lives", h, {400, 60}, {-330, -50})->gameObject();
     for (int i = 0; i < o.lives; ++i) {
@@ -137,11 +133,12 @@ GameShell BuildGameShell(const GameShellOptions& o) {
                               {600, 70}, {0, 20}, Color::white());
     Text* bestStat =
         Label(start->transform(), "BestStat", "-", 60, {600, 80}, {0, -60}, Color::white());
-    Button* playButton = ShellButton(start->transform(), "PlayButton", "PLAY", {500, 140},
-                                     {0, -300}, kGreen, call(&GamePlayUIController::OnPlay));
-    Button* changeButton =
-        ShellButton(start->transform(), "ChangeGameButton", "CHANGE GAME", {500, 120}, {0, -480},
-                    kBlue, call(&GamePlayUIController::ChangeTheGames));
+    Button* playButton =
+        kit::Action("PlayButton", start->transform(), "PLAY", kGreen,
+                    kit::Spot::Centre({0, -300}, {500, 140}), call(&GamePlayUIController::OnPlay));
+    Button* changeButton = kit::Action("ChangeGameButton", start->transform(), "CHANGE GAME", kBlue,
+                                       kit::Spot::Centre({0, -480}, {500, 120}),
+                                       call(&GamePlayUIController::ChangeTheGames));
 
     // --- Tutorial and its end ---
     Image* tutorial = FullPanel(root, "TutorialPanel", Color::clear(), false);
@@ -152,16 +149,17 @@ GameShell BuildGameShell(const GameShellOptions& o) {
     Image* guideBox =
         ui::CreateImage(tutorial->transform(), "GuideBox", {1, 1, 1, 0.85f}, {1000, 200}, {0, 820});
     s.guideText = Label(guideBox->transform(), "GuideText", "", 46, {960, 190}, {}, kInk);
-    Button* skip =
-        ShellButton(tutorial->transform(), "SkipTutorialButton", "SKIP TUTORIAL", {420, 110},
-                    {300, 650}, kOrange, call(&GamePlayUIController::SkipTutorial));
+    Button* skip = kit::Action("SkipTutorialButton", tutorial->transform(), "SKIP TUTORIAL",
+                               kOrange, kit::Spot::Centre({300, 650}, {420, 110}),
+                               call(&GamePlayUIController::SkipTutorial));
     Image* tutorialEnd = FullPanel(root, "TutorialEndPanel", kPanelDim, false);
     s.tutorialEndPanel = tutorialEnd->gameObject();
     Image* endCard = ui::CreateImage(tutorialEnd->transform(), "Card", kCard, {900, 700}, {0, 0});
     Text* endStatement = Label(endCard->transform(), "TutorialEndStatement",
                                "Well done! You are ready to play.", 52, {820, 380}, {0, 100}, kInk);
-    Button* endButton = ShellButton(endCard->transform(), "TutorialEndButton", "START", {500, 140},
-                                    {0, -220}, kGreen, call(&GamePlayUIController::SkipTutorial));
+    Button* endButton = kit::Action("TutorialEndButton", endCard->transform(), "START", kGreen,
+                                    kit::Spot::Centre({0, -220}, {500, 140}),
+                                    call(&GamePlayUIController::SkipTutorial));
 
     // --- Count-down ---
     Image* countPanel = FullPanel(root, "CountDownPanel", {0.05f, 0.1f, 0.2f, 0.55f}, false);
@@ -185,19 +183,23 @@ GameShell BuildGameShell(const GameShellOptions& o) {
     Image* pause = FullPanel(root, "PausePanel", kPanelDim, false);
     s.pausePanel = pause->gameObject();
     Label(pause->transform(), "PauseTitle", "PAUSED", 90, {800, 140}, {0, 520}, Color::white());
-    Button* resume = ShellButton(pause->transform(), "ResumeButton", "RESUME", {560, 140}, {0, 250},
-                                 kGreen, call(&GamePlayUIController::Resume));
-    Button* replay = ShellButton(pause->transform(), "ReplayButton", "REPLAY", {560, 140}, {0, 70},
-                                 kBlue, call(&GamePlayUIController::RePlayButton));
-    Button* tut = ShellButton(pause->transform(), "TutorialButton", "TUTORIAL", {560, 140},
-                              {0, -110}, kOrange, call(&GamePlayUIController::Tutorial));
-    Button* quit = ShellButton(pause->transform(), "QuitButton", "QUIT", {560, 140}, {0, -290},
-                               kRed, call(&GamePlayUIController::Quit));
+    Button* resume =
+        kit::Action("ResumeButton", pause->transform(), "RESUME", kGreen,
+                    kit::Spot::Centre({0, 250}, {560, 140}), call(&GamePlayUIController::Resume));
+    Button* replay = kit::Action("ReplayButton", pause->transform(), "REPLAY", kBlue,
+                                 kit::Spot::Centre({0, 70}, {560, 140}),
+                                 call(&GamePlayUIController::RePlayButton));
+    Button* tut = kit::Action("TutorialButton", pause->transform(), "TUTORIAL", kOrange,
+                              kit::Spot::Centre({0, -110}, {560, 140}),
+                              call(&GamePlayUIController::Tutorial));
+    Button* quit =
+        kit::Action("QuitButton", pause->transform(), "QUIT", kRed,
+                    kit::Spot::Centre({0, -290}, {560, 140}), call(&GamePlayUIController::Quit));
     Image* retry = FullPanel(root, "RetryPanel", kPanelDim, false);
-    ShellButton(retry->transform(), "RetryReplayButton", "REPLAY", {560, 140}, {0, 80}, kBlue,
-                call(&GamePlayUIController::RePlayButton));
-    ShellButton(retry->transform(), "RetryQuitButton", "QUIT", {560, 140}, {0, -100}, kRed,
-                call(&GamePlayUIController::Quit));
+    kit::Action("RetryReplayButton", retry->transform(), "REPLAY", kBlue,
+                kit::Spot::Centre({0, 80}, {560, 140}), call(&GamePlayUIController::RePlayButton));
+    kit::Action("RetryQuitButton", retry->transform(), "QUIT", kRed,
+                kit::Spot::Centre({0, -100}, {560, 140}), call(&GamePlayUIController::Quit));
 
     // --- Score board: the normal board and the new-top-score screen ---
     Image* boardPanel = FullPanel(root, "ScoreBoardPanel", kPanelDim, true);
@@ -233,12 +235,13 @@ GameShell BuildGameShell(const GameShellOptions& o) {
         board->pointDatas.push_back(p);
         board->finalScreenElements.push_back(row->gameObject());
     }
-    Button* boardReplay = ShellButton(fb, "BoardReplayButton", "REPLAY", {600, 140}, {0, -360},
-                                      kGreen, boardCall(&GameScoreBoardHandler::ClickToReplay));
+    Button* boardReplay = kit::Action("BoardReplayButton", fb, "REPLAY", kGreen,
+                                      kit::Spot::Centre({0, -360}, {600, 140}),
+                                      boardCall(&GameScoreBoardHandler::ClickToReplay));
     board->replayButtonText = LabelOf(boardReplay);
-    Button* boardChange =
-        ShellButton(fb, "BoardChangeGameButton", "CHANGE GAME", {600, 130}, {0, -540}, kBlue,
-                    boardCall(&GameScoreBoardHandler::ClickToChangeGame));
+    Button* boardChange = kit::Action("BoardChangeGameButton", fb, "CHANGE GAME", kBlue,
+                                      kit::Spot::Centre({0, -540}, {600, 130}),
+                                      boardCall(&GameScoreBoardHandler::ClickToChangeGame));
     board->changeGameBtn = boardChange->gameObject();
     board->change_Text = LabelOf(boardChange);
     board->finalScreenElements.push_back(boardReplay->gameObject());
@@ -257,7 +260,8 @@ GameShell BuildGameShell(const GameShellOptions& o) {
     board->newTopScoreLegendText =
         Label(lb, "NewTopScore", "0", 110, {880, 150}, {0, -100}, kOrange);
     board->legendPtsText = Label(lb, "LegendPoints", "pts", 44, {880, 70}, {0, -200}, kInk);
-    Button* cont = ShellButton(lb, "ContinueButton", "CONTINUE", {600, 140}, {0, -420}, kGreen,
+    Button* cont = kit::Action("ContinueButton", lb, "CONTINUE", kGreen,
+                               kit::Spot::Centre({0, -420}, {600, 140}),
                                boardCall(&GameScoreBoardHandler::ClickToContinue));
     board->continueLegendText = LabelOf(cont);
     for (GameObject* e : {board->legendText->gameObject(), board->PlayerAvtar->gameObject(),

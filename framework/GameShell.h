@@ -63,8 +63,4 @@ struct GameShell {
 
 GameShell BuildGameShell(const GameShellOptions& options);
 
-// A labelled button of the shell's look, calling `onClick`.
-Button* ShellButton(Transform* parent, const std::string& name, const std::string& label,
-                    Vector2 size, Vector2 position, Color color, std::function<void()> onClick);
-
 }  // namespace kq

@@ -36,12 +36,8 @@ GameObject* FindTagBelow(GameObject* root, const std::string& tag) {
 }
 }  // namespace
 
-bool KivoScoringSystem::RightToLeft() {
-    return GlobalScript::languageDir() == "rtl";
-}
-
 std::string KivoScoringSystem::Shape(const std::string& text) {
-    return RightToLeft() ? text::ShapeArabic(text) : text;
+    return GlobalScript::RightToLeft() ? text::ShapeArabic(text) : text;
 }
 
 void KivoScoringSystem::Awake() {
@@ -134,7 +130,7 @@ void KivoScoringSystem::CorrectAnswer() {
             word = GamesTranslationManager::game_Translation->gamePlayData.OtherGameInformation
                        .bonusText;
         if (Text* t = bonusText.get()) {
-            t->set_text(BonusText(levelBonusPoints, word, RightToLeft(),
+            t->set_text(BonusText(levelBonusPoints, word, GlobalScript::RightToLeft(),
                                   [](const std::string& w) { return text::ShapeArabic(w); }));
             Media::PlayClip(t->gameObject(), generaicAnimClipName);
             Ref<Text> label(t);

@@ -126,7 +126,6 @@ class KivoScoringSystem : public Behaviour, public ScoreCounters {
     void RefreshScore();
     void ShowResponse(Image* image, const SpritePtr& sprite, float time, bool restartClip);
     static std::string Shape(const std::string& text);
-    static bool RightToLeft();
 
     bool endReported_ = false;
     bool boardOpening_ = false;

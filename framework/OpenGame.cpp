@@ -12,25 +12,38 @@
 #include "services/Overlay.h"
 #include "services/ui/CommanCanvas.h"
 #include "services/ui/CommanResources.h"
+#include "services/ui/GameCatalog.h"
 
 namespace kq {
 
 bool OpenGameAtStart(const std::string& id, const std::string& serverBase, std::string& error) {
     int gameId = 0;
     auto [end, ec] = std::from_chars(id.data(), id.data() + id.size(), gameId);
+    const bool number = ec == std::errc() && end == id.data() + id.size();
+    // Refusals first, before anything is drawn, so a refused start ends at once.
+    const GameCatalogEntry* entry = number ? FindGameEntry(gameId) : nullptr;
+    if (!entry) {
+        error = "--open-game " + id + ": no game with that id";
+        return false;
+    }
+    // A game whose folder is not built yet has no scene: say so now, rather than wait under the
+    // loading overlay for a scene that never comes.
+    if (!SceneManager::HasScene(entry->sceneName)) {
+        error = "--open-game " + id + ": " + entry->name + " has no scene yet";
+        return false;
+    }
+    if (GlobalScript::UserLogIn() != 1 || GlobalScript::SessionToken().empty()) {
+        error = "--open-game needs a signed-in session in the data folder (sign in once first)";
+        return false;
+    }
     // The persistent overlay and asset holder, as the splash would have made them.
     if (!CommanCanvas::Instance)
         if (CommanCanvas* overlay = CreateCommanCanvas()) overlay->CloseSplash();  // no splash here
     CommanResources* resources = CommanResources::Instance.get();
     if (!resources) resources = CreateCommanResources();
-    const bool number = ec == std::errc() && end == id.data() + id.size();
-    const GameData* game = number && resources ? resources->FindGame(gameId) : nullptr;
+    const GameData* game = resources ? resources->FindGame(gameId) : nullptr;
     if (!game) {
-        error = "--open-game " + id + ": no game with that id";
-        return false;
-    }
-    if (GlobalScript::UserLogIn() != 1 || GlobalScript::SessionToken().empty()) {
-        error = "--open-game needs a signed-in session in the data folder (sign in once first)";
+        error = "--open-game " + id + ": the game's pictures are not available";
         return false;
     }
     ApiHandler* api = ApiHandler::Instance();

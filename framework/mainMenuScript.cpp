@@ -23,7 +23,7 @@ void mainMenuScript::OnEnable() {
         if (GameObject* p = panel->get()) p->SetActive(false);
     currentSceneNumber = GlobalScript::gameData.GameId(0);
     if (GameObject* rtl = bgPropsRTL.get()) {
-        const bool isRtl = GlobalScript::languageDir() == "rtl";
+        const bool isRtl = GlobalScript::RightToLeft();
         rtl->SetActive(isRtl);
         if (GameObject* ltr = bgPropsLTR.get()) ltr->SetActive(!isRtl);
     }
@@ -31,7 +31,7 @@ void mainMenuScript::OnEnable() {
     GlobalScript::userGameInfo = APIUserGameData{};
     if (ApiHandler* api = ApiHandler::Instance()) {
         api->levelBasedBool = false;
-        api->totalUnlockedLevels = 0;
+        api->totalUnlockedLevels = 1;  // until the server says more; a failed answer keeps it
         api->UserGameInfoCall(currentSceneNumber, gameObject(), SinkOf(mainMenuScoreText),
                               SinkOf(bestStatText));
     }

@@ -52,7 +52,7 @@ class ApiHandler : public Behaviour {
     std::string baseUrl;  // ends in "api/auth/"; every path is appended to it
     bool levelBasedBool = false;
     bool levelRatingBool = false;
-    int totalUnlockedLevels = 0;
+    int totalUnlockedLevels = 1;  // the first level is always open, whatever the server says
     // One-shot: "user-game-info" calls it once with the game's data on success, then clears it.
     std::function<void(const GamePlayData&)> SetDataFromServer;
     bool tutorialSetBool = false;

@@ -190,17 +190,26 @@ Routine ApiHandler::GetTutorialStatus(int game_id, std::string tutorialPP) {
     if (!self) co_return;
     const HttpResponse& response = op->response();
     TutorialStatus answer;
-    std::string problem;
+    std::string problem, shown;
     if (response.connectionError) {
         problem = response.error;
+        shown = NoConnectionText();
     } else if (!response.isHttpSuccess()) {
         problem = "HTTP " + std::to_string(response.status);
+        // The server's own message when it sent one; never an error page's markup.
+        const size_t first = response.body.find_first_not_of(" \t\r\n");
+        shown = first != std::string::npos && response.body[first] == '{'
+                    ? ErrorBoxMessage(response.body)
+                    : ServerErrorText();
     } else if (json::ReadResult read = json::FromJson(response.body, answer); !read) {
         problem = "unreadable answer: " + read.error;
+        shown = ServerErrorText();
     }
     if (!problem.empty()) {
         // The game starts with what is stored; the tutorial stays reachable from the pause panel.
+        // The box says why, as for the game's own information.
         Debug::Log("tutorial errror: " + problem);
+        Overlay::ShowError("ERROR", shown);
         self->tutorialInfoBool = true;
         co_return;
     }

@@ -45,6 +45,9 @@ void GlobalScript::SetLanguageInd(int value) {
 std::string GlobalScript::languageDir() {
     return PlayerPrefs::GetString("languageDir", "");
 }
+bool GlobalScript::RightToLeft() {
+    return languageDir() == "rtl";
+}
 void GlobalScript::SetLanguageDir(const std::string& value) {
     PlayerPrefs::SetString("languageDir", value);
 }

@@ -75,6 +75,8 @@ class GlobalScript {
     static int LanguageInd();
     static void SetLanguageInd(int value);
     static std::string languageDir();
+    // Whether the chosen language is written right to left (its stored direction is "rtl").
+    static bool RightToLeft();
     static void SetLanguageDir(const std::string& value);
     // "UAE" when nothing or "AE" is stored (and then stored); otherwise the stored code.
     static std::string CountryCode();

@@ -57,12 +57,6 @@ std::string ErrorBoxMessage(const std::string& msg) {
     return ServerErrorText();
 }
 
-namespace {
-bool ArabicScreens() {
-    return GlobalScript::languageDir() == "rtl";
-}
-}  // namespace
-
 std::string NoConnectionText() {
     if (const auto& texts = GlobalScript::app_Translation) {
         const ExitPanels& exit = texts->RegisterationPanels.ExitPanels;
@@ -70,12 +64,12 @@ std::string NoConnectionText() {
             return exit.noInternetText2.empty() ? exit.noInternetText
                                                 : exit.noInternetText + ". " + exit.noInternetText2;
     }
-    if (ArabicScreens()) return "تعذر الاتصال بالخادم. تحقق من اتصالك وحاول مرة أخرى.";
+    if (GlobalScript::RightToLeft()) return "تعذر الاتصال بالخادم. تحقق من اتصالك وحاول مرة أخرى.";
     return "No connection to the server. Please check your connection and try again.";
 }
 
 std::string ServerErrorText() {
-    if (ArabicScreens()) return "حدث خطأ في الخادم. يرجى المحاولة لاحقًا.";
+    if (GlobalScript::RightToLeft()) return "حدث خطأ في الخادم. يرجى المحاولة لاحقًا.";
     return "Something went wrong on the server. Please try again later.";
 }
 

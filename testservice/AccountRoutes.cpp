@@ -19,6 +19,12 @@ Json FieldErrors(const std::string& field, const std::string& message) {
     return errors;
 }
 
+// The app sends the language of these requests in the body ("language_id"), not in the query:
+// a language the service has replaces the query's (or the default).
+void TakeBodyLanguage(Call& call, int language_id) {
+    if (call.service.content().HasLanguage(language_id)) call.language = language_id;
+}
+
 std::string Lower(std::string text) {
     for (char& c : text)
         if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
@@ -75,6 +81,7 @@ void RemoveAvatar(Call& call, const std::string& name) {
 Reply Login(Call& call) {
     Require(call, {"email", "password"});
     auto in = ReadBody<LogInSystem>(call);
+    TakeBodyLanguage(call, in.language_id);
     const Content& content = call.service.content();
     auto row = call.Db().QueryOne(
         "SELECT id, password_hash FROM users WHERE lower(email) = ?1 AND demo = 0",
@@ -103,6 +110,7 @@ struct LocalProvider {
 Reply SocialLogin(Call& call) {
     Require(call, {"platform", "token", "platform_id"});
     auto in = ReadBody<SocialLogInData>(call);
+    TakeBodyLanguage(call, in.language_id);
     namespace local = kq::kits::local;
     static const LocalProvider providers[] = {
         {"facebook", local::kFacebookUserId, local::kFacebookTokenPrefix},
@@ -166,9 +174,7 @@ Reply SignUp(Call& call) {
     // The older client signs up with an e-mail and a password only: the name is the address's
     // local part until the user changes it.
     if (json.is_object() && name.empty()) name = email.substr(0, email.find('@'));
-    std::string language_text = field("language_id");
-    int language = std::atoi(language_text.c_str());
-    if (call.service.content().HasLanguage(language)) call.language = language;
+    TakeBodyLanguage(call, std::atoi(field("language_id").c_str()));
     const Content& content = call.service.content();
     auto label = [&](const char* key) { return content.Label(call.language, key); };
 
@@ -213,6 +219,7 @@ Reply SignUp(Call& call) {
 Reply ResetPassword(Call& call) {
     Require(call, {"email"});
     auto in = ReadBody<SignUpSystem>(call);
+    TakeBodyLanguage(call, in.language_id);
     if (!ValidEmail(in.email)) {
         std::string message = call.service.content().Label(call.language, "signup_bad_email");
         throw HttpError{422, message, FieldErrors("email", message)};
@@ -228,6 +235,7 @@ Reply ResetPassword(Call& call) {
 Reply ChangePassword(Call& call) {
     Require(call, {"old_password", "password", "password_confirmation"});
     auto in = ReadBody<NewPassword>(call);
+    TakeBodyLanguage(call, in.language_id);
     const Content& content = call.service.content();
     auto row = call.Db().QueryOne("SELECT password_hash FROM users WHERE id = ?1", {call.user_id});
     if (!row || row->IsNull(0) || !VerifyPassword(row->Text(0), in.old_password)) {

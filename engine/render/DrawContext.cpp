@@ -99,7 +99,8 @@ void DrawContext::DrawTexture(Texture2D& texture, Rect uv, const Vector3 corners
         // Software scaling per draw is slow: draw a resized copy made once for this size.
         int dw = int(std::lround(dst.x + dst.w) - std::lround(dst.x));
         int dh = int(std::lround(dst.y + dst.h) - std::lround(dst.y));
-        bool scale = software_ && (dw != src.w || dh != src.h);
+        // Pictures drawn from SVG are drawn afresh at the size shown, on any renderer.
+        bool scale = (software_ || texture.vector()) && (dw != src.w || dh != src.h);
         // Into the offscreen target, the copies the renderer would make (the same integer
         // rectangles, a 1:1 blit), blended here; anything else is left to the renderer.
         if (direct_ && !flipX && !flipY) {

@@ -186,22 +186,29 @@ Color ColorFromName(const std::string& name) {
     return {r + m, g + m, b + m, 1};
 }
 
-SpritePtr Sprites::TryLoad(const std::string& path) {
-    auto it = Cache().find("file:" + path);
+const std::vector<std::string>& Sprites::Extensions() {
+    static const std::vector<std::string> extensions = {".svg", ".png", ".jpg", ".jpeg"};
+    return extensions;
+}
+
+SpritePtr Sprites::TryLoad(const std::string& path, int width, int height) {
+    std::string key = "file:" + path;
+    if (width > 0 || height > 0) key += "@" + std::to_string(width) + "x" + std::to_string(height);
+    auto it = Cache().find(key);
     if (it != Cache().end()) return it->second;
-    auto file = Resources::Resolve(path, {".png", ".jpg", ".jpeg"});
+    auto file = Resources::Resolve(path, Extensions());
     if (!file) return nullptr;
-    auto tex = Texture2D::LoadFile(*file);
+    auto tex = Texture2D::LoadFile(*file, width, height);
     if (!tex) return nullptr;
     auto sprite = Sprite::Create(tex);
     auto slash = path.find_last_of('/');
     sprite->name = path.substr(slash == std::string::npos ? 0 : slash + 1);
-    Cache()["file:" + path] = sprite;
+    Cache()[key] = sprite;
     return sprite;
 }
 
-SpritePtr Sprites::Load(const std::string& path) {
-    if (auto s = TryLoad(path)) return s;
+SpritePtr Sprites::Load(const std::string& path, int width, int height) {
+    if (auto s = TryLoad(path, width, height)) return s;
     // Kept apart from the files, so that a picture added later is still found by TryLoad.
     auto it = Cache().find("missing:" + path);
     if (it != Cache().end()) return it->second;
@@ -214,7 +221,7 @@ SpritePtr Sprites::Load(const std::string& path) {
 
 std::vector<SpritePtr> Sprites::LoadAll(const std::string& folder) {
     std::vector<SpritePtr> out;
-    for (const std::string& file : Resources::ListFolder(folder, {".png", ".jpg", ".jpeg"})) {
+    for (const std::string& file : Resources::ListFolder(folder, Extensions())) {
         auto slash = file.find_last_of('/');
         auto dot = file.find_last_of('.');
         std::string stem = file.substr(slash + 1, dot - slash - 1);

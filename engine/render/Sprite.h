@@ -51,14 +51,18 @@ struct SpriteSpec {
 
 class Sprites {
   public:
-    // A sprite by resource path ("Games/ball" finds assets/Games/ball.png). Cached. When no file is
-    // there, a placeholder named after the path (colour from the name, its first letter as glyph),
-    // with a warning, so that a missing picture is visible but never a crash.
-    static SpritePtr Load(const std::string& path);
+    // A sprite by resource path ("Games/ball" finds assets/Games/ball.svg, .png, .jpg). Cached.
+    // An SVG is drawn at width x height pixels (its aspect kept; 0 x 0: the size the file gives),
+    // and again at the size it is shown at, so it stays sharp; a raster file keeps its own size.
+    // When no file is there, a placeholder named after the path (colour from the name, its first
+    // letter as glyph), with a warning, so that a missing picture is visible but never a crash.
+    static SpritePtr Load(const std::string& path, int width = 0, int height = 0);
     // Null when the file is missing (no placeholder).
-    static SpritePtr TryLoad(const std::string& path);
-    // Every PNG of a folder, in natural name order.
+    static SpritePtr TryLoad(const std::string& path, int width = 0, int height = 0);
+    // Every picture of a folder, in natural name order.
     static std::vector<SpritePtr> LoadAll(const std::string& folder);
+    // The file extensions a picture is looked up with, in order.
+    static const std::vector<std::string>& Extensions();
     // A shape drawn in code; cached by its spec.
     static SpritePtr Generate(const SpriteSpec& spec);
     // A shape drawn in code by name: "circle:#FF8800:A" (shape, colour, optional glyph); the shape

@@ -5,7 +5,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <unordered_set>
 
 #include "engine/core/Log.h"
@@ -31,6 +34,35 @@ SDL_Surface* Stretch(SDL_Surface* from, int x, int y, int sw, int sh, int w, int
         SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_BLEND);
     }
     return out;
+}
+
+// An SVG drawn at w x h (0 x 0: its own size), as an RGBA32 surface of exactly that size.
+SDL_Surface* DrawSvg(const std::string& svg, int w, int h) {
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), int(svg.size()));
+    if (!rw) return nullptr;
+    SDL_Surface* drawn = IMG_LoadSizedSVG_RW(rw, w, h);
+    SDL_RWclose(rw);
+    if (!drawn) return nullptr;
+    SDL_Surface* rgba = drawn;
+    if (drawn->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(drawn);
+        if (!rgba) return nullptr;
+    }
+    // The aspect is kept, so a size asked in another shape comes out a pixel or so apart.
+    if (w > 0 && h > 0 && (rgba->w != w || rgba->h != h)) {
+        SDL_Surface* exact = Stretch(rgba, 0, 0, rgba->w, rgba->h, w, h);
+        SDL_FreeSurface(rgba);
+        rgba = exact;
+    }
+    return rgba;
+}
+
+bool IsSvgFile(const std::string& path) {
+    if (path.size() < 4) return false;
+    std::string ext = path.substr(path.size() - 4);
+    for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return ext == ".svg";
 }
 
 uint64_t Tick() {
@@ -73,13 +105,37 @@ std::shared_ptr<Texture2D> Texture2D::FromSurface(SDL_Surface* surface) {
     return std::shared_ptr<Texture2D>(new Texture2D(surface));
 }
 
-std::shared_ptr<Texture2D> Texture2D::LoadFile(const std::string& path) {
-    SDL_Surface* s = IMG_Load(path.c_str());
-    if (!s) {
-        Debug::LogError("Texture2D: cannot read \"" + path + "\": " + IMG_GetError());
+std::shared_ptr<Texture2D> Texture2D::FromSvg(const std::string& svg, int width, int height) {
+    SDL_Surface* s = DrawSvg(svg, std::max(0, width), std::max(0, height));
+    if (!s || s->w <= 0 || s->h <= 0) {
+        if (s) SDL_FreeSurface(s);
         return nullptr;
     }
     auto t = FromSurface(s);
+    if (t) t->svg_ = std::make_shared<const std::string>(svg);
+    return t;
+}
+
+std::shared_ptr<Texture2D> Texture2D::LoadFile(const std::string& path, int width, int height) {
+    std::shared_ptr<Texture2D> t;
+    if (IsSvgFile(path)) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (in) t = FromSvg(text.str(), width, height);
+        if (!t) {
+            Debug::LogError("Texture2D: cannot draw \"" + path + "\": " +
+                            (in ? std::string(IMG_GetError()) : std::string("unreadable")));
+            return nullptr;
+        }
+    } else {
+        SDL_Surface* s = IMG_Load(path.c_str());
+        if (!s) {
+            Debug::LogError("Texture2D: cannot read \"" + path + "\": " + IMG_GetError());
+            return nullptr;
+        }
+        t = FromSurface(s);
+    }
     if (t) {
         auto slash = path.find_last_of('/');
         auto dot = path.find_last_of('.');
@@ -161,6 +217,12 @@ void Texture2D::DropScaled(SDL_Renderer* owner) {
                   scaled_.end());
 }
 
+SDL_Surface* Texture2D::Resized(int x, int y, int sw, int sh, int w, int h) {
+    if (svg_ && x == 0 && y == 0 && sw == width_ && sh == height_)
+        if (SDL_Surface* drawn = DrawSvg(*svg_, w, h)) return drawn;
+    return Stretch(surface_, x, y, sw, sh, w, h);
+}
+
 SDL_Texture* Texture2D::ScaledFor(SDL_Renderer* renderer, int x, int y, int sw, int sh, int w,
                                   int h) {
     uint64_t clock = Tick();
@@ -171,7 +233,7 @@ SDL_Texture* Texture2D::ScaledFor(SDL_Renderer* renderer, int x, int y, int sw, 
             s.used = clock;
             return s.texture;
         }
-    SDL_Surface* out = Stretch(surface_, x, y, sw, sh, w, h);
+    SDL_Surface* out = Resized(x, y, sw, sh, w, h);
     if (!out) return nullptr;
     SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, out);
     SDL_FreeSurface(out);
@@ -206,7 +268,7 @@ SDL_Surface* Texture2D::ScaledArgbSurface(int x, int y, int sw, int sh, int w, i
             s.used = clock;
             return s.surface;
         }
-    SDL_Surface* rgba = Stretch(surface_, x, y, sw, sh, w, h);
+    SDL_Surface* rgba = Resized(x, y, sw, sh, w, h);
     if (!rgba) return nullptr;
     // Converting after the stretch keeps the pixels exactly those of ScaledFor's texture.
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(rgba, SDL_PIXELFORMAT_ARGB8888, 0);

@@ -21,8 +21,14 @@ class Texture2D {
     Texture2D(const Texture2D&) = delete;
     Texture2D& operator=(const Texture2D&) = delete;
 
-    // A PNG (or other SDL_image format) file; null with a logged error when it cannot be read.
-    static std::shared_ptr<Texture2D> LoadFile(const std::string& path);
+    // A PNG (or other SDL_image format) file; null with a logged error when it cannot be read. An
+    // SVG file is drawn at width x height (its aspect kept; 0 x 0: the size the file gives) and
+    // keeps its drawing, so that copies resized for the screen are drawn afresh, sharp at any size.
+    static std::shared_ptr<Texture2D> LoadFile(const std::string& path, int width = 0,
+                                               int height = 0);
+    // An SVG document in memory, drawn as LoadFile draws an SVG file.
+    static std::shared_ptr<Texture2D> FromSvg(const std::string& svg, int width = 0,
+                                              int height = 0);
     // Pixels as R, G, B, A bytes, rows from top to bottom.
     static std::shared_ptr<Texture2D> FromPixels(int width, int height,
                                                  const std::uint8_t* rgbaTopDown);
@@ -43,6 +49,8 @@ class Texture2D {
     void Apply() { ++version_; }
 
     SDL_Surface* surface() const { return surface_; }
+    // Drawn from an SVG: resized copies are drawn from it rather than stretched from the pixels.
+    bool vector() const { return svg_ != nullptr; }
     // The renderer's copy, (re)made when the pixels changed or the renderer is another one.
     SDL_Texture* TextureFor(SDL_Renderer* renderer);
     // A copy of a part of the pixels resized to w x h (kept for the last few sizes asked for), so
@@ -74,6 +82,10 @@ class Texture2D {
     };
     std::vector<Scaled> scaled_;
     void DropScaled(SDL_Renderer* owner);
+    // The pixels of a part resized to w x h, as a new RGBA32 surface: drawn from the SVG when the
+    // part is the whole picture, else stretched.
+    SDL_Surface* Resized(int x, int y, int sw, int sh, int w, int h);
+    std::shared_ptr<const std::string> svg_;
     SDL_Surface* argb_ = nullptr;
     unsigned argbVersion_ = 0;
     struct ScaledArgb {

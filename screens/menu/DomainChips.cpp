@@ -5,14 +5,13 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Selectable.h"
 #include "screens/menu/MenuRules.h"
-#include "screens/menu/MenuUi.h"
-#include "screens/registration/RegistrationUi.h"
 #include "services/GlobalScript.h"
 #include "services/ui/CommanResources.h"
+#include "services/ui/UiKit.h"
 
 namespace kq::menu {
 
-using namespace menuui;
+using namespace kit;
 
 namespace {
 
@@ -47,7 +46,7 @@ DomainElementHandler* MakeChip(const CommanResources& holder, Transform* parent,
         rt->set_sizeDelta({RectOf(go)->sizeDelta().x - 110, rt->sizeDelta().y});
     }
     Image* bar =
-        Fill("selected", go->transform(), Look::brand, {{0, 0}, {1, 0}, {}, {0, 10}, {0.5f, 0}});
+        Fill("selected", go->transform(), Palette::brand, {{0, 0}, {1, 0}, {}, {0, 10}, {0.5f, 0}});
     bar->raycastTarget = false;
     chip->selected = bar->gameObject();
     chip->selected->SetActive(false);
@@ -58,7 +57,7 @@ DomainElementHandler* MakeChip(const CommanResources& holder, Transform* parent,
         if (self.get()) self->SelectDomain();
     });
     // Icon and name change sides for right-to-left languages.
-    go->AddComponent<regui::DirectionMirror>();
+    go->AddComponent<kit::DirectionMirror>();
     chip->domainType = type;
     chip->from = origin;
     return chip;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Transform.h"
-#include "screens/registration/DomainHandler.h"
+#include "services/ui/DomainElementHandler.h"
 
 namespace kq::menu {
 

@@ -6,13 +6,13 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/ScrollRect.h"
 #include "screens/menu/GameAssets.h"
-#include "screens/menu/MenuUi.h"
 #include "services/DelegateHandler.h"
 #include "services/GlobalScript.h"
+#include "services/ui/UiKit.h"
 
 namespace kq {
 
-using menuui::RectOf;
+using kit::RectOf;
 
 void GameElementHandler::Start() {
     if (blueBg.get()) blueBgOriginalX = blueBg->anchoredPosition().x;
@@ -37,7 +37,7 @@ void GameElementHandler::SetData(const GameListData& game, const std::string& or
     available_ = menu::Playable(gameData);
     if (bannerImg.get()) {
         bannerImg->sprite = square ? gameData.squareBanner : banner ? gameData.fullBanner : nullptr;
-        bannerImg->color = available_ ? Color::white() : menuui::Look::dim;
+        bannerImg->color = available_ ? Color::white() : kit::Palette::dim;
     }
     if (gameName.get()) gameName->gameObject()->SetActive(true);
     if (blueBg.get()) blueBg->gameObject()->SetActive(true);
@@ -48,9 +48,8 @@ void GameElementHandler::SetData(const GameListData& game, const std::string& or
 
 void GameElementHandler::SetGameName() {
     if (!gameName.get()) return;
-    const bool rtl = menuui::Rtl();
-    menuui::Show(gameName.get(),
-                 menu::TileName(gameListData.game_id, gameListData.name, banner, rtl));
+    const bool rtl = GlobalScript::RightToLeft();
+    kit::Show(gameName.get(), menu::TileName(gameListData.game_id, gameListData.name, banner, rtl));
     // Two-line names sit close together, Arabic a little less so (its letters are taller); closer
     // than this the lines touch.
     if (banner) gameName->lineSpacing = rtl ? 0.95f : 0.9f;
@@ -61,9 +60,10 @@ void GameElementHandler::SetDomainsName() {
     std::vector<std::string> names;
     if (GlobalScript::app_Translation)
         names = GlobalScript::app_Translation->mainMenuPanels.homePanel.gameType;
-    menuui::Show(domainName.get(), menu::DomainsLine(gameListData, names));
+    kit::Show(domainName.get(), menu::DomainsLine(gameListData, names));
     RectTransform* rt = RectOf(domainName.get());
-    rt->set_anchoredPosition({rt->anchoredPosition().x, menuui::Rtl() ? -35.0f : -20.0f});
+    rt->set_anchoredPosition(
+        {rt->anchoredPosition().x, GlobalScript::RightToLeft() ? -35.0f : -20.0f});
 }
 
 void GameElementHandler::OnPointerDown(PointerEventData&) {

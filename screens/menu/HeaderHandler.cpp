@@ -6,9 +6,9 @@
 #include "engine/render/Texture2D.h"
 #include "engine/text/Case.h"
 #include "screens/menu/MenuRules.h"
-#include "screens/menu/MenuUi.h"
 #include "services/ApiHandler.h"
 #include "services/GlobalScript.h"
+#include "services/ui/UiKit.h"
 
 namespace kq {
 
@@ -32,17 +32,17 @@ void HeaderHandler::SetData() {
     if (profile.status != "success") return;
     if (loader.get()) loader->SetActive(true);
     ChangeName();
-    menuui::Show(badgeText.get(), profile.data.badge);
+    kit::Show(badgeText.get(), profile.data.badge);
     std::string word;
     if (GlobalScript::app_Translation)
         word = GlobalScript::app_Translation->mainMenuPanels.homePanel.headings.totalPtsWriting;
     if (pointsText.get()) {
-        if (menuui::Rtl()) {
+        if (GlobalScript::RightToLeft()) {
             // Right-to-left labels draw no rich text: the bold comes from the style.
             pointsText->fontStyle = FontStyle::Bold;
-            menuui::Show(pointsText.get(), menu::FormatPoints(profile.data.point) + " " + word);
+            kit::Show(pointsText.get(), menu::FormatPoints(profile.data.point) + " " + word);
         } else {
-            menuui::Show(pointsText.get(), menu::PointsText(profile.data.point, word));
+            kit::Show(pointsText.get(), menu::PointsText(profile.data.point, word));
         }
     }
     ApiHandler* api = ApiHandler::Instance();
@@ -68,8 +68,8 @@ void HeaderHandler::ChangeName() {
     std::string welcome;
     if (GlobalScript::app_Translation)
         welcome = GlobalScript::app_Translation->mainMenuPanels.welcomePanel.welcomeText;
-    menuui::Show(WelcomeText.get(), welcome + ",");
-    menuui::Show(nameText.get(), " " + data.name);
+    kit::Show(WelcomeText.get(), welcome + ",");
+    kit::Show(nameText.get(), " " + data.name);
 }
 
 void HeaderHandler::ChangeProfilePic(SpritePtr sprite) {
@@ -90,16 +90,15 @@ void HeaderHandler::SetTitles(const std::string& str, DomainType domainType,
     switch (menu::TitleModeOf(str)) {
         case menu::TitleMode::WithoutBack:
             showWithBack(false);
-            menuui::Show(headerText.get(), text::ToUpper(title));
+            kit::Show(headerText.get(), text::ToUpper(title));
             break;
         case menu::TitleMode::WithBack:
             showWithBack(true);
-            menuui::Show(titleWithBack.get(), text::ToUpper(title));
+            kit::Show(titleWithBack.get(), text::ToUpper(title));
             break;
         case menu::TitleMode::DomainName:
             showWithBack(true);
-            menuui::Show(titleWithBack.get(),
-                         text::ToUpper(GlobalScript::GetDomainName(domainType)));
+            kit::Show(titleWithBack.get(), text::ToUpper(GlobalScript::GetDomainName(domainType)));
             break;
         case menu::TitleMode::Unknown:
             break;

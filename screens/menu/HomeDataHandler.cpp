@@ -10,15 +10,15 @@
 #include "screens/menu/GameElementHandler.h"
 #include "screens/menu/MenuRules.h"
 #include "screens/menu/MenuTiles.h"
-#include "screens/menu/MenuUi.h"
 #include "services/ApiHandler.h"
 #include "services/DelegateHandler.h"
 #include "services/GlobalScript.h"
 #include "services/ui/CommanResources.h"
+#include "services/ui/UiKit.h"
 
 namespace kq {
 
-using namespace menuui;
+using namespace kit;
 
 void HomeDataHandler::Awake() {
     instance_ = this;

@@ -9,20 +9,20 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIFactory.h"
-#include "services/AdsManager.h"
 #include "screens/menu/GamesPageHandler.h"
 #include "screens/menu/HeaderHandler.h"
 #include "screens/menu/HomeDataHandler.h"
 #include "screens/menu/HomePageHandler.h"
-#include "screens/menu/MenuUi.h"
+#include "services/AdsManager.h"
 #include "services/GlobalScript.h"
 #include "services/Overlay.h"
 #include "services/ui/CommanCanvas.h"
 #include "services/ui/CommanResources.h"
+#include "services/ui/UiKit.h"
 
 namespace kq {
 
-using namespace menuui;
+using namespace kit;
 
 namespace {
 
@@ -65,7 +65,7 @@ Transform* ScrollPage(const std::string& name, Transform* parent, float spacing)
 }
 
 Text* Heading(const std::string& name, Transform* parent, int size = 40, float height = 70) {
-    Text* t = Caption(name, parent, "", size, Look::ink, TextAnchor::MiddleLeft,
+    Text* t = Caption(name, parent, "", size, Palette::ink, TextAnchor::MiddleLeft,
                       Spot::At({0.5f, 0.5f}, {}, {1020, height}));
     t->fontStyle = FontStyle::Bold;
     Sized(t->gameObject(), 1020, height);
@@ -89,11 +89,11 @@ GridLayoutGroup* Grid(const std::string& name, Transform* parent, Vector2 cell, 
 
 // The "Plus" child of a chip grid: the add-domain icon and the edit label.
 Button* PlusChip(Transform* grid, Ref<GameObject>& plusIcon, Ref<Text>& editText) {
-    Button* plus = Action("Plus", grid, "", Look::brandLight, Look::brand,
+    Button* plus = Action("Plus", grid, "", Palette::brandLight, Palette::brand,
                           Spot::At({0.5f, 0.5f}, {}, {300, 110}));
     Image* icon =
         Fill("plusIcon", plus->transform(), Color::white(), Spot::At({0.5f, 0.5f}, {}, {80, 80}));
-    icon->sprite = Glyph("+", Look::brand);
+    icon->sprite = Glyph("+", Palette::brand);
     icon->raycastTarget = false;
     plusIcon = icon->gameObject();
     editText = LabelOf(plus);
@@ -104,14 +104,14 @@ Button* PlusChip(Transform* grid, Ref<GameObject>& plusIcon, Ref<Text>& editText
 // A page of a later screen: its title, a line saying it comes later, and a close button.
 GameObject* LaterPage(const std::string& name, Transform* parent, const std::string& title,
                       bool closable) {
-    Image* page = Fill(name, parent, Look::page);
-    Caption("Title", page->transform(), title, 56, Look::ink, TextAnchor::MiddleCenter,
+    Image* page = Fill(name, parent, Palette::page);
+    Caption("Title", page->transform(), title, 56, Palette::ink, TextAnchor::MiddleCenter,
             Spot::At({0.5f, 0.5f}, {0, 200}, {900, 100}))
         ->fontStyle = FontStyle::Bold;
-    Caption("ComesLater", page->transform(), "This page comes in a later version.", 38, Look::muted,
-            TextAnchor::MiddleCenter, Spot::At({0.5f, 0.5f}, {0, 80}, {900, 120}));
+    Caption("ComesLater", page->transform(), "This page comes in a later version.", 38,
+            Palette::muted, TextAnchor::MiddleCenter, Spot::At({0.5f, 0.5f}, {0, 80}, {900, 120}));
     if (closable) {
-        Button* close = Action("Close", page->transform(), "OK", Look::brand, Color::white(),
+        Button* close = Action("Close", page->transform(), "OK", Palette::brand, Color::white(),
                                Spot::At({0.5f, 0.5f}, {0, -120}, {400, 120}));
         Ref<GameObject> self(page->gameObject());
         close->onClick.AddListener([self] {
@@ -123,19 +123,19 @@ GameObject* LaterPage(const std::string& name, Transform* parent, const std::str
 }
 
 HeaderHandler* BuildHeader(Transform* canvas) {
-    Image* bar = Fill("Header", canvas, Look::brand, Spot::Top(kHeaderHeight));
+    Image* bar = Fill("Header", canvas, Palette::brand, Spot::Top(kHeaderHeight));
     auto* header = bar->gameObject()->AddComponent<HeaderHandler>();
     Transform* t = bar->transform();
-    const bool rtl = Rtl();
+    const bool rtl = GlobalScript::RightToLeft();
     const float side = rtl ? -1.0f : 1.0f;
     const Vector2 near = rtl ? Vector2{1, 1} : Vector2{0, 1};
     const Vector2 far = rtl ? Vector2{0, 1} : Vector2{1, 1};
 
     Image* avatar =
         Fill("PlayerAvtar", t, Color::white(), Spot::At(near, {side * 100, -95}, {130, 130}));
-    avatar->sprite = Glyph("", Look::brandLight);
+    avatar->sprite = Glyph("", Palette::brandLight);
     header->PlayerAvtar = avatar;
-    header->loader = Caption("Loader", avatar->transform(), "...", 40, Look::brand,
+    header->loader = Caption("Loader", avatar->transform(), "...", 40, Palette::brand,
                              TextAnchor::MiddleCenter, Spot::Fill())
                          ->gameObject();
     header->loader->SetActive(false);
@@ -145,7 +145,7 @@ HeaderHandler* BuildHeader(Transform* canvas) {
     header->nameText = Caption("NameText", t, "", 44, Color::white(), lead,
                                Spot::At(near, {side * 480, -118}, {560, 64}));
     header->nameText->fontStyle = FontStyle::Bold;
-    header->pointsText = Caption("PointsText", t, "", 34, Look::accent, lead,
+    header->pointsText = Caption("PointsText", t, "", 34, Palette::accent, lead,
                                  Spot::At(near, {side * 480, -172}, {560, 50}));
     header->badgeText =
         Caption("BadgeText", t, "", 28, Color{1, 1, 1, 0.85f}, TextAnchor::MiddleCenter,
@@ -154,11 +154,11 @@ HeaderHandler* BuildHeader(Transform* canvas) {
     Button* bell = Action("NotificationButton", t, "", Color::clear(), Color::white(),
                           Spot::At(far, {-side * 90, -95}, {110, 110}));
     Image* bellIcon = Fill("icon", bell->transform(), Color::white(), Spot::Fill());
-    bellIcon->sprite = Glyph("!", Look::accent);
+    bellIcon->sprite = Glyph("!", Palette::accent);
     bellIcon->raycastTarget = false;
-    Image* dot = Fill("NotificationDot", bell->transform(), Look::dot,
+    Image* dot = Fill("NotificationDot", bell->transform(), Palette::dot,
                       Spot::At({1, 1}, {-14, -14}, {30, 30}));
-    dot->sprite = Glyph("", Look::dot);
+    dot->sprite = Glyph("", Palette::dot);
     dot->raycastTarget = false;
     header->notificationDot = dot->gameObject();
     header->notificationDot->SetActive(false);
@@ -169,8 +169,8 @@ HeaderHandler* BuildHeader(Transform* canvas) {
     GameObject* withBack = Node("TitleWithBack", t, Spot::At({0.5f, 0}, {0, 45}, {1080, 80}));
     header->titleWithBackRoot = withBack;
     Button* back =
-        Action("HeaderBack", withBack->transform(), rtl ? ">" : "<", Look::brandLight, Look::brand,
-               Spot::At({rtl ? 1.0f : 0.0f, 0.5f}, {side * 80, 0}, {100, 76}));
+        Action("HeaderBack", withBack->transform(), rtl ? ">" : "<", Palette::brandLight,
+               Palette::brand, Spot::At({rtl ? 1.0f : 0.0f, 0.5f}, {side * 80, 0}, {100, 76}));
     Ref<HeaderHandler> self(header);
     back->onClick.AddListener([self] {
         if (self.get()) self->GamesPageBack();
@@ -187,7 +187,7 @@ HeaderHandler* BuildHeader(Transform* canvas) {
 }
 
 HomeDataHandler* BuildHome(Transform* pages, GameObject*& page) {
-    Image* bg = Fill("HomePage", pages, Look::page);
+    Image* bg = Fill("HomePage", pages, Palette::page);
     page = bg->gameObject();
     Transform* content = ScrollPage("HomeScroll", bg->transform(), 22);
     // The component wakes after the build, so its fields are set before Awake reads them.
@@ -203,10 +203,10 @@ HomeDataHandler* BuildHome(Transform* pages, GameObject*& page) {
     });
 
     home->WorkOutText = Heading("WorkOutText", content);
-    home->motivationText = Caption("MotivationText", content, "", 32, Look::muted,
+    home->motivationText = Caption("MotivationText", content, "", 32, Palette::muted,
                                    TextAnchor::MiddleLeft, Spot::At({0.5f, 0.5f}, {}, {1020, 90}));
     Sized(home->motivationText->gameObject(), 1020, 90);
-    Button* training = Action("TrainingButton", content, "", Look::accent, Color::white(),
+    Button* training = Action("TrainingButton", content, "", Palette::accent, Color::white(),
                               Spot::At({0.5f, 0.5f}, {}, {900, 140}), 48);
     Sized(training->gameObject(), 900, 140);
     home->trainingButton = training;
@@ -217,7 +217,7 @@ HomeDataHandler* BuildHome(Transform* pages, GameObject*& page) {
 
     // The week streak strip has its place here; its days come with the streak calendar.
     Image* strip =
-        Fill("StreakStrip", content, Look::brandLight, Spot::At({0.5f, 0.5f}, {}, {1020, 130}));
+        Fill("StreakStrip", content, Palette::brandLight, Spot::At({0.5f, 0.5f}, {}, {1020, 130}));
     Sized(strip->gameObject(), 1020, 130);
     auto* days = strip->gameObject()->AddComponent<HorizontalLayoutGroup>();
     days->padding = {30, 30, 20, 20};
@@ -238,15 +238,15 @@ HomeDataHandler* BuildHome(Transform* pages, GameObject*& page) {
     row->spacing = 30;
     row->childAlignment = TextAnchor::MiddleCenter;
     row->childForceExpandWidth = false;
-    row->reverseArrangement = Rtl();  // the first prize on the reading side
+    row->reverseArrangement = GlobalScript::RightToLeft();  // the first prize on the reading side
     for (int i = 0; i < 3; ++i) {
-        Image* tile = Fill("Prize" + std::to_string(i), prizes->transform(), Look::card,
+        Image* tile = Fill("Prize" + std::to_string(i), prizes->transform(), Palette::card,
                            Spot::At({0.5f, 0.5f}, {}, {310, 220}));
         Sized(tile->gameObject(), 310, 220);
-        Image* picture = Fill("Picture", tile->transform(), Look::brandLight,
+        Image* picture = Fill("Picture", tile->transform(), Palette::brandLight,
                               Spot::At({0.5f, 1}, {0, -75}, {130, 130}));
         home->prizeImages.push_back(picture);
-        home->prizeTexts.push_back(Caption("Value", tile->transform(), "", 32, Look::ink,
+        home->prizeTexts.push_back(Caption("Value", tile->transform(), "", 32, Palette::ink,
                                            TextAnchor::MiddleCenter,
                                            Spot::At({0.5f, 0}, {0, 40}, {290, 60})));
     }
@@ -258,7 +258,7 @@ HomeDataHandler* BuildHome(Transform* pages, GameObject*& page) {
 }
 
 GamesPageHandler* BuildGames(Transform* pages) {
-    Image* bg = Fill("GamesPage", pages, Look::page);
+    Image* bg = Fill("GamesPage", pages, Palette::page);
     auto* games = bg->gameObject()->AddComponent<GamesPageHandler>();
     Ref<GamesPageHandler> self(games);
     Transform* content = ScrollPage("DomainsAndGamesPage_ScrollView", bg->transform(), 26);
@@ -298,48 +298,50 @@ GamesPageHandler* BuildGames(Transform* pages) {
     games->DomainGamesData->SetActive(false);
 
     // The game page.
-    Image* page = Fill("GameDataPage", bg->transform(), Look::page);
+    Image* page = Fill("GameDataPage", bg->transform(), Palette::page);
     games->GameDataPage = page->gameObject();
     Transform* p = page->transform();
     games->gameBanner =
         Fill("GameBanner", p, Color::white(), Spot::At({0.5f, 1}, {0, -260}, {960, 480}));
-    games->unavailableText =
-        Caption("UnavailableText", p,
-                Rtl() ? "\u0633\u062A\u062A\u0648\u0641\u0631 \u0647\u0630\u0647 "
-                        "\u0627\u0644\u0644\u0639\u0628\u0629 \u0642\u0631\u064A\u0628\u0627."
-                      : "This game comes in a later version.",
-                36, Look::dot, TextAnchor::MiddleCenter, Spot::At({0.5f, 1}, {0, -545}, {960, 60}));
-    games->trainYourText = Caption("TrainYourText", p, "", 36, Look::ink, TextAnchor::MiddleCenter,
-                                   Spot::At({0.5f, 1}, {0, -610}, {960, 70}));
+    games->unavailableText = Caption(
+        "UnavailableText", p,
+        GlobalScript::RightToLeft()
+            ? "\u0633\u062A\u062A\u0648\u0641\u0631 \u0647\u0630\u0647 "
+              "\u0627\u0644\u0644\u0639\u0628\u0629 \u0642\u0631\u064A\u0628\u0627."
+            : "This game comes in a later version.",
+        36, Palette::dot, TextAnchor::MiddleCenter, Spot::At({0.5f, 1}, {0, -545}, {960, 60}));
+    games->trainYourText =
+        Caption("TrainYourText", p, "", 36, Palette::ink, TextAnchor::MiddleCenter,
+                Spot::At({0.5f, 1}, {0, -610}, {960, 70}));
     games->latestReportText =
-        Caption("LatestReportText", p, "", 34, Look::muted, TextAnchor::MiddleCenter,
+        Caption("LatestReportText", p, "", 34, Palette::muted, TextAnchor::MiddleCenter,
                 Spot::At({0.5f, 1}, {0, -690}, {960, 60}));
     const char* names[] = {"MyScore", "BestScore", "MyRank"};  // in reading order
-    const float side = Rtl() ? -1.0f : 1.0f;
+    const float side = GlobalScript::RightToLeft() ? -1.0f : 1.0f;
     Ref<Text>* labels[] = {&games->myScoreLable, &games->bestScoreLable, &games->myRankLable};
     Ref<Text>* values[] = {&games->myScoreText, &games->bestScoreText, &games->myRankText};
     for (int i = 0; i < 3; ++i) {
-        Image* card = Fill(std::string(names[i]) + "Card", p, Look::card,
+        Image* card = Fill(std::string(names[i]) + "Card", p, Palette::card,
                            Spot::At({0.5f, 1}, {side * float(i - 1) * 330, -850}, {300, 200}));
         *labels[i] =
-            Caption(std::string(names[i]) + "Lable", card->transform(), "", 30, Look::muted,
+            Caption(std::string(names[i]) + "Lable", card->transform(), "", 30, Palette::muted,
                     TextAnchor::MiddleCenter, Spot::At({0.5f, 1}, {0, -50}, {280, 60}));
         *values[i] =
-            Caption(std::string(names[i]) + "Text", card->transform(), "0", 60, Look::brand,
+            Caption(std::string(names[i]) + "Text", card->transform(), "0", 60, Palette::brand,
                     TextAnchor::MiddleCenter, Spot::At({0.5f, 0}, {0, 65}, {280, 90}));
         (*values[i])->fontStyle = FontStyle::Bold;
     }
     games->howToPlayText =
-        Caption("HowToPlayText", p, "", 34, Look::muted, TextAnchor::MiddleCenter,
+        Caption("HowToPlayText", p, "", 34, Palette::muted, TextAnchor::MiddleCenter,
                 Spot::At({0.5f, 1}, {0, -1010}, {960, 60}));
-    Button* play = Action("PlayButton", p, "", Look::accent, Color::white(),
+    Button* play = Action("PlayButton", p, "", Palette::accent, Color::white(),
                           Spot::At({0.5f, 1}, {0, -1130}, {800, 140}), 52);
     games->playButton = play;
     games->playGameText = LabelOf(play);
     play->onClick.AddListener([self] {
         if (self.get()) self->ClickToPlayGame();
     });
-    Button* help = Action("HelpButton", p, "", Look::brandLight, Look::brand,
+    Button* help = Action("HelpButton", p, "", Palette::brandLight, Palette::brand,
                           Spot::At({0.5f, 1}, {0, -1290}, {800, 120}));
     games->helpButton = help;
     games->getHelpText = LabelOf(help);
@@ -364,7 +366,7 @@ void BuildGamesMenuScene() {
 
     Canvas* canvas = ui::CreateCanvas("GamesMenuCanvas");
     Transform* root = canvas->transform();
-    Fill("Background", root, Look::page);
+    Fill("Background", root, Palette::page);
 
     GameObject* shellObject = Node("HomePageHandler", root);
     auto* shell = shellObject->AddComponent<HomePageHandler>();
@@ -385,7 +387,7 @@ void BuildGamesMenuScene() {
     shell->scoreBoardPage = LaterPage("ScoreBoardPage", pages->transform(), "Leaderboard", false);
     GameObject* settings = LaterPage("SettingsPage", pages->transform(), "Settings", false);
     shell->settingsPage = settings;
-    Button* logOut = Action("LogOutButton", settings->transform(), "Log out", Look::dot,
+    Button* logOut = Action("LogOutButton", settings->transform(), "Log out", Palette::dot,
                             Color::white(), Spot::At({0.5f, 0.5f}, {0, -200}, {600, 130}));
     logOut->onClick.AddListener([] {
         if (GlobalScript::logOutAction) GlobalScript::logOutAction();
@@ -410,14 +412,14 @@ void BuildGamesMenuScene() {
     }
 
     // Bottom bar, in tab order; the bar mirrors for right-to-left languages.
-    Image* bar = Fill("BottomBar", root, Look::card, Spot::Bottom(kBarHeight));
+    Image* bar = Fill("BottomBar", root, Palette::card, Spot::Bottom(kBarHeight));
     const char* items[] = {"BottomHome", "BottomGames", "BottomStatistics", "BottomScoreBoard",
                            "BottomSettings"};
     const char* glyphs[] = {"\u2302", "\u25A6", "%", "\u2605", "\u2261"};
-    const bool rtl = Rtl();
+    const bool rtl = GlobalScript::RightToLeft();
     for (int i = 0; i < 5; ++i) {
         const int slot = rtl ? 4 - i : i;
-        Button* item = Action(items[i], bar->transform(), "", Color::clear(), Look::ink,
+        Button* item = Action(items[i], bar->transform(), "", Color::clear(), Palette::ink,
                               Spot::At({(slot + 0.5f) / 5.0f, 0.5f}, {}, {200, 170}));
         Image* icon = Fill("icon", item->transform(), Color::white(),
                            Spot::At({0.5f, 0.5f}, {0, 10}, {100, 100}));
@@ -426,7 +428,7 @@ void BuildGamesMenuScene() {
                              Color{0.08f, 0.08f, 0.12f, 1});
         icon->raycastTarget = false;
         Image* dot =
-            Fill("dot", item->transform(), Look::brand, Spot::At({0.5f, 0}, {0, 14}, {60, 10}));
+            Fill("dot", item->transform(), Palette::brand, Spot::At({0.5f, 0}, {0, 14}, {60, 10}));
         dot->raycastTarget = false;
         item->onClick.AddListener([self, i] {
             if (self.get()) self->ClickToBottomElement(i);
@@ -438,7 +440,7 @@ void BuildGamesMenuScene() {
     shell->notificationsPanel = LaterPage("NotificationsPanel", root, "Notifications", true);
     shell->profilePanel = LaterPage("ProfilePanel", root, "Profile", true);
     GameObject* editPage = LaterPage("DomainsEditPage", root, "Your domains", false);
-    Button* done = Action("Close", editPage->transform(), "OK", Look::brand, Color::white(),
+    Button* done = Action("Close", editPage->transform(), "OK", Palette::brand, Color::white(),
                           Spot::At({0.5f, 0.5f}, {0, -120}, {400, 120}));
     done->onClick.AddListener([self] {
         if (self.get()) self->DomainsProceed();

@@ -5,15 +5,16 @@
 
 #include "engine/core/GameObject.h"
 #include "screens/menu/GameElementHandler.h"
-#include "screens/menu/MenuUi.h"
+#include "services/GlobalScript.h"
+#include "services/ui/UiKit.h"
 
 namespace kq::menutiles {
 
-using namespace menuui;
+using namespace kit;
 
 namespace {
 GameElementHandler* Tile(const std::string& name, Transform* parent, Vector2 size) {
-    Image* bg = Fill(name, parent, Look::card, Spot::At({0.5f, 0.5f}, {}, size));
+    Image* bg = Fill(name, parent, Palette::card, Spot::At({0.5f, 0.5f}, {}, size));
     GameObject* go = bg->gameObject();
     Button* button = go->AddComponent<Button>();
     button->targetGraphic = bg;
@@ -30,7 +31,7 @@ void MarkUnavailable(GameElementHandler* tile, Vector2 size) {
                        Spot::At({0.5f, 1}, {0, -36}, {size.x - 20, 52}));
     mark->raycastTarget = false;
     // Our own mark (the screen texts have none): "soon" in the two languages of the app.
-    const char* word = Rtl() ? "\u0642\u0631\u064A\u0628\u0627" : "SOON";
+    const char* word = GlobalScript::RightToLeft() ? "\u0642\u0631\u064A\u0628\u0627" : "SOON";
     Text* soon = Caption("Text", mark->transform(), word, 28, Color::white(),
                          TextAnchor::MiddleCenter, Spot::Fill());
     soon->fontStyle = FontStyle::Bold;
@@ -45,8 +46,8 @@ GameElementHandler* HomeTile(Transform* parent, int gameId) {
     tile->bannerImg = Fill("Banner", tile->transform(), Color::white(),
                            Spot::At({0.5f, 1}, {0, -110}, {200, 200}));
     tile->bannerImg->raycastTarget = false;
-    tile->gameName = Caption("Name", tile->transform(), "", 24, Look::ink, TextAnchor::MiddleCenter,
-                             Spot::At({0.5f, 0}, {0, 45}, {220, 80}));
+    tile->gameName = Caption("Name", tile->transform(), "", 24, Palette::ink,
+                             TextAnchor::MiddleCenter, Spot::At({0.5f, 0}, {0, 45}, {220, 80}));
     tile->gameName->fontStyle = FontStyle::Bold;
     tile->gameName->resizeTextForBestFit = true;
     tile->gameName->resizeTextMinSize = 14;
@@ -65,7 +66,7 @@ GameElementHandler* GamesTile(Transform* parent, int domain, int gameId) {
                            Spot::At({0.5f, 1}, {0, -100}, {320, 200}));
     tile->bannerImg->raycastTarget = false;
     Image* band =
-        Fill("Band", tile->transform(), Look::brand, Spot::At({0, 0}, {160, 45}, {320, 90}));
+        Fill("Band", tile->transform(), Palette::brand, Spot::At({0, 0}, {160, 45}, {320, 90}));
     band->raycastTarget = false;
     tile->blueBg = RectOf(band);
     tile->gameName = Caption("Name", tile->transform(), "", 24, Color::white(),
@@ -74,7 +75,7 @@ GameElementHandler* GamesTile(Transform* parent, int domain, int gameId) {
     tile->gameName->resizeTextForBestFit = true;
     tile->gameName->resizeTextMinSize = 12;
     tile->gameName->resizeTextMaxSize = 24;
-    tile->domainName = Caption("Domains", tile->transform(), "", 20, Look::muted,
+    tile->domainName = Caption("Domains", tile->transform(), "", 20, Palette::muted,
                                TextAnchor::MiddleCenter, Spot::At({0, 0}, {160, -20}, {320, 34}));
     tile->domainName->resizeTextForBestFit = true;
     tile->domainName->resizeTextMinSize = 10;

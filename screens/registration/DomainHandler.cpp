@@ -1,11 +1,10 @@
-// Skill-domain choice and the menu's domain chip.
+// Skill-domain choice.
 #include "screens/registration/DomainHandler.h"
 
 #include "engine/core/GameObject.h"
-#include "screens/registration/RegistrationUi.h"
 #include "screens/registration/ScreenTexts.h"
-#include "services/DelegateHandler.h"
 #include "services/GlobalScript.h"
+#include "services/ui/UiKit.h"
 
 namespace kq {
 
@@ -16,16 +15,16 @@ void DomainHandler::Start() {
 void DomainHandler::SetAllText() {
     const auto& menu = ScreenTexts().mainMenuPanels;
     // Once opened for a user the welcome line carries the name (Start may run after OpenScreen).
-    regui::SetText(
-        title, opened_ ? menu.welcomePanel.welcomeText + " " + GlobalScript::profileData.data.name
-                       : menu.welcomePanel.welcomeText);
-    regui::SetText(select_your_domains, menu.welcomePanel.domainText);
+    kit::SetText(title,
+                 opened_ ? menu.welcomePanel.welcomeText + " " + GlobalScript::profileData.data.name
+                         : menu.welcomePanel.welcomeText);
+    kit::SetText(select_your_domains, menu.welcomePanel.domainText);
     Ref<Text> names[] = {AttentionTitle, MemoryTitle,       ProblemSolvingTitle, MathTitle,
                          SpeedTitle,     MultitaskingTitle, FlexibilityTitle};
     const auto& gameType = menu.homePanel.gameType;
     for (size_t i = 0; i < 7; ++i)
-        regui::SetText(names[i], i < gameType.size() ? gameType[i] : std::string());
-    regui::SetText(proceedText, ScreenTexts().RegisterationPanels.SignUpPanel.proceedButtonText);
+        kit::SetText(names[i], i < gameType.size() ? gameType[i] : std::string());
+    kit::SetText(proceedText, ScreenTexts().RegisterationPanels.SignUpPanel.proceedButtonText);
 }
 
 void DomainHandler::Paint(Transform* tile, bool chosen) {
@@ -74,22 +73,6 @@ void DomainHandler::Proceed() {
     if (!choice_.CanProceed()) return;
     GlobalScript::SetSelectedDomainsIndex(SelectedDomainsIndex);
     if (ProceedAction) ProceedAction();
-}
-
-void DomainElementHandler::SetData(SpritePtr iconSprite, const std::string& name, DomainType type,
-                                   const std::string& origin) {
-    if (icon) icon->sprite = std::move(iconSprite);
-    regui::SetText(_text, name);
-    domainType = type;
-    from = origin;
-}
-
-void DomainElementHandler::SelectDomain() {
-    if (selected && selected->activeSelf()) return;
-    if (from == "Home")
-        DelegateHandler::SelectDomainFromHome(domainType);
-    else
-        DelegateHandler::SelectDomainFromGames(domainType);
 }
 
 }  // namespace kq

@@ -1,5 +1,5 @@
 // The skill-domain choice after a sign-in: seven tiles, at least one chosen before Proceed, which
-// stores the choice and hands over to the scene. DomainElementHandler is the menu's domain chip.
+// stores the choice and hands over to the scene.
 #pragma once
 
 #include <functional>
@@ -41,19 +41,6 @@ class DomainHandler : public Behaviour {
     void Paint(Transform* tile, bool chosen);
     DomainChoice choice_;
     bool opened_ = false;
-};
-
-class DomainElementHandler : public Behaviour {
-  public:
-    Ref<Image> icon;
-    Ref<Text> _text;
-    DomainType domainType = DomainType::Attention;
-    Ref<GameObject> selected;
-    std::string from;
-
-    void SetData(SpritePtr iconSprite, const std::string& name, DomainType type,
-                 const std::string& origin);
-    void SelectDomain();
 };
 
 }  // namespace kq

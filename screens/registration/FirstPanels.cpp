@@ -5,12 +5,12 @@
 #include "screens/registration/LanguageFirstHandler.h"
 #include "screens/registration/LegalPages.h"
 #include "screens/registration/PanelBuilders.h"
-#include "screens/registration/RegistrationUi.h"
 #include "screens/registration/WalkThroughHandler.h"
+#include "services/ui/UiKit.h"
 
 namespace kq::regscene {
 
-using namespace regui;
+using namespace kit;
 
 namespace {
 constexpr Vector2 kCentre{0.5f, 0.5f};
@@ -18,13 +18,14 @@ constexpr int kLanguageButtons = 6;
 }  // namespace
 
 LanguageFirstHandler* BuildLanguagePanel(Transform* parent) {
-    GameObject* panel = Panel("LanguagePanel", parent, Palette::background);
+    GameObject* panel = Panel("LanguagePanel", parent, Palette::page);
     Transform* p = panel->transform();
-    Image* globe = Box("LanguageGlobe", p, Color::white(), kCentre, {0, 640}, {260, 260});
+    Image* globe =
+        Fill("LanguageGlobe", p, Color::white(), Spot::At(kCentre, {0, 640}, {260, 260}));
     globe->sprite = Sprites::Generate(
-        {SpriteShape::Circle, Palette::primary, "A \u0639", Color::white(), 256, 256});
-    Text* title = Label("ChooseLanguageText", p, "", 60, Palette::primaryDark,
-                        TextAnchor::MiddleCenter, kCentre, {0, 430}, {940, 110});
+        {SpriteShape::Circle, Palette::brand, "A \u0639", Color::white(), 256, 256});
+    Text* title = Label("ChooseLanguageText", p, "", 60, Palette::brandDark,
+                        TextAnchor::MiddleCenter, Spot::At(kCentre, {0, 430}, {940, 110}));
     title->fontStyle = FontStyle::Bold;
     title->resizeTextForBestFit = true;
     title->resizeTextMinSize = 30;
@@ -34,16 +35,17 @@ LanguageFirstHandler* BuildLanguagePanel(Transform* parent) {
     auto* h = panel->AddComponent<LanguageFirstHandler>();
     h->chooseYourLangText = title;
     for (int i = 0; i < kLanguageButtons; ++i) {
-        Image* border = Box("LanguageButton" + std::to_string(i), p, Palette::fieldBorder, kCentre,
-                            {0, 240.0f - 170.0f * float(i)}, {760, 140});
-        Image* face = Box("Face", border->transform(), Palette::field, kCentre, {0, 0}, {752, 132});
+        Image* border = Fill("LanguageButton" + std::to_string(i), p, Palette::fieldBorder,
+                             Spot::At(kCentre, {0, 240.0f - 170.0f * float(i)}, {760, 140}));
+        Image* face =
+            Fill("Face", border->transform(), Palette::card, Spot::At(kCentre, {0, 0}, {752, 132}));
         face->raycastTarget = false;
-        Image* highlight =
-            Box("Highlight", border->transform(), Palette::primary, kCentre, {0, 0}, {752, 132});
+        Image* highlight = Fill("Highlight", border->transform(), Palette::brand,
+                                Spot::At(kCentre, {0, 0}, {752, 132}));
         highlight->color.a = 0;
         highlight->raycastTarget = false;
         Text* name = Label("Name", border->transform(), "", 48, Palette::ink,
-                           TextAnchor::MiddleCenter, kCentre, {0, 0}, {700, 120});
+                           TextAnchor::MiddleCenter, Spot::At(kCentre, {0, 0}, {700, 120}));
         auto* button = border->gameObject()->AddComponent<Button>();
         button->targetGraphic = border;
         auto* language = border->gameObject()->AddComponent<LanguageSelectionBtn>();
@@ -55,15 +57,15 @@ LanguageFirstHandler* BuildLanguagePanel(Transform* parent) {
         h->languageButtons.push_back(language);
         border->gameObject()->SetActive(false);
     }
-    Button* proceed = MakeButton("LanguageProceed", p, "", Palette::primary, Color::white(),
-                                 {0.5f, 0}, {0, 220}, {860, 150});
-    h->proceedText = ButtonLabel(proceed);
+    Button* proceed = Action("LanguageProceed", p, "", Palette::brand, Color::white(),
+                             Spot::At({0.5f, 0}, {0, 220}, {860, 150}));
+    h->proceedText = LabelOf(proceed);
     Bind(proceed, h, &LanguageFirstHandler::LanguageSelection);
     return h;
 }
 
 WalkThroughHandler* BuildWalkThrough(Transform* parent, RectTransform* screen) {
-    GameObject* panel = Panel("WalkThroughPanel", parent, Palette::background);
+    GameObject* panel = Panel("WalkThroughPanel", parent, Palette::page);
     panel->AddComponent<DirectionMirror>();
     panel->SetActive(false);
     auto* h = panel->AddComponent<WalkThroughHandler>();
@@ -94,7 +96,7 @@ WalkThroughHandler* BuildWalkThrough(Transform* parent, RectTransform* screen) {
     points->canvas = screen;
     h->transitionPoints = points;
 
-    const Color art[kWalkThroughPages] = {Palette::primary, Palette::accent, Palette::google,
+    const Color art[kWalkThroughPages] = {Palette::brand, Palette::accent, Palette::google,
                                           Palette::facebook};
     const char* glyphs[kWalkThroughPages] = {"\u2605", "\u2691", "\u2699", "\u2714"};
     Ref<Text>* texts[3] = {&h->walkThroughtTxt1, &h->walkThroughtTxt2, &h->walkThroughtTxt3};
@@ -111,22 +113,23 @@ WalkThroughHandler* BuildWalkThrough(Transform* parent, RectTransform* screen) {
         GameObject* part = Node("WalkArt" + std::to_string(i), page->transform());
         part->AddComponent<CanvasGroup>();
         h->AnimationParts.push_back(part->AddComponent<ScreenAnimator>());
-        Image* picture =
-            Box("Picture", part->transform(), Color::white(), kCentre, {0, 380}, {520, 520});
+        Image* picture = Fill("Picture", part->transform(), Color::white(),
+                              Spot::At(kCentre, {0, 380}, {520, 520}));
         picture->sprite =
             Sprites::Generate({SpriteShape::Circle, art[i], glyphs[i], Color::white(), 256, 256});
         picture->raycastTarget = false;
         if (i < 3) {
-            Text* t = Label("WalkText" + std::to_string(i + 1), part->transform(), "", 52,
-                            Palette::ink, TextAnchor::MiddleCenter, kCentre, {0, -50}, {900, 260});
+            Text* t =
+                Label("WalkText" + std::to_string(i + 1), part->transform(), "", 52, Palette::ink,
+                      TextAnchor::MiddleCenter, Spot::At(kCentre, {0, -50}, {900, 260}));
             t->resizeTextForBestFit = true;
             t->resizeTextMinSize = 28;
             t->resizeTextMaxSize = 52;
             *texts[i] = t;
         } else {
-            Button* start = MakeButton("WalkStartTraining", part->transform(), "", Palette::primary,
-                                       Color::white(), kCentre, {0, -80}, {860, 150});
-            h->walkThroughtTrainingBtnTxt = ButtonLabel(start);
+            Button* start = Action("WalkStartTraining", part->transform(), "", Palette::brand,
+                                   Color::white(), Spot::At(kCentre, {0, -80}, {860, 150}));
+            h->walkThroughtTrainingBtnTxt = LabelOf(start);
             Bind(start, h, &WalkThroughHandler::StartTraining);
         }
         if (i != 0) part->SetActive(false);
@@ -136,25 +139,27 @@ WalkThroughHandler* BuildWalkThrough(Transform* parent, RectTransform* screen) {
     SpritePtr dot =
         Sprites::Generate({SpriteShape::Circle, Color::white(), "", Color::white(), 64, 64});
     for (int i = 0; i < kWalkThroughPages; ++i) {
-        Image* d = Box("WalkDot" + std::to_string(i), p, Palette::fieldBorder, {0.5f, 0},
-                       {-120.0f + 80.0f * float(i), 420}, {36, 36});
+        Image* d = Fill("WalkDot" + std::to_string(i), p, Palette::fieldBorder,
+                        Spot::At({0.5f, 0}, {-120.0f + 80.0f * float(i), 420}, {36, 36}));
         d->sprite = dot;
         d->raycastTarget = false;
         h->dotPos.push_back(d->transform());
     }
-    Image* current = Box("WalkCurrentDot", p, Palette::primary, {0.5f, 0}, {-120, 420}, {52, 52});
+    Image* current =
+        Fill("WalkCurrentDot", p, Palette::brand, Spot::At({0.5f, 0}, {-120, 420}, {52, 52}));
     current->sprite = dot;
     current->raycastTarget = false;
     h->currentDot = current->transform();
 
-    Button* skip = LinkButton("WalkSkip", p, "", 40, {1, 1}, {-140, -90}, {240, 100});
-    h->skipText = ButtonLabel(skip);
+    Button* skip = Link("WalkSkip", p, "", 40, Spot::At({1, 1}, {-140, -90}, {240, 100}));
+    h->skipText = LabelOf(skip);
     h->skipBtn = skip->gameObject();
     Bind(skip, h, &WalkThroughHandler::Skip);
-    h->alreadyMemberText = Label("WalkAlreadyMember", p, "", 38, Palette::muted,
-                                 TextAnchor::MiddleCenter, {0.5f, 0}, {0, 280}, {900, 70});
-    Button* signIn = LinkButton("WalkSignIn", p, "", 46, {0.5f, 0}, {0, 180}, {600, 100});
-    h->signInText = ButtonLabel(signIn);
+    h->alreadyMemberText =
+        Label("WalkAlreadyMember", p, "", 38, Palette::muted, TextAnchor::MiddleCenter,
+              Spot::At({0.5f, 0}, {0, 280}, {900, 70}));
+    Button* signIn = Link("WalkSignIn", p, "", 46, Spot::At({0.5f, 0}, {0, 180}, {600, 100}));
+    h->signInText = LabelOf(signIn);
     Bind(signIn, h, &WalkThroughHandler::SignIn);
     return h;
 }
@@ -162,21 +167,21 @@ WalkThroughHandler* BuildWalkThrough(Transform* parent, RectTransform* screen) {
 namespace {
 template <class Page>
 Page* BuildLegalPage(const std::string& name, Transform* parent) {
-    GameObject* root = Panel(name, parent, Palette::background);
+    GameObject* root = Panel(name, parent, Palette::page);
     root->AddComponent<DirectionMirror>();
     root->SetActive(false);
     auto* page = root->AddComponent<Page>();
-    page->title = Label(name + "Title", root->transform(), "", 56, Palette::primaryDark,
-                        TextAnchor::MiddleCenter, {0.5f, 1}, {0, -90}, {800, 110});
+    page->title = Label(name + "Title", root->transform(), "", 56, Palette::brandDark,
+                        TextAnchor::MiddleCenter, Spot::At({0.5f, 1}, {0, -90}, {800, 110}));
     page->title->fontStyle = FontStyle::Bold;
     ScrollRect* scroll = ui::CreateScrollView(root->transform(), name + "Scroll", {960, 1500},
                                               {0, -60}, {960, 6000});
     scroll->horizontal = false;
     Text* msg = Label(name + "Message", scroll->content, "", 34, Palette::ink,
-                      TextAnchor::UpperLeft, {0.5f, 1}, {0, -3000}, {920, 6000});
+                      TextAnchor::UpperLeft, Spot::At({0.5f, 1}, {0, -3000}, {920, 6000}));
     page->msgText = msg;
     Button* close =
-        LinkButton(name + "Close", root->transform(), "X", 56, {1, 1}, {-90, -90}, {120, 120});
+        Link(name + "Close", root->transform(), "X", 56, Spot::At({1, 1}, {-90, -90}, {120, 120}));
     Bind(close, static_cast<LegalPage*>(page), &LegalPage::CloseScreen);
     return page;
 }

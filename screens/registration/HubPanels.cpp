@@ -1,16 +1,17 @@
 // The sign-in hub's first screen and the e-mail sign-in panel.
+#include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "screens/registration/DomainHandler.h"
 #include "screens/registration/PanelBuilders.h"
 #include "screens/registration/RegistrationHandler.h"
-#include "screens/registration/RegistrationUi.h"
 #include "screens/registration/ResetPasswordHandler.h"
 #include "screens/registration/SignInHandler.h"
 #include "screens/registration/SignUpHandler.h"
+#include "services/ui/UiKit.h"
 
 namespace kq::regscene {
 
-using namespace regui;
+using namespace kit;
 
 namespace {
 
@@ -25,12 +26,12 @@ struct SocialButtons {
 SocialButtons MakeSocialButtons(const std::string& prefix, Transform* parent, float top,
                                 RegistrationHandler* hub) {
     SocialButtons b;
-    b.facebook = MakeButton(prefix + "Facebook", parent, "Facebook", Palette::facebook,
-                            Color::white(), kCentre, {0, top}, {860, 130});
-    b.google = MakeButton(prefix + "Google", parent, "Google", Palette::google, Color::white(),
-                          kCentre, {0, top - 160}, {860, 130});
-    b.apple = MakeButton(prefix + "Apple", parent, "Apple", Palette::apple, Color::white(), kCentre,
-                         {0, top - 320}, {860, 130});
+    b.facebook = Action(prefix + "Facebook", parent, "Facebook", Palette::facebook, Color::white(),
+                        Spot::At(kCentre, {0, top}, {860, 130}));
+    b.google = Action(prefix + "Google", parent, "Google", Palette::google, Color::white(),
+                      Spot::At(kCentre, {0, top - 160}, {860, 130}));
+    b.apple = Action(prefix + "Apple", parent, "Apple", Palette::apple, Color::white(),
+                     Spot::At(kCentre, {0, top - 320}, {860, 130}));
     Bind(b.facebook, hub, &RegistrationHandler::FacebookLogin);
     Bind(b.google, hub, &RegistrationHandler::GoogleLogin);
     Bind(b.apple, hub, &RegistrationHandler::SignInWithApple);
@@ -38,8 +39,8 @@ SocialButtons MakeSocialButtons(const std::string& prefix, Transform* parent, fl
 }
 
 Text* Heading(const std::string& name, Transform* parent, float y) {
-    Text* t = Label(name, parent, "", 64, Palette::primaryDark, TextAnchor::MiddleCenter, kCentre,
-                    {0, y}, {940, 110});
+    Text* t = Label(name, parent, "", 64, Palette::brandDark, TextAnchor::MiddleCenter,
+                    Spot::At(kCentre, {0, y}, {940, 110}));
     t->fontStyle = FontStyle::Bold;
     t->resizeTextForBestFit = true;
     t->resizeTextMinSize = 36;
@@ -49,8 +50,8 @@ Text* Heading(const std::string& name, Transform* parent, float y) {
 
 Text* Line(const std::string& name, Transform* parent, float y, int size = 38,
            Color color = Palette::muted) {
-    Text* t =
-        Label(name, parent, "", size, color, TextAnchor::MiddleCenter, kCentre, {0, y}, {940, 80});
+    Text* t = Label(name, parent, "", size, color, TextAnchor::MiddleCenter,
+                    Spot::At(kCentre, {0, y}, {940, 80}));
     t->resizeTextForBestFit = true;
     t->resizeTextMinSize = 22;
     t->resizeTextMaxSize = size;
@@ -58,8 +59,8 @@ Text* Line(const std::string& name, Transform* parent, float y, int size = 38,
 }
 
 Text* FieldError(const std::string& name, Transform* parent, float y) {
-    return Label(name, parent, "", 32, Palette::error, TextAnchor::MiddleLeft, kCentre, {0, y},
-                 {860, 56});
+    return Label(name, parent, "", 32, Palette::error, TextAnchor::MiddleLeft,
+                 Spot::At(kCentre, {0, y}, {860, 56}));
 }
 
 }  // namespace
@@ -69,28 +70,29 @@ RegistrationHandler* BuildHub(Transform* parent, RectTransform* screen) {
     root->AddComponent<DirectionMirror>();
     auto* hub = root->AddComponent<RegistrationHandler>();
 
-    GameObject* first = Panel("FirstSignInScreen", root->transform(), Palette::background);
+    GameObject* first = Panel("FirstSignInScreen", root->transform(), Palette::page);
     first->AddComponent<DirectionMirror>();
     hub->firstSignInScreen = first;
     Transform* f = first->transform();
-    Box("Mascot", f, Palette::accent, kCentre, {0, 640}, {220, 220});
+    Fill("Mascot", f, Color::white(), Spot::At(kCentre, {0, 640}, {220, 220}))->sprite =
+        Sprites::Load("registration/mascot");
     hub->headingText = Heading("HubHeading", f, 440);
     hub->youCanRegister = Line("HubSocialLine", f, 340);
     SocialButtons social = MakeSocialButtons("Hub", f, 200, hub);
-    hub->facebookSignUpText = ButtonLabel(social.facebook);
-    hub->googleSignInText = ButtonLabel(social.google);
-    hub->SignInWithAppleText = ButtonLabel(social.apple);
+    hub->facebookSignUpText = LabelOf(social.facebook);
+    hub->googleSignInText = LabelOf(social.google);
+    hub->SignInWithAppleText = LabelOf(social.apple);
     hub->googleLoginButton = social.google->gameObject();
     hub->SignInWithAppleButton = social.apple->gameObject();
     hub->orText = Line("HubOr", f, -110);
     hub->ownAccountHereText = Line("HubOwnAccount", f, -200);
-    Button* create = MakeButton("HubCreateAccount", f, "", Palette::primary, Color::white(),
-                                kCentre, {0, -330}, {860, 140});
-    hub->createAccountText = ButtonLabel(create);
+    Button* create = Action("HubCreateAccount", f, "", Palette::brand, Color::white(),
+                            Spot::At(kCentre, {0, -330}, {860, 140}));
+    hub->createAccountText = LabelOf(create);
     Bind(create, hub, &RegistrationHandler::ClickToSignUp);
     hub->AlreadyAccountText = Line("HubAlreadyMember", f, -560);
-    Button* signIn = LinkButton("HubSignIn", f, "", 44, kCentre, {0, -650}, {600, 100});
-    hub->signInText = ButtonLabel(signIn);
+    Button* signIn = Link("HubSignIn", f, "", 44, Spot::At(kCentre, {0, -650}, {600, 100}));
+    hub->signInText = LabelOf(signIn);
     Bind(signIn, hub, &RegistrationHandler::ClickToSignIn);
     first->SetActive(false);
 
@@ -102,40 +104,40 @@ RegistrationHandler* BuildHub(Transform* parent, RectTransform* screen) {
 }
 
 SignInHandler* BuildSignInPanel(Transform* parent, RegistrationHandler* hub) {
-    GameObject* panel = Panel("SignInPanel", parent, Palette::background);
+    GameObject* panel = Panel("SignInPanel", parent, Palette::page);
     panel->AddComponent<DirectionMirror>();
     auto* h = panel->AddComponent<SignInHandler>();
     Transform* p = panel->transform();
-    Button* back = LinkButton("SignInBack", p, "<", 60, {0, 1}, {80, -80}, {120, 120});
+    Button* back = Link("SignInBack", p, "<", 60, Spot::At({0, 1}, {80, -80}, {120, 120}));
     Bind(back, h, &SignInHandler::ClickToBack);
     h->headingText = Heading("SignInHeading", p, 720);
-    h->loginEmailIF = MakeInput("SignInEmail", p, false, kCentre, {0, 560}, {860, 130});
+    h->loginEmailIF = Input("SignInEmail", p, false, Spot::At(kCentre, {0, 560}, {860, 130}));
     h->loginEmailIF->set_contentType(InputField::ContentType::EmailAddress);
     h->emailErrorText = FieldError("SignInEmailError", p, 470);
-    h->loginPasswordIF = MakeInput("SignInPassword", p, true, kCentre, {0, 370}, {860, 130});
+    h->loginPasswordIF = Input("SignInPassword", p, true, Spot::At(kCentre, {0, 370}, {860, 130}));
     h->passwordErrorText = FieldError("SignInPasswordError", p, 280);
-    Toggle* remember = MakeToggle("RememberToggle", p, kCentre, {-210, 190}, {440, 80});
+    Toggle* remember = Check("RememberToggle", p, Spot::At(kCentre, {-210, 190}, {440, 80}));
     h->rememberToggle = remember;
-    h->rememberMeText = ToggleLabel(remember);
-    Button* forgot = LinkButton("ForgotPassword", p, "", 32, kCentre, {220, 190}, {420, 80});
-    h->forgotPasswordText = ButtonLabel(forgot);
+    h->rememberMeText = CheckLabel(remember);
+    Button* forgot = Link("ForgotPassword", p, "", 32, Spot::At(kCentre, {220, 190}, {420, 80}));
+    h->forgotPasswordText = LabelOf(forgot);
     Bind(forgot, h, &SignInHandler::ForgotPassword);
-    Button* signIn = MakeButton("SignInButton", p, "", Palette::primary, Color::white(), kCentre,
-                                {0, 50}, {860, 140});
-    h->SignInText = ButtonLabel(signIn);
+    Button* signIn = Action("SignInButton", p, "", Palette::brand, Color::white(),
+                            Spot::At(kCentre, {0, 50}, {860, 140}));
+    h->SignInText = LabelOf(signIn);
     Bind(signIn, h, &SignInHandler::SignIn);
     h->orThroughText = Line("SignInOr", p, -70);
     SocialButtons social = MakeSocialButtons("SignIn", p, -190, hub);
-    h->facebookSignUpText = ButtonLabel(social.facebook);
-    h->googleSignInText = ButtonLabel(social.google);
-    h->SignInWithAppleText = ButtonLabel(social.apple);
+    h->facebookSignUpText = LabelOf(social.facebook);
+    h->googleSignInText = LabelOf(social.google);
+    h->SignInWithAppleText = LabelOf(social.apple);
     h->googleLoginButton = social.google->gameObject();
     h->SignInWithAppleButton = social.apple->gameObject();
     h->byContinueText = Line("SignInTermsLine", p, -560, 30);
-    h->tAndCText = Line("SignInTermsLink", p, -610, 30, Palette::primary);
+    h->tAndCText = Line("SignInTermsLink", p, -610, 30, Palette::brand);
     h->dontHaveAccountText = Line("SignInNoAccount", p, -720);
-    Button* signUp = LinkButton("SignInToSignUp", p, "", 44, kCentre, {0, -810}, {600, 100});
-    h->signUpText = ButtonLabel(signUp);
+    Button* signUp = Link("SignInToSignUp", p, "", 44, Spot::At(kCentre, {0, -810}, {600, 100}));
+    h->signUpText = LabelOf(signUp);
     Bind(signUp, hub, &RegistrationHandler::ClickToSignUp);
     panel->SetActive(false);
     return h;

@@ -4,10 +4,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/json/Record.h"
 #include "screens/registration/LegalTexts.h"
-#include "screens/registration/RegistrationUi.h"
 #include "screens/registration/ScreenTexts.h"
 #include "services/ApiHandler.h"
 #include "services/GlobalScript.h"
+#include "services/ui/UiKit.h"
 
 namespace kq {
 
@@ -43,11 +43,11 @@ void TermsAndCondition::OnDestroy() {
 }
 
 void TermsAndCondition::OnShown() {
-    regui::SetText(title, ScreenTexts().mainMenuPanels.Settings.termsAndConditions_Text);
+    kit::SetText(title, ScreenTexts().mainMenuPanels.Settings.termsAndConditions_Text);
 }
 
 void TermsAndCondition::SetData(const std::string&) {
-    regui::SetText(msgText, TermsMessage(GlobalScript::termsCondition));
+    kit::SetText(msgText, TermsMessage(GlobalScript::termsCondition));
 }
 
 void EulaTermsConditionsPresenter::Awake() {
@@ -67,10 +67,10 @@ void EulaTermsConditionsPresenter::OnDestroy() {
 
 namespace {
 void SetEulaTexts(Text* title, Text* msg) {
-    regui::SetText(title, GlobalScript::UppercaseFirst(
-                              ScreenTexts().RegisterationPanels.SignUpPanel.eulaTermstext));
+    kit::SetText(title, GlobalScript::UppercaseFirst(
+                            ScreenTexts().RegisterationPanels.SignUpPanel.eulaTermstext));
     std::string message;
-    if (EulaMessage(GlobalScript::eulaDatas, message)) regui::SetText(msg, message);
+    if (EulaMessage(GlobalScript::eulaDatas, message)) kit::SetText(msg, message);
 }
 }  // namespace
 
@@ -88,13 +88,13 @@ void EulaHandler::SetAllText() {
 }
 
 void PrivacyPolicyHandler::Start() {
-    regui::SetText(title, GlobalScript::UppercaseFirst(
-                              ScreenTexts().RegisterationPanels.SignUpPanel.acceptTermsofusetext4));
+    kit::SetText(title, GlobalScript::UppercaseFirst(
+                            ScreenTexts().RegisterationPanels.SignUpPanel.acceptTermsofusetext4));
     SetData();
 }
 
 void PrivacyPolicyHandler::SetData() {
-    regui::SetText(msgText, PrivacyMessage(GlobalScript::privacyPolicyDatas));
+    kit::SetText(msgText, PrivacyMessage(GlobalScript::privacyPolicyDatas));
 }
 
 void LegalPages::OpenTerms() {

@@ -7,7 +7,6 @@
 #include "screens/registration/DomainHandler.h"
 #include "screens/registration/FacebookLogin.h"
 #include "screens/registration/GoogleLogin.h"
-#include "screens/registration/RegistrationUi.h"
 #include "screens/registration/ScreenTexts.h"
 #include "screens/registration/SignInHandler.h"
 #include "screens/registration/SignInState.h"
@@ -15,6 +14,7 @@
 #include "services/ApiHandler.h"
 #include "services/GlobalScript.h"
 #include "services/Overlay.h"
+#include "services/ui/UiKit.h"
 
 namespace kq {
 
@@ -41,16 +41,16 @@ void RegistrationHandler::Start() {
 
 void RegistrationHandler::SetAllText() {
     const auto& t = RegTexts();
-    regui::SetText(headingText, t.SignUpPanel.registerText);
-    regui::SetText(youCanRegister, t.SignUpPanel.socialSignUpOptionText);
-    regui::SetText(googleSignInText, t.SignInPanel.gSignInText);
-    regui::SetText(facebookSignUpText, t.SignInPanel.fbSignInText);
-    regui::SetText(orText, t.SignUpPanel.ortext);
-    regui::SetText(ownAccountHereText, t.SignUpPanel.ownAccountText);
-    regui::SetText(createAccountText, t.SignUpPanel.creatAccountText);
-    regui::SetText(AlreadyAccountText, t.SignUpPanel.alreadykivoquestertext);
-    regui::SetText(signInText, t.SignUpPanel.signintext);
-    regui::SetText(SignInWithAppleText, t.SignInPanel.appleSignInText);
+    kit::SetText(headingText, t.SignUpPanel.registerText);
+    kit::SetText(youCanRegister, t.SignUpPanel.socialSignUpOptionText);
+    kit::SetText(googleSignInText, t.SignInPanel.gSignInText);
+    kit::SetText(facebookSignUpText, t.SignInPanel.fbSignInText);
+    kit::SetText(orText, t.SignUpPanel.ortext);
+    kit::SetText(ownAccountHereText, t.SignUpPanel.ownAccountText);
+    kit::SetText(createAccountText, t.SignUpPanel.creatAccountText);
+    kit::SetText(AlreadyAccountText, t.SignUpPanel.alreadykivoquestertext);
+    kit::SetText(signInText, t.SignUpPanel.signintext);
+    kit::SetText(SignInWithAppleText, t.SignInPanel.appleSignInText);
 }
 
 void RegistrationHandler::OpenScreen(const std::string& str) {

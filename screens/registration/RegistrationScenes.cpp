@@ -13,17 +13,17 @@
 #include "screens/registration/LegalPages.h"
 #include "screens/registration/PanelBuilders.h"
 #include "screens/registration/RegistrationHandler.h"
-#include "screens/registration/RegistrationUi.h"
 #include "screens/registration/SplashFlow.h"
 #include "screens/registration/SplashHandler.h"
 #include "screens/registration/WalkThroughHandler.h"
 #include "services/ApiHandler.h"
 #include "services/FirebaseHandler.h"
 #include "services/ui/CommanCanvas.h"
+#include "services/ui/UiKit.h"
 
 namespace kq {
 
-using namespace regui;
+using namespace kit;
 
 namespace {
 
@@ -49,16 +49,17 @@ GameObject* MainCamera(Color background) {
 
 void RegistrationScenes::BuildSplash() {
     EnsureApiHandler();
-    MainCamera(Palette::primary);
+    MainCamera(Palette::brand);
     CreateCommanCanvas();
     Canvas* canvas = ui::CreateCanvas("SplashCanvas");
     Transform* c = canvas->transform();
-    Panel("SplashBackground", c, Palette::primary);
-    Image* logo = Box("SplashLogo", c, Color::white(), {0.5f, 0.5f}, {0, 160}, {420, 420});
+    Panel("SplashBackground", c, Palette::brand);
+    Image* logo =
+        Fill("SplashLogo", c, Color::white(), Spot::At({0.5f, 0.5f}, {0, 160}, {420, 420}));
     logo->sprite =
         Sprites::Generate({SpriteShape::Circle, Palette::accent, "K", Color::white(), 256, 256});
     Text* name = Label("SplashTitle", c, "Kivoquest", 96, Color::white(), TextAnchor::MiddleCenter,
-                       {0.5f, 0.5f}, {0, -160}, {900, 140});
+                       Spot::At({0.5f, 0.5f}, {0, -160}, {900, 140}));
     name->fontStyle = FontStyle::Bold;
     GameObject* splash = GameObject::Create("Splash");
     splash->AddComponent<SplashHandler>();
@@ -67,13 +68,13 @@ void RegistrationScenes::BuildSplash() {
 
 void RegistrationScenes::BuildRegistration() {
     EnsureApiHandler();
-    MainCamera(Palette::background);
+    MainCamera(Palette::page);
     // Normally the splash made it; a scene opened on its own (log-out, tests) makes it here.
     if (!CommanCanvas::Instance) CreateCommanCanvas();
     Canvas* canvas = ui::CreateCanvas("RegistrationCanvas");
     Transform* c = canvas->transform();
     RectTransform* screen = canvas->rectTransform();
-    Panel("RegistrationBackground", c, Palette::background);
+    Panel("RegistrationBackground", c, Palette::page);
 
     auto* entry = GameObject::Create("FirstScreens")->AddComponent<FirstScreensHandler>();
     entry->languagePanel = regscene::BuildLanguagePanel(c);

@@ -5,20 +5,20 @@
 #include "engine/json/Record.h"
 #include "engine/ui/Canvas.h"
 #include "screens/registration/PageSlide.h"
-#include "screens/registration/RegistrationUi.h"
 #include "screens/registration/ScreenTexts.h"
 #include "screens/registration/ShakeText.h"
 #include "screens/registration/SignInRules.h"
 #include "services/ApiHandler.h"
 #include "services/GlobalScript.h"
 #include "services/Overlay.h"
+#include "services/ui/UiKit.h"
 
 namespace kq {
 
 void ResetPasswordHandler::Start() {
     if (Content && canvas) {
         Canvas::ForceUpdateCanvases();
-        pageWidth = LayOutPages(Content, canvas, regui::IsRtl());
+        pageWidth = LayOutPages(Content, canvas, GlobalScript::RightToLeft());
     }
     SetAllText();
 }
@@ -26,20 +26,20 @@ void ResetPasswordHandler::Start() {
 void ResetPasswordHandler::SetAllText() {
     const auto& t = RegTexts();
     const auto& f = t.ForgotPasswordPanel;
-    regui::SetText(headingText, f.forgotPasswordTitleText);
-    regui::SetText(mailResetPassText, f.forgotPasswordTitleText);
-    regui::SetText(resetPassText, f.forgotPasswordTitleText);
-    regui::SetText(msgText, f.enterEmailText);
-    regui::SetText(notFoundEmailText, f.spamCheckText);
-    regui::SetText(resendText, f.resendButtonText);
-    regui::SetText(verifyOtpText, f.goBackButtonText);
-    regui::SetText(passwordResetSuccessText, f.enterEmailResponseText2);
-    regui::SetText(ContinueSignInText, f.continueText);
-    regui::SetText(sendText, f.forgotPasswordButtonText);
-    regui::SetText(applyText, f.continueText);
-    regui::SetPlaceholder(emailIF, t.SignInPanel.signInemailText);
-    regui::SetPlaceholder(newPassIF, f.newPassowordText);
-    regui::SetPlaceholder(confirmPassIF, f.confirmNewPassowordText);
+    kit::SetText(headingText, f.forgotPasswordTitleText);
+    kit::SetText(mailResetPassText, f.forgotPasswordTitleText);
+    kit::SetText(resetPassText, f.forgotPasswordTitleText);
+    kit::SetText(msgText, f.enterEmailText);
+    kit::SetText(notFoundEmailText, f.spamCheckText);
+    kit::SetText(resendText, f.resendButtonText);
+    kit::SetText(verifyOtpText, f.goBackButtonText);
+    kit::SetText(passwordResetSuccessText, f.enterEmailResponseText2);
+    kit::SetText(ContinueSignInText, f.continueText);
+    kit::SetText(sendText, f.forgotPasswordButtonText);
+    kit::SetText(applyText, f.continueText);
+    kit::SetPlaceholder(emailIF, t.SignInPanel.signInemailText);
+    kit::SetPlaceholder(newPassIF, f.newPassowordText);
+    kit::SetPlaceholder(confirmPassIF, f.confirmNewPassowordText);
 }
 
 void ResetPasswordHandler::OpenScreen() {
@@ -57,19 +57,19 @@ void ResetPasswordHandler::SetStep() {
         case ResetPasswordStep::Email:
             if (emailIF) emailIF->set_text("");
             ResetShake(emailErrorText);
-            regui::SetText(emailErrorText, "");
+            kit::SetText(emailErrorText, "");
             if (Forgot_Password_Icon) Forgot_Password_Icon->Play("Forgot_Password_Icon");
             if (animator) animator->Play("ResetPassword_1_Email");
             break;
         case ResetPasswordStep::Otp:
-            regui::SetText(emailText, emailIF ? emailIF->text() : "");
+            kit::SetText(emailText, emailIF ? emailIF->text() : "");
             if (animator) animator->Play("ResetPassword_2_Otp");
             break;
         case ResetPasswordStep::ResetPassword:
             if (newPassIF) newPassIF->set_text("");
             if (confirmPassIF) confirmPassIF->set_text("");
-            regui::SetText(newPassErrorText, "");
-            regui::SetText(confirmPassErrorText, "");
+            kit::SetText(newPassErrorText, "");
+            kit::SetText(confirmPassErrorText, "");
             if (animator) animator->Play("ResetPassword_3_ResetPassword");
             break;
         case ResetPasswordStep::ResetSucces:
@@ -90,7 +90,7 @@ void ResetPasswordHandler::NextStep() {
 void ResetPasswordHandler::MoveData(int direction) {
     if (!Content) return;
     moving = true;
-    float sign = regui::IsRtl() ? -1.0f : 1.0f;
+    float sign = GlobalScript::RightToLeft() ? -1.0f : 1.0f;
     float to = Content->anchoredPosition().x + pageWidth * float(direction) * sign;
     Ref<ResetPasswordHandler> self(this);
     SlideContentTo(Content, to, 0.3f, this, [self] {
@@ -101,7 +101,7 @@ void ResetPasswordHandler::MoveData(int direction) {
 void ResetPasswordHandler::ClickToEmail() {
     if (moving) return;
     ResetShake(emailErrorText);
-    regui::SetText(emailErrorText, "");
+    kit::SetText(emailErrorText, "");
     const std::string email = emailIF ? emailIF->text() : "";
     if (email.empty()) {
         ShowingError(emailErrorText, RegTexts().SignInResponses.signInNoEmailText);
@@ -156,7 +156,7 @@ void ResetPasswordHandler::ForgotPasswordCallback(bool ok, const std::string& bo
         ShowingError(emailErrorText, message);
         return;
     }
-    regui::SetText(OneTimePassText, answer.message);
+    kit::SetText(OneTimePassText, answer.message);
     if (resend) return;
     // Only the first confirmed request moves on, and only to the second page.
     if (resetPasswordStep == ResetPasswordStep::Email) {
@@ -169,22 +169,22 @@ void ResetPasswordHandler::ForgotPasswordCallback(bool ok, const std::string& bo
 
 void ResetPasswordHandler::ClickToReset() {
     if (moving) return;
-    regui::SetText(newPassErrorText, "");
-    regui::SetText(confirmPassErrorText, "");
+    kit::SetText(newPassErrorText, "");
+    kit::SetText(confirmPassErrorText, "");
     const auto& t = RegTexts();
     FieldMessage check = CheckNewPassword(newPassIF ? newPassIF->text() : "",
                                           confirmPassIF ? confirmPassIF->text() : "",
                                           t.SignInResponses, t.SignUpResponses);
     if (!check.ok()) {
-        regui::SetText(check.field == SignInField::Confirm ? confirmPassErrorText.get()
-                                                           : newPassErrorText.get(),
-                       check.message);
+        kit::SetText(check.field == SignInField::Confirm ? confirmPassErrorText.get()
+                                                         : newPassErrorText.get(),
+                     check.message);
         return;
     }
     // Nothing here can confirm a new password (it is set through the mailed link): say so rather
     // than show a success that did not happen.
     const std::string& hint = t.ForgotPasswordPanel.enterEmailResponseText;
-    regui::SetText(
+    kit::SetText(
         confirmPassErrorText,
         hint.empty() ? "Set your new password with the link we sent to your e-mail." : hint);
 }
@@ -194,7 +194,8 @@ void ResetPasswordHandler::ShowResetSuccess() {
     resetPasswordStep = ResetPasswordStep::ResetSucces;
     if (Content)
         Content->set_anchoredPosition(
-            {-pageWidth * 3 * (regui::IsRtl() ? -1.0f : 1.0f), Content->anchoredPosition().y});
+            {-pageWidth * 3 * (GlobalScript::RightToLeft() ? -1.0f : 1.0f),
+             Content->anchoredPosition().y});
     SetStep();
 }
 

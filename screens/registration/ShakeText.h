@@ -7,10 +7,12 @@
 
 namespace kq {
 
-// Shows `message` in `label` and shakes it: local x to 10 in 0.1 s, linear, three loops back and
-// forth, then back at x 0. A shake still running on the label is stopped first.
+// Shows `message` in `label` and shakes it about its own place: local x 10 further in 0.1 s,
+// linear, three loops back and forth, then back where it started. A shake still running on the
+// label is stopped first.
 void ShowingError(Text* label, const std::string& message);
-// Stops a running shake and puts the label back at local x 0.
+// Stops a running shake and puts the label back where it was before its first shake (a label
+// never shaken stays where it is).
 void ResetShake(Text* label);
 
 }  // namespace kq

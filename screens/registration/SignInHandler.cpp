@@ -3,7 +3,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/json/Record.h"
-#include "screens/registration/RegistrationUi.h"
 #include "screens/registration/ResetPasswordHandler.h"
 #include "screens/registration/ScreenTexts.h"
 #include "screens/registration/ShakeText.h"
@@ -12,6 +11,7 @@
 #include "services/ApiHandler.h"
 #include "services/GlobalScript.h"
 #include "services/Overlay.h"
+#include "services/ui/UiKit.h"
 
 namespace kq {
 
@@ -23,28 +23,28 @@ void SignInHandler::Start() {
 
 void SignInHandler::SetAllText() {
     const auto& t = RegTexts();
-    regui::SetText(headingText, t.SignUpPanel.signintext);
-    regui::SetText(rememberMeText, t.SignInPanel.rememberMeText);
-    regui::SetText(forgotPasswordText, t.SignInPanel.forgotPasswordText);
-    regui::SetText(SignInText, t.SignInPanel.callToActionSignIn);
-    regui::SetText(orThroughText, t.SignUpPanel.ortext);
-    regui::SetText(googleSignInText, t.SignInPanel.gSignInText);
-    regui::SetText(facebookSignUpText, t.SignInPanel.fbSignInText);
-    regui::SetText(byContinueText, t.SignInPanel.acceptTermsofusetext1);
-    regui::SetText(tAndCText, "");
-    regui::SetText(dontHaveAccountText, t.SignInPanel.notAnKivoquesterYet);
-    regui::SetText(signUpText, t.SignInPanel.signUptext);
-    regui::SetPlaceholder(loginEmailIF, t.SignInPanel.signInemailText);
-    regui::SetPlaceholder(loginPasswordIF, t.SignInPanel.signInpasswordtext);
-    regui::SetText(SignInWithAppleText, t.SignInPanel.appleSignInText);
+    kit::SetText(headingText, t.SignUpPanel.signintext);
+    kit::SetText(rememberMeText, t.SignInPanel.rememberMeText);
+    kit::SetText(forgotPasswordText, t.SignInPanel.forgotPasswordText);
+    kit::SetText(SignInText, t.SignInPanel.callToActionSignIn);
+    kit::SetText(orThroughText, t.SignUpPanel.ortext);
+    kit::SetText(googleSignInText, t.SignInPanel.gSignInText);
+    kit::SetText(facebookSignUpText, t.SignInPanel.fbSignInText);
+    kit::SetText(byContinueText, t.SignInPanel.acceptTermsofusetext1);
+    kit::SetText(tAndCText, "");
+    kit::SetText(dontHaveAccountText, t.SignInPanel.notAnKivoquesterYet);
+    kit::SetText(signUpText, t.SignInPanel.signUptext);
+    kit::SetPlaceholder(loginEmailIF, t.SignInPanel.signInemailText);
+    kit::SetPlaceholder(loginPasswordIF, t.SignInPanel.signInpasswordtext);
+    kit::SetText(SignInWithAppleText, t.SignInPanel.appleSignInText);
 }
 
 void SignInHandler::OpenScreen() {
     if (rememberToggle) rememberToggle->SetIsOnWithoutNotify(true);
     ResetShake(emailErrorText);
     ResetShake(passwordErrorText);
-    regui::SetText(emailErrorText, "");
-    regui::SetText(passwordErrorText, "");
+    kit::SetText(emailErrorText, "");
+    kit::SetText(passwordErrorText, "");
     if (loginEmailIF) loginEmailIF->set_text("");
     if (loginPasswordIF) loginPasswordIF->set_text("");
     SetAllText();
@@ -54,8 +54,8 @@ void SignInHandler::OpenScreen() {
 void SignInHandler::SignIn() {
     ResetShake(emailErrorText);
     ResetShake(passwordErrorText);
-    regui::SetText(emailErrorText, "");
-    regui::SetText(passwordErrorText, "");
+    kit::SetText(emailErrorText, "");
+    kit::SetText(passwordErrorText, "");
     const std::string email = loginEmailIF ? loginEmailIF->text() : "";
     const std::string password = loginPasswordIF ? loginPasswordIF->text() : "";
     FieldMessage check = CheckSignInFields(email, password, RegTexts().SignInResponses);

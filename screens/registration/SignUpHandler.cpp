@@ -14,18 +14,18 @@
 #include "engine/ui/Canvas.h"
 #include "screens/registration/LegalPages.h"
 #include "screens/registration/PageSlide.h"
-#include "screens/registration/RegistrationUi.h"
 #include "screens/registration/ScreenTexts.h"
 #include "screens/registration/SignInState.h"
 #include "services/ApiHandler.h"
 #include "services/GlobalScript.h"
 #include "services/Overlay.h"
 #include "services/ui/CommanCanvas.h"
+#include "services/ui/UiKit.h"
 
 namespace kq {
 
 float SignUpHandler::Direction() const {
-    return regui::IsRtl() ? -1.0f : 1.0f;
+    return GlobalScript::RightToLeft() ? -1.0f : 1.0f;
 }
 
 SignUpFields SignUpHandler::Fields() const {
@@ -40,7 +40,7 @@ SignUpFields SignUpHandler::Fields() const {
 void SignUpHandler::Start() {
     if (Content && canvas) {
         Canvas::ForceUpdateCanvases();
-        pageWidth = LayOutPages(Content, canvas, regui::IsRtl());
+        pageWidth = LayOutPages(Content, canvas, GlobalScript::RightToLeft());
     }
     SetAllText();
     SetCountryDropDown();
@@ -49,27 +49,27 @@ void SignUpHandler::Start() {
 
 void SignUpHandler::SetAllText() {
     const auto& t = RegTexts();
-    regui::SetText(registerText, t.SignUpPanel.registerText);
-    regui::SetText(nextText, t.SignUpPanel.nextText);
-    regui::SetText(skipBtnText, t.Walk_through.skipText);
-    regui::SetText(agree_text, t.SignUpPanel.acceptTermsofusetext2);
-    regui::SetText(agree_text2, t.SignUpPanel.acceptTermsofEULAtext);
-    regui::SetText(uploadImageText, t.SignUpPanel.uploadImageText);
-    regui::SetText(termsLinkText, t.SignUpPanel.termsofUse);
+    kit::SetText(registerText, t.SignUpPanel.registerText);
+    kit::SetText(nextText, t.SignUpPanel.nextText);
+    kit::SetText(skipBtnText, t.Walk_through.skipText);
+    kit::SetText(agree_text, t.SignUpPanel.acceptTermsofusetext2);
+    kit::SetText(agree_text2, t.SignUpPanel.acceptTermsofEULAtext);
+    kit::SetText(uploadImageText, t.SignUpPanel.uploadImageText);
+    kit::SetText(termsLinkText, t.SignUpPanel.termsofUse);
     const std::string titles[kSignUpSteps] = {
         t.SignUpPanel.nameText,     t.SignUpPanel.emailText,
         t.SignUpPanel.passwordtext, t.SignUpPanel.confirmpasswordtext,
         t.SignUpPanel.countryText,  t.SignUpPanel.uploadImageText,
         t.SignUpPanel.addNumberText};
     for (size_t i = 0; i < pageTitles.size() && i < size_t(kSignUpSteps); ++i)
-        regui::SetText(pageTitles[i], titles[i]);
-    regui::SetText(eulaLinkText, GlobalScript::UppercaseFirst(t.SignUpPanel.eulaTermstext));
-    regui::SetText(add_your_num, t.SignUpPanel.addNumberText);
-    regui::SetText(phoneProceedText, t.SignUpPanel.proceedButtonText);
-    regui::SetPlaceholder(emailIF, t.SignInPanel.signInemailText);
-    regui::SetPlaceholder(passwordIF, t.SignInPanel.signInpasswordtext);
-    regui::SetPlaceholder(confirmPasswordIF, t.SignUpPanel.confirmpasswordtext);
-    regui::SetPlaceholder(nameIF, t.SignUpPanel.nameText);
+        kit::SetText(pageTitles[i], titles[i]);
+    kit::SetText(eulaLinkText, GlobalScript::UppercaseFirst(t.SignUpPanel.eulaTermstext));
+    kit::SetText(add_your_num, t.SignUpPanel.addNumberText);
+    kit::SetText(phoneProceedText, t.SignUpPanel.proceedButtonText);
+    kit::SetPlaceholder(emailIF, t.SignInPanel.signInemailText);
+    kit::SetPlaceholder(passwordIF, t.SignInPanel.signInpasswordtext);
+    kit::SetPlaceholder(confirmPasswordIF, t.SignUpPanel.confirmpasswordtext);
+    kit::SetPlaceholder(nameIF, t.SignUpPanel.nameText);
 }
 
 void SignUpHandler::SetCountryDropDown() {
@@ -80,7 +80,8 @@ void SignUpHandler::SetCountryDropDown() {
         for (const auto& c : GlobalScript::countries->data) options.push_back(c.name);
     countryDropDown->AddOptions(options);
     countryDropDown->SetValueWithoutNotify(0);
-    if (countryDropDown->captionText) countryDropDown->captionText->rightToLeft = regui::IsRtl();
+    if (countryDropDown->captionText)
+        countryDropDown->captionText->rightToLeft = GlobalScript::RightToLeft();
 }
 
 void SignUpHandler::SetPhoneCodeDropDown() {
@@ -89,7 +90,7 @@ void SignUpHandler::SetPhoneCodeDropDown() {
     std::vector<std::string> options;
     if (GlobalScript::countries)
         for (const auto& c : GlobalScript::countries->data)
-            options.push_back("+" + c.country_prefix);
+            options.push_back(PhoneCodeOption(c.country_prefix));
     if (options.empty()) options.push_back("+");
     phoneCodeDropDown->AddOptions(options);
     phoneCodeDropDown->SetValueWithoutNotify(0);
@@ -132,19 +133,19 @@ void SignUpHandler::OpenStep(bool back) {
         switch (signUpStep) {
             case SignUpStep::Name:
                 if (nameIF) nameIF->set_text("");
-                regui::SetText(nameErrorText, "");
+                kit::SetText(nameErrorText, "");
                 break;
             case SignUpStep::Email:
                 if (emailIF) emailIF->set_text("");
-                regui::SetText(emailErrorText, "");
+                kit::SetText(emailErrorText, "");
                 break;
             case SignUpStep::Password:
                 if (passwordIF) passwordIF->set_text("");
-                regui::SetText(passwordErrorText, "");
+                kit::SetText(passwordErrorText, "");
                 break;
             case SignUpStep::Confirm_Password:
                 if (confirmPasswordIF) confirmPasswordIF->set_text("");
-                regui::SetText(conformPasswordErrorText, "");
+                kit::SetText(conformPasswordErrorText, "");
                 break;
             case SignUpStep::UploadImg:
                 if (profileImg) profileImg->sprite = defaultAvtar;
@@ -152,7 +153,7 @@ void SignUpHandler::OpenStep(bool back) {
                 break;
             case SignUpStep::Phone_Number:
                 if (phoneNumberIF) phoneNumberIF->set_text("");
-                regui::SetText(numberErrorText, "");
+                kit::SetText(numberErrorText, "");
                 break;
             default:
                 break;
@@ -205,10 +206,10 @@ void SignUpHandler::ClickToNext() {
         default:
             break;
     }
-    if (label) regui::SetText(label, "");
+    if (label) kit::SetText(label, "");
     std::string message = CheckSignUpStep(signUpStep, Fields(), texts);
     if (!message.empty()) {
-        regui::SetText(label, message);
+        kit::SetText(label, message);
         return;
     }
     if (signUpStep == SignUpStep::Country) {
@@ -476,9 +477,8 @@ void SignUpHandler::SignUpCallback(bool ok, const std::string& body) {
     moving = false;
     SetStepCirclesOnStep();
     OpenStep(true);
-    regui::SetText(
-        refusal.step == SignUpStep::Email ? emailErrorText.get() : passwordErrorText.get(),
-        refusal.message);
+    kit::SetText(refusal.step == SignUpStep::Email ? emailErrorText.get() : passwordErrorText.get(),
+                 refusal.message);
 }
 
 void SignUpHandler::SignInCallback(bool ok, const std::string& body) {

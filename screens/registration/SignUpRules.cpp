@@ -85,4 +85,8 @@ SignUpRefusal RouteSignUpRefusal(const std::vector<std::string>& emailErrors,
     return r;
 }
 
+std::string PhoneCodeOption(const std::string& countryPrefix) {
+    return countryPrefix.starts_with('+') ? countryPrefix : "+" + countryPrefix;
+}
+
 }  // namespace kq

@@ -41,6 +41,10 @@ size_t Utf16Length(const std::string& utf8);
 
 // The country code stored when the country step is left: "UAE" for the heading (0) and the first
 // country (1), else the code of the country the option shows; "UAE" for an option beyond the list.
+// A phone-code choice of the phone step: "+" and the country's prefix, which the service may
+// already give with its "+" ("+971" stays "+971").
+std::string PhoneCodeOption(const std::string& countryPrefix);
+
 std::string SignUpCountryCode(int dropDownValue, const std::vector<CountriesData>& countries);
 
 // What a page shows when it is entered. Next stays usable everywhere except on the country step,

@@ -5,8 +5,9 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/text/Case.h"
 #include "screens/registration/FirstScreensRules.h"
-#include "screens/registration/RegistrationUi.h"
 #include "screens/registration/ScreenTexts.h"
+#include "services/GlobalScript.h"
+#include "services/ui/UiKit.h"
 
 namespace kq {
 
@@ -21,7 +22,7 @@ void WalkThroughHandler::Awake() {
 
 void WalkThroughHandler::OnEnable() {
     // Right to left, the first page is on the right and the pages are swiped rightwards.
-    bool rtl = regui::IsRtl();
+    bool rtl = GlobalScript::RightToLeft();
     if (transitionPoints && transitionPoints->rightToLeft != rtl) {
         transitionPoints->LayOutForDirection(rtl);
         ScrollIndex = 0;
@@ -31,15 +32,14 @@ void WalkThroughHandler::OnEnable() {
 
 void WalkThroughHandler::LtrTranslation() {
     const auto& t = RegTexts();
-    regui::SetText(walkThroughtTxt1, t.Walk_through.text1);
-    regui::SetText(walkThroughtTxt2, t.Walk_through.text2);
-    regui::SetText(walkThroughtTxt3, t.Walk_through.text3);
-    regui::SetText(walkThroughtTrainingBtnTxt,
-                   text::ToUpper(t.Walk_through.startTrainingButtonText));
-    regui::SetText(alreadyMemberText, t.Walk_through.alreadyMemberText);
-    regui::SetText(signInText, t.SignInPanel.callToActionSignIn);
-    regui::SetText(skipText, t.Walk_through.skipText);
-    regui::SetText(backText, t.Walk_through.backButton);
+    kit::SetText(walkThroughtTxt1, t.Walk_through.text1);
+    kit::SetText(walkThroughtTxt2, t.Walk_through.text2);
+    kit::SetText(walkThroughtTxt3, t.Walk_through.text3);
+    kit::SetText(walkThroughtTrainingBtnTxt, text::ToUpper(t.Walk_through.startTrainingButtonText));
+    kit::SetText(alreadyMemberText, t.Walk_through.alreadyMemberText);
+    kit::SetText(signInText, t.SignInPanel.callToActionSignIn);
+    kit::SetText(skipText, t.Walk_through.skipText);
+    kit::SetText(backText, t.Walk_through.backButton);
 }
 
 void WalkThroughHandler::ScrollStop(int page) {

@@ -15,9 +15,9 @@
 #include "services/GlobalScript.h"
 #include "services/OverlayLogic.h"
 #include "services/SceneNames.h"
+#include "services/rtl/RtlLabel.h"
 #include "services/ui/NoConnectionHandler.h"
 #include "services/ui/RotateObj.h"
-#include "services/ui/RtlLabel.h"
 
 namespace kq {
 

@@ -114,10 +114,8 @@ CommanResources* CreateCommanResources() {
         Generated(SpriteShape::RoundedRect, {0.18f, 0.70f, 0.35f, 1}, "\u2714", 600, 90);
     res->incompletedBarSprite =
         Generated(SpriteShape::RoundedRect, {0.85f, 0.22f, 0.25f, 1}, "!", 600, 90);
-    res->hidePasswordIcon =
-        Generated(SpriteShape::Circle, {0.55f, 0.55f, 0.6f, 1}, "\u25CE", 96, 96);
-    res->showPasswordIcon =
-        Generated(SpriteShape::Circle, {0.25f, 0.45f, 0.85f, 1}, "\u25C9", 96, 96);
+    res->hidePasswordIcon = Sprites::Load("ui/eye_closed");
+    res->showPasswordIcon = Sprites::Load("ui/eye_open");
     res->currentScoreClr = {1.0f, 0.78f, 0.15f, 1};
     res->otherScoreClr = {1, 1, 1, 1};
     res->streckCalendarDayDefaultColor = {0.35f, 0.35f, 0.45f, 1};

@@ -2,7 +2,7 @@
 #include "services/ui/NoConnectionHandler.h"
 
 #include "services/GlobalScript.h"
-#include "services/ui/RtlLabel.h"
+#include "services/rtl/RtlLabel.h"
 
 namespace kq {
 

@@ -4,20 +4,18 @@
 
 #include <chrono>
 #include <ctime>
-#include <filesystem>
-#include <random>
+#include <memory>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/files/PersistentData.h"
 #include "engine/kits/Kits.h"
 #include "engine/net/HttpClient.h"
-#include "engine/store/CredentialStore.h"
 #include "engine/store/PlayerPrefs.h"
 #include "services/ApiHandler.h"
 #include "services/GamesTranslationManager.h"
 #include "services/GlobalScript.h"
 #include "services/records/ServerRecords.h"
+#include "tests/support/DataFolder.h"
 #include "tests/support/LocalService.h"
 
 namespace kq {
@@ -27,16 +25,7 @@ class ApiHandlerServiceTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(service_.ok()) << service_.error();
-        Engine::Reset();
-        std::random_device random;
-        dir_ = (std::filesystem::temp_directory_path() / ("kq-e2e-" + std::to_string(random())))
-                   .string();
-        std::filesystem::create_directories(dir_);
-        files::SetPersistentDataPath(dir_);
-        PlayerPrefs::Open(dir_ + "/prefs.sqlite");
-        CredentialStore::SetFolder(dir_ + "/credentials");
-        kits::Kits::Start(dir_);
-        GlobalScript::ResetSession();
+        data_ = std::make_unique<testing::DataFolder>("kq-e2e");
         GlobalScript::SetLanguageInd(1);
         hook_ = Engine::AddHook(FramePhase::Input, [] {
             HttpClient::Main().Poll();
@@ -48,13 +37,7 @@ class ApiHandlerServiceTest : public ::testing::Test {
     }
     void TearDown() override {
         Engine::RemoveHook(hook_);
-        Engine::Reset();
-        PlayerPrefs::Close();
-        kits::Kits::Stop();
-        files::SetPersistentDataPath("");
-        CredentialStore::SetFolder("");
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
+        data_.reset();
     }
 
     // Runs frames until the request calls back; the body, or a failed test.
@@ -84,7 +67,7 @@ class ApiHandlerServiceTest : public ::testing::Test {
 
     testing::LocalService service_;
     ApiHandler* api_ = nullptr;
-    std::string dir_;
+    std::unique_ptr<testing::DataFolder> data_;
     int hook_ = 0;
 };
 

@@ -2,19 +2,14 @@
 // catalogue's name, and every game's scene builds and runs a few frames headless.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <random>
 #include <set>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
-#include "engine/files/PersistentData.h"
-#include "engine/store/PlayerPrefs.h"
 #include "games/GameTable.h"
 #include "services/GlobalScript.h"
 #include "services/ui/GameCatalog.h"
+#include "tests/support/DataFolder.h"
 
 namespace kq {
 namespace {
@@ -44,29 +39,16 @@ TEST(GameTable, ScenesGoInUnderTheCatalogueNames) {
 }
 
 TEST(GameTable, EverySceneBuildsAndRuns) {
-    const std::string dir = (std::filesystem::temp_directory_path() /
-                             ("kq-game-table-" + std::to_string(std::random_device{}())))
-                                .string();
-    std::filesystem::create_directories(dir);
-    files::SetPersistentDataPath(dir);
-    PlayerPrefs::Open(dir + "/prefs.sqlite");
-    SceneManager::ClearScenes();
+    testing::DataFolder data("kq-game-table");
     ASSERT_TRUE(RegisterGameScenes());
     for (const GameRegistration& game : GameTable()) {
         SCOPED_TRACE(game.gameId);
         Engine::Reset();
-        GlobalScript::ResetSession();
         GlobalScript::gameData.game_id = std::to_string(game.gameId);
         SceneManager::LoadScene(GameSceneName(game));
         for (int f = 0; f < 30; ++f) Engine::Step(1.0 / 60.0);
         EXPECT_EQ(SceneManager::GetActiveScene().name, GameSceneName(game));
     }
-    Engine::Reset();
-    SceneManager::ClearScenes();
-    Time::timeScale = 1.0f;
-    PlayerPrefs::Close();
-    files::SetPersistentDataPath("");
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

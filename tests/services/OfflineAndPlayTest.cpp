@@ -271,13 +271,28 @@ TEST_F(OfflineAndPlayTest, TutorialStatusStoresValueAndOpensTheTutorial) {
     }
     EXPECT_EQ(opened, 1);  // only for value 0
 
-    // An error page: nothing stored, but the game may start.
-    PlayerPrefs::SetInt("Tutorial8", 5);
-    server.Answer("get-tutorial-status", 500, "<html>oops</html>");
-    shell->StartCoroutine(api->GetTutorialStatus(8, "Tutorial8"));
-    ASSERT_TRUE(StepUntil([&] { return api->tutorialInfoBool; }));
-    EXPECT_EQ(PlayerPrefs::GetInt("Tutorial8"), 5);
-    EXPECT_TRUE(LogContains("tutorial errror: "));
+    // A failed answer: nothing stored, the error box says why, and the game may start.
+    struct Failure {
+        int status;
+        std::string body, shown;
+    };
+    const Failure failures[] = {
+        {500, "<html>oops</html>", ServerErrorText()},
+        {401, R"({"status":"error","message":"Unauthenticated."})", "Unauthenticated."},
+        {200, "{not json", ServerErrorText()},
+    };
+    for (const Failure& f : failures) {
+        SCOPED_TRACE(f.body);
+        overlay.errors.clear();
+        PlayerPrefs::SetInt("Tutorial8", 5);
+        server.Answer("get-tutorial-status", f.status, f.body);
+        shell->StartCoroutine(api->GetTutorialStatus(8, "Tutorial8"));
+        ASSERT_TRUE(StepUntil([&] { return api->tutorialInfoBool; }));
+        EXPECT_EQ(PlayerPrefs::GetInt("Tutorial8"), 5);
+        EXPECT_TRUE(LogContains("tutorial errror: "));
+        ASSERT_EQ(overlay.errors.size(), 1u);
+        EXPECT_EQ(overlay.errors[0].second, f.shown);
+    }
 }
 
 TEST_F(OfflineAndPlayTest, GetWaitsForSetAndSetFlagClearsWhenItsSceneGoes) {

@@ -1,45 +1,17 @@
 // The service tests' fixture.
 #include "ServicesFixture.h"
 
-#include <filesystem>
-#include <random>
-
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
-#include "engine/files/PersistentData.h"
 #include "engine/kits/Kits.h"
 #include "engine/net/HttpClient.h"
-#include "engine/net/Reachability.h"
-#include "engine/store/CredentialStore.h"
-#include "engine/store/PlayerPrefs.h"
-#include "services/DelegateHandler.h"
-#include "services/GamesTranslationManager.h"
-#include "services/GlobalScript.h"
-#include "services/SoundPause.h"
 
 namespace kq::test {
 
 void ServicesTest::SetUp() {
-    Engine::Reset();
-    std::random_device random;
-    dir = (std::filesystem::temp_directory_path() /
-           ("kq-services-" + std::to_string(random()) + std::to_string(random())))
-              .string();
-    std::filesystem::create_directories(dir);
-    files::SetPersistentDataPath(dir);
-    PlayerPrefs::Open(dir + "/prefs.sqlite");
-    CredentialStore::SetFolder(dir + "/credentials");
-    kits::Kits::Start(dir);
-    GlobalScript::ResetSession();
-    DelegateHandler::ClearAll();
-    GamesTranslationManager::game_Translation.reset();
-    GamesTranslationManager::gameTranslationDone = false;
-    GamesTranslationManager::gameTranslationFailed = false;
-    ApiHandler::openTutorial = nullptr;
-    SoundPause::apply = nullptr;
-    Reachability::ForceOffline(false);
+    data = std::make_unique<testing::DataFolder>("kq-services");
+    dir = data->path();
     Overlay::Register(&overlay);
     listener_ =
         Debug::AddListener([this](LogLevel, const std::string& line) { log.push_back(line); });
@@ -53,21 +25,14 @@ void ServicesTest::TearDown() {
     Engine::RemoveHook(hook_);
     Debug::RemoveListener(listener_);
     Overlay::Unregister(&overlay);
-    Reachability::ForceOffline(false);
     Engine::Reset();
-    Time::timeScale = 1.0f;
     std::vector<std::string> forbidden = {"Bearer ", kToken, kPassword};
     for (const std::string& s : secrets)
         if (!s.empty()) forbidden.push_back(s);
     for (const std::string& line : log)
         for (const std::string& secret : forbidden)
             EXPECT_EQ(line.find(secret), std::string::npos) << "log line holds a secret: " << line;
-    PlayerPrefs::Close();
-    kits::Kits::Stop();
-    files::SetPersistentDataPath("");
-    CredentialStore::SetFolder("");
-    std::error_code ignored;
-    std::filesystem::remove_all(dir, ignored);
+    data.reset();
 }
 
 ApiHandler* ServicesTest::MakeApi() {

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "RecordingServer.h"
 #include "services/ApiHandler.h"
 #include "services/Overlay.h"
+#include "tests/support/DataFolder.h"
 
 namespace kq::test {
 
@@ -41,6 +43,7 @@ class ServicesTest : public ::testing::Test {
     void StepFrames(int frames);
     bool LogContains(const std::string& text) const;
 
+    std::unique_ptr<testing::DataFolder> data;
     RecordingServer server;
     RecordingOverlay overlay;
     std::vector<std::string> log;

@@ -9,11 +9,11 @@
 #include "games/action/space_gun/MeteorSpawner.h"
 #include "games/puzzles/constellations/AstronomyManager.h"
 #include "legacy/FacebookManager.h"
-#include "services/ArabicLineLayout.h"
 #include "services/DelegateHandler.h"
 #include "services/FirebaseHandler.h"
 #include "services/GlobalScript.h"
 #include "services/OverlayLogic.h"
+#include "services/rtl/ArabicLineLayout.h"
 
 namespace kq::test {
 namespace {

@@ -275,6 +275,36 @@ TEST_F(AccountTest, ResetSaysNoMailWasSentWhateverTheAddress) {
     EXPECT_NE(known.json["message"].get<std::string>().find("no"), std::string::npos);
 }
 
+TEST_F(AccountTest, RefusalsSpeakTheLanguageTheBodyNames) {
+    ServiceClient c(*service_);
+    ASSERT_EQ(c.SignUp("Lina", "lina@example.com", "longpassword").status, 200);
+    // The app puts language_id in the body of these requests; the query names none.
+    struct Case {
+        const char* path;
+        Json body;
+        const char* key;
+    };
+    const Case cases[] = {
+        {"login", {{"email", "lina@example.com"}, {"password", "nope-nope"}}, "message"},
+        {"login", {{"email", "nobody@example.com"}, {"password", "nope-nope"}}, "message"},
+        {"reset-password", {{"email", "lina@example.com"}}, "message"},
+        {"reset-password", {{"email", "not an address"}}, "message"},
+    };
+    for (const Case& k : cases) {
+        std::string text[3];
+        for (int language : {1, 2}) {
+            Json body = k.body;
+            body["language_id"] = language;
+            text[language] = c.PostJson(k.path, body).json.value(k.key, "");
+        }
+        SCOPED_TRACE(std::string(k.path) + " " + k.body.value("email", ""));
+        EXPECT_FALSE(text[1].empty());
+        EXPECT_NE(text[1], text[2]);
+        EXPECT_NE(text[2].find_first_of("\xd8\xd9"), std::string::npos)
+            << text[2] << " is not Arabic";
+    }
+}
+
 TEST_F(AccountTest, TheRequestLogHoldsNoSecrets) {
     ServiceClient c(*service_);
     ASSERT_EQ(c.SignUp("Logged", "logged@example.com", "VerySecretWord42").status, 200);

@@ -1,8 +1,8 @@
 // The fish game's keypad: digits, back-space, erase and Enter, on screen and on the keyboard.
 #include "games/numbers/fish_arithmetic/FishUIController.h"
 
-#include "engine/input/Input.h"
 #include "engine/ui/Text.h"
+#include "framework/GameInput.h"
 #include "games/numbers/fish_arithmetic/FishGameManager.h"
 #include "games/numbers/fish_arithmetic/FishRules.h"
 
@@ -61,9 +61,9 @@ void FishUIController::EnterButton() {
 
 void FishUIController::Update() {
     for (int d = 0; d <= 9; ++d)
-        if (Input::GetKeyDown(KeyCode(int(KeyCode::Alpha0) + d))) Digit(d);
-    if (Input::GetKeyDown(KeyCode::Backspace)) BackSpace();
-    if (Input::GetKeyDown(KeyCode::Return)) EnterButton();
+        if (GameInput::GetKeyDown(KeyCode(int(KeyCode::Alpha0) + d))) Digit(d);
+    if (GameInput::GetKeyDown(KeyCode::Backspace)) BackSpace();
+    if (GameInput::GetKeyDown(KeyCode::Return)) EnterButton();
 }
 
 }  // namespace kq

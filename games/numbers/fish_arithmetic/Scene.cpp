@@ -21,18 +21,26 @@
 #include "games/numbers/fish_arithmetic/FishUIController.h"
 #include "games/numbers/fish_arithmetic/RandomNumberAssignment.h"
 #include "games/numbers/fish_arithmetic/Scene.h"
+#include "services/ui/UiKit.h"
 
 namespace kq {
 
 namespace {
 
 const Color kInk{0.1f, 0.12f, 0.2f, 1};
-const Color kBalloonColours[5] = {{1.0f, 0.85f, 0.2f, 1},   // yellow
-                                  {1.0f, 0.55f, 0.15f, 1},  // orange
-                                  {1.0f, 0.5f, 0.75f, 1},   // pink
-                                  {0.6f, 0.4f, 0.9f, 1},    // purple
-                                  {0.95f, 0.3f, 0.3f, 1}};  // red
-const Color kGold{1.0f, 0.8f, 0.1f, 1};
+// The balloon colours, as the pictures in assets/fish_arithmetic/ name them.
+const char* const kBalloonColours[5] = {"yellow", "orange", "pink", "purple", "red"};
+
+SpritePtr Picture(const std::string& name) {
+    return Sprites::Load("fish_arithmetic/" + name);
+}
+
+// The frames of a picture sequence: name_0, name_1, ...
+std::vector<SpritePtr> Frames(const std::string& name, int count) {
+    std::vector<SpritePtr> frames;
+    for (int k = 0; k < count; ++k) frames.push_back(Picture(name + "_" + std::to_string(k)));
+    return frames;
+}
 
 // The colour of a slot's balloon, as its pop frames go (slot 11 is golden).
 int ColourOf(int slot) {
@@ -60,17 +68,6 @@ int ColourOf(int slot) {
     }
 }
 
-std::vector<SpritePtr> PopFrames(Color c) {
-    std::vector<SpritePtr> frames;
-    for (SpriteShape shape :
-         {SpriteShape::Circle, SpriteShape::Ring, SpriteShape::Star, SpriteShape::Ring}) {
-        Color faded = c;
-        faded.a = 1.0f - 0.2f * float(frames.size());
-        frames.push_back(Sprites::Generate({shape, faded, "", Color::white(), 170, 170}));
-    }
-    return frames;
-}
-
 // A trigger mark the fish meet.
 void Mark(Transform* parent, const std::string& name, const std::string& tag, Vector2 size,
           Vector2 position) {
@@ -92,7 +89,8 @@ void MovingBody(GameObject* go, Vector2 size) {
 
 Button* Key(Transform* parent, const std::string& name, const std::string& label, Vector2 size,
             Vector2 position, Color color, std::function<void()> onClick) {
-    Button* b = ShellButton(parent, name, label, size, position, color, std::move(onClick));
+    Button* b = kit::Action(name, parent, label, color, kit::Spot::Centre(position, size),
+                            std::move(onClick));
     if (Text* t = b->gameObject()->GetComponentInChildren<Text>(true)) t->fontSize = 56;
     return b;
 }
@@ -115,12 +113,15 @@ void BuildFishArithmeticScene() {
     Transform* area = shell.playArea;
 
     // Sky, sea, level track.
-    Image* sea = ui::CreateImage(area, "Sea", {0.1f, 0.35f, 0.7f, 1}, {1080, 240}, {0, -190});
+    Image* sky =
+        ui::CreateImage(area, "Sky", Color::white(), {1080, 900}, {0, 360}, Picture("sky"));
+    sky->raycastTarget = false;
+    Image* sea =
+        ui::CreateImage(area, "Sea", Color::white(), {1080, 240}, {0, -190}, Picture("sea"));
     sea->raycastTarget = false;
     Image* track = ui::CreateImage(area, "LevelTrack", {1, 1, 1, 0.6f}, {640, 24}, {0, 745});
-    Image* marker =
-        ui::CreateImage(track->transform(), "LevelBar", kGold, {40, 40}, {120, 0},
-                        Sprites::Generate({SpriteShape::Star, kGold, "", kGold, 64, 64}));
+    Image* marker = ui::CreateImage(track->transform(), "LevelBar", Color::white(), {56, 56},
+                                    {120, 0}, Picture("level_star"));
 
     GameObject* managerObject = ui::CreateRect("FishGameManager", area, {10, 10})->gameObject();
     GameObject* popLayer = ui::CreateRect("Pops", area, {1080, 1920})->gameObject();
@@ -145,49 +146,26 @@ void BuildFishArithmeticScene() {
     manager->playTutorialPanel = shell.tutorialPanel;
     manager->endTutorialPanel = shell.tutorialEndPanel;
     for (Image* icon : shell.lifeIcons) manager->healthbarAnimImage.push_back(icon);
-    for (int k = 0; k < 5; ++k)
-        manager->fishHealthAnimSprite.push_back(
-            Sprites::Generate({SpriteShape::Circle,
-                               {0.85f, 0.25f, 0.25f, 1.0f - 0.2f * float(k)},
-                               "",
-                               Color::white(),
-                               64,
-                               64}));
-    for (int k = 0; k < 4; ++k)
-        manager->waterSplash.push_back(
-            Sprites::Generate({k % 2 ? SpriteShape::Ring : SpriteShape::Star,
-                               {0.8f, 0.95f, 1.0f, 1.0f - 0.2f * float(k)},
-                               "",
-                               Color::white(),
-                               160,
-                               80}));
-    pops->orangeBalloonExplosionSprites = PopFrames(kBalloonColours[1]);
-    pops->yellowBalloonExplosionSprites = PopFrames(kBalloonColours[0]);
-    pops->pinkBalloonExplosionSprites = PopFrames(kBalloonColours[2]);
-    pops->purpleBalloonExplosionSprites = PopFrames(kBalloonColours[3]);
-    pops->redBalloonExplosionSprites = PopFrames(kBalloonColours[4]);
-    for (int k = 0; k < 6; ++k)
-        pops->goldenBaloonExplosionSprite.push_back(
-            Sprites::Generate({k % 2 ? SpriteShape::Star : SpriteShape::Ring,
-                               {1.0f, 0.8f, 0.1f, 1.0f - 0.12f * float(k)},
-                               "",
-                               Color::white(),
-                               220,
-                               220}));
+    manager->fishHealthAnimSprite = Frames("heart_break", 5);
+    manager->waterSplash = Frames("splash", 4);
+    pops->yellowBalloonExplosionSprites = Frames("pop_yellow", 4);
+    pops->orangeBalloonExplosionSprites = Frames("pop_orange", 4);
+    pops->pinkBalloonExplosionSprites = Frames("pop_pink", 4);
+    pops->purpleBalloonExplosionSprites = Frames("pop_purple", 4);
+    pops->redBalloonExplosionSprites = Frames("pop_red", 4);
+    pops->goldenBaloonExplosionSprite = Frames("pop_golden", 6);
 
     Image* splash = ui::CreateImage(area, "WaterSplash", {1, 1, 1, 0}, {160, 80}, {0, -270});
-    SpritePtr fishBody = Sprites::Generate(
-        {SpriteShape::Diamond, {0.95f, 0.6f, 0.2f, 1}, "\xE2\x97\x8F", kInk, 150, 80});
     const float lanes[3] = {560, 420, 280};
     for (int i = 0; i < fish::kSlots; ++i) {
         const bool golden = i == manager->goldenBaloonIndex;
         const Vector2 start{-640, lanes[i % 3]};
         RectTransform* root = ui::CreateRect("Fish" + std::to_string(i), area, {170, 300}, start);
         GameObject* go = root->gameObject();
-        const Color colour = golden ? kGold : kBalloonColours[ColourOf(i)];
         SpritePtr balloon =
-            Sprites::Generate({golden ? SpriteShape::Star : SpriteShape::Circle, colour, "",
-                               Color::white(), 180, 180, golden ? 6.0f : 3.0f});
+            Picture(std::string("balloon_") + (golden ? "golden" : kBalloonColours[ColourOf(i)]));
+        // Three kinds of fish take turns, the lanes' order shifted so neighbours differ.
+        SpritePtr fishBody = Picture("fish_" + std::to_string((i + i / 3) % 3));
         Image* b = ui::CreateImage(root, "Balloon", Color::white(), {170, 170}, {0, 60}, balloon);
         b->raycastTarget = false;
         Image* body =
@@ -195,6 +173,10 @@ void BuildFishArithmeticScene() {
         body->raycastTarget = false;
         Text* problem = ui::CreateText(root, "Problem", "", 48, {160, 150}, {0, 60}, kInk);
         problem->alignment = TextAnchor::MiddleCenter;
+        // After the sum: the generator finds it as the third child.
+        Image* string = ui::CreateImage(root, "String", Color::white(), {20, 50}, {0, -42},
+                                        Picture("balloon_string"));
+        string->raycastTarget = false;
         MovingBody(go, {170, 300});
         auto* mover = go->AddComponent<FishMovement>();
         mover->tutorialFishBool = i < 2;  // the tutorial's two fish stop at the mark

@@ -2,9 +2,9 @@
 // scenes built as the program builds them, driven by scripts on the headless renderer. Each test
 // has a fresh data folder; a "restart" tears the world down and starts the splash again on the
 // same folder.
-#include "BuildPaths.h"
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include "BuildPaths.h"
 
 #include <filesystem>
 #include <fstream>
@@ -445,6 +445,36 @@ TEST_F(RegistrationFlows, PasswordResetShowsOnlyWhatTheServiceConfirmed) {
     EXPECT_NE(reset->resetPasswordStep, ResetPasswordStep::ResetSucces);
     EXPECT_FALSE(reset->confirmPassErrorText->text().empty());
     EXPECT_EQ(ServiceRequests("reset-password"), 2);
+}
+
+TEST_F(RegistrationFlows, FieldMessagesShakeAboutTheirOwnPlaceAndStayThere) {
+    StoreLanguage(1, "ltr");
+    Restart();
+    auto place = [](const char* name) {
+        GameObject* label = GameObject::Find(name);
+        EXPECT_NE(label, nullptr) << name;
+        return label ? label->transform()->position() : Vector3{};
+    };
+    ASSERT_TRUE(ScriptDriverRun({"wait-until-scene 0-Registration 10",
+                                 "wait-until-active FirstSignInScreen 5", "wait 0.7",
+                                 "tap HubSignIn", "wait-until-active SignInPanel 5", "wait 0.5"}));
+    const Vector3 signIn = place("SignInEmailError");
+    for (int shake = 0; shake < 2; ++shake) {
+        ASSERT_TRUE(
+            ScriptDriverRun({"tap SignInButton", "wait 0.05", "tap SignInButton", "wait 1"}));
+        EXPECT_EQ(place("SignInEmailError"), signIn) << "sign-in, shake " << shake;
+    }
+    ASSERT_TRUE(ScriptDriverRun(
+        {"tap ForgotPassword", "wait-until-active ResetPasswordPanel 5", "wait 0.5"}));
+    const Vector3 reset = place("ResetEmailError");
+    ASSERT_TRUE(
+        ScriptDriverRun({"tap ResetSend", "wait 0.05", "tap ResetSend", "wait 1",
+                         "expect-text ResetEmailError \"Please enter your e-mail address\""}));
+    EXPECT_EQ(place("ResetEmailError"), reset);
+    // The message is under its field, where a person can read it.
+    EXPECT_NEAR(place("ResetEmailError").x, place("ResetEmail").x, 1.0f);
+    EXPECT_NEAR(place("SignInEmailError").x, place("SignInEmail").x, 1.0f);
+    ASSERT_TRUE(ScriptDriverRun({"screenshot reset_message.png"}));
 }
 
 TEST_F(RegistrationFlows, StoppedServiceShowsTheErrorBoxAndTheSplashStays) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
@@ -148,6 +149,54 @@ TEST_F(RenderTest, SpritesComeFromAssetsOrAreDrawnRecognisably) {
     EXPECT_TRUE(glyph) << "the letter is not drawn";
     EXPECT_EQ(Sprites::Named("blob:#FF0000")->texture->GetPixel(64, 64).a,
               1.0f);  // unknown shape: placeholder
+    Resources::SetRoot("");
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(RenderTest, SvgPicturesAreDrawnAtTheSizeAskedAndStaySharpWhenEnlarged) {
+    auto dir = std::filesystem::temp_directory_path() / ("kq_svg_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "Pics");
+    {
+        std::ofstream svg(dir / "Pics" / "disc.svg");
+        svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"10\" "
+               "viewBox=\"0 0 20 10\"><rect width=\"20\" height=\"10\" fill=\"#0000ff\"/>"
+               "<circle cx=\"10\" cy=\"5\" r=\"4\" fill=\"#ff0000\"/></svg>";
+        std::ofstream broken(dir / "Pics" / "broken.svg");
+        broken << "not a drawing";
+    }
+    Resources::SetRoot(dir.string());
+    SpritePtr natural = Sprites::Load("Pics/disc");
+    ASSERT_TRUE(natural && natural->texture);
+    EXPECT_TRUE(natural->texture->vector());
+    EXPECT_EQ(natural->rect.size(), (Vector2{20, 10}));
+    SpritePtr big = Sprites::Load("Pics/disc", 200, 100);
+    ASSERT_TRUE(big);
+    EXPECT_NE(big, natural);
+    EXPECT_EQ(big->rect.size(), (Vector2{200, 100}));
+    EXPECT_EQ(big->texture->GetPixel(100, 50), Color::red());
+    EXPECT_EQ(big->texture->GetPixel(5, 50), Color::blue());
+    // Another shape than the file's: exactly the size asked, stretched the last pixel or so.
+    EXPECT_EQ(Sprites::Load("Pics/disc", 64, 64)->rect.size(), (Vector2{64, 64}));
+    EXPECT_EQ(Sprites::LoadAll("Pics").size(), 1u) << "the broken file is skipped";
+    EXPECT_FALSE(Sprites::TryLoad("Pics/broken"));
+
+    // The 20 x 10 picture shown ten times as large is drawn afresh at that size: the circle's edge
+    // is a pixel or two of blend, where stretching its pixels would smear it over ten.
+    auto* r = GameObject::Create("Disc")->AddComponent<SpriteRenderer>();
+    r->sprite = natural;
+    r->transform()->set_localScale({10, 10, 1});
+    RenderSystem::RenderFrame(false);
+    FramePixels px;
+    ASSERT_TRUE(RenderSystem::Capture(px));
+    int blended = 0;
+    for (int x = 0; x < px.width; ++x) {
+        Color c = px.At(x, 200);
+        bool pure = (c.r > 0.98f && c.b < 0.02f) || (c.b > 0.98f && c.r < 0.02f) ||
+                    (c.r < 0.02f && c.b < 0.02f);
+        blended += pure ? 0 : 1;
+    }
+    EXPECT_LE(blended, 6);
+    EXPECT_EQ(px.At(100, 200), Color::red());
     Resources::SetRoot("");
     std::filesystem::remove_all(dir);
 }

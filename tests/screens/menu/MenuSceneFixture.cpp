@@ -32,20 +32,8 @@
 namespace kq::test {
 
 void MenuSceneTest::SetUp() {
-    Engine::Reset();
-    SceneManager::ClearScenes();
-    std::random_device random;
-    dir = (std::filesystem::temp_directory_path() /
-           ("kq-menu-" + std::to_string(random()) + std::to_string(random())))
-              .string();
-    std::filesystem::create_directories(dir);
-    files::SetPersistentDataPath(dir);
-    PlayerPrefs::Open(dir + "/prefs.sqlite");
-    CredentialStore::SetFolder(dir + "/credentials");
-    kits::Kits::Start(dir);
-    GlobalScript::ResetSession();
-    DelegateHandler::ClearAll();
-    Reachability::ForceOffline(false);
+    data = std::make_unique<testing::DataFolder>("kq-menu");
+    dir = data->path();
     Overlay::Register(&overlay);
     Input::Install();
     listener_ =
@@ -62,17 +50,10 @@ void MenuSceneTest::TearDown() {
     Debug::RemoveListener(listener_);
     Overlay::Unregister(&overlay);
     Engine::Reset();
-    SceneManager::ClearScenes();
-    Time::timeScale = 1.0f;
     for (const std::string& line : log)
         EXPECT_EQ(line.find("Bearer "), std::string::npos) << "log line holds a token: " << line;
     service.reset();
-    PlayerPrefs::Close();
-    kits::Kits::Stop();
-    files::SetPersistentDataPath("");
-    CredentialStore::SetFolder("");
-    std::error_code ignored;
-    std::filesystem::remove_all(dir, ignored);
+    data.reset();
 }
 
 bool MenuSceneTest::StartService() {

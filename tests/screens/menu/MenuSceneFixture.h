@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "services/ApiHandler.h"
 #include "services/Overlay.h"
+#include "tests/support/DataFolder.h"
 #include "tests/support/LocalService.h"
 
 namespace kq::test {
@@ -59,6 +60,7 @@ class MenuSceneTest : public ::testing::Test {
     static std::string TextOf(const std::string& objectName);
     static bool ActiveObject(const std::string& objectName);
 
+    std::unique_ptr<testing::DataFolder> data;
     std::unique_ptr<kq::testing::LocalService> service;
     ApiHandler* api = nullptr;
     MenuOverlay overlay;

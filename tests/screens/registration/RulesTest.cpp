@@ -66,6 +66,8 @@ TEST(SignUpChecks, CountryCodeOfTheDropDown) {
     EXPECT_EQ(SignUpCountryCode(0, countries), "UAE");  // the heading
     EXPECT_EQ(SignUpCountryCode(1, countries), "UAE");  // the first country
     EXPECT_EQ(SignUpCountryCode(2, countries), "EG");   // the second country
+    EXPECT_EQ(PhoneCodeOption("+971"), "+971");
+    EXPECT_EQ(PhoneCodeOption("20"), "+20");
     EXPECT_EQ(SignUpCountryCode(3, countries), "UAE");  // a country without a code
     EXPECT_EQ(SignUpCountryCode(9, countries), "UAE");  // beyond the list
     EXPECT_EQ(SignUpCountryCode(-1, {}), "UAE");

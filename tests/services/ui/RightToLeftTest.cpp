@@ -9,8 +9,8 @@
 #include "engine/text/Arabic.h"
 #include "engine/ui/UIFactory.h"
 #include "services/GlobalScript.h"
-#include "services/ui/ArabicLineFixer.h"
-#include "services/ui/RtlSwitches.h"
+#include "services/rtl/ArabicLineFixer.h"
+#include "services/rtl/RtlSwitches.h"
 
 namespace kq::test {
 namespace {

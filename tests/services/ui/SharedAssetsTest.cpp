@@ -1,6 +1,6 @@
 // The game records and their pictures, the asset holder, Adjust, placement presets and UIArrange.
-#include "BuildPaths.h"
 #include <gtest/gtest.h>
+#include "BuildPaths.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -15,10 +15,10 @@
 #include "engine/ui/UIFactory.h"
 #include "services/GlobalScript.h"
 #include "services/SoundPause.h"
+#include "services/rtl/UIArrange.h"
 #include "services/ui/CommanResources.h"
 #include "services/ui/GameCatalog.h"
 #include "services/ui/RectTransformExtensions.h"
-#include "services/ui/UIArrange.h"
 
 namespace kq::test {
 namespace {

@@ -1,15 +1,7 @@
 // The shared-UI tests' fixture.
 #include "UiFixture.h"
 
-#include <filesystem>
-#include <random>
-
 #include "engine/core/Engine.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
-#include "engine/files/PersistentData.h"
-#include "engine/net/Reachability.h"
-#include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "services/GlobalScript.h"
 #include "services/SoundPause.h"
@@ -17,31 +9,14 @@
 namespace kq::test {
 
 void UiTest::SetUp() {
-    Engine::Reset();
-    SceneManager::ClearScenes();
-    std::random_device random;
-    dir = (std::filesystem::temp_directory_path() /
-           ("kq-ui-" + std::to_string(random()) + std::to_string(random())))
-              .string();
-    std::filesystem::create_directories(dir);
-    files::SetPersistentDataPath(dir);
-    PlayerPrefs::Open(dir + "/prefs.sqlite");
-    GlobalScript::ResetSession();
-    SoundPause::apply = nullptr;
+    data = std::make_unique<testing::DataFolder>("kq-ui");
+    dir = data->path();
     SoundPause::Set(false);
-    Reachability::ForceOffline(false);
-    Time::timeScale = 1.0f;
     UISystem::Install();
 }
 
 void UiTest::TearDown() {
-    Reachability::ForceOffline(false);
-    Engine::Reset();
-    SceneManager::ClearScenes();
-    Time::timeScale = 1.0f;
-    GlobalScript::ResetSession();
-    std::error_code ignored;
-    std::filesystem::remove_all(dir, ignored);
+    data.reset();
 }
 
 void UiTest::StepFrames(int frames, double dt) {

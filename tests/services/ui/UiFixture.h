@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+
+#include "tests/support/DataFolder.h"
 
 namespace kq::test {
 
@@ -18,6 +21,7 @@ class UiTest : public ::testing::Test {
     // A language list of English (1) and Arabic (2).
     static void LoadLanguages();
 
+    std::unique_ptr<kq::testing::DataFolder> data;
     std::string dir;
 };
 

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/files/PersistentData.h"
+#include "engine/input/Input.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
@@ -17,9 +17,9 @@
 #include "games/numbers/fish_arithmetic/RandomNumberAssignment.h"
 #include "games/numbers/fish_arithmetic/Scene.h"
 #include "services/GlobalScript.h"
+#include "tests/support/DataFolder.h"
 
-#include <filesystem>
-#include <random>
+#include <memory>
 
 namespace kq {
 namespace {
@@ -27,34 +27,17 @@ namespace {
 class FishScene : public ::testing::Test {
   protected:
     void SetUp() override {
-        Engine::Reset();
-        // ctest runs the cases side by side: each gets a folder of its own.
-        dir = (std::filesystem::temp_directory_path() /
-               ("kq-fish-scene-" + std::to_string(std::random_device{}())))
-                  .string();
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        files::SetPersistentDataPath(dir);
-        PlayerPrefs::Open(dir + "/prefs.sqlite");
+        data = std::make_unique<testing::DataFolder>("kq-fish-scene");
         PlayerPrefs::SetInt("TutorialFish", 1);
-        GlobalScript::ResetSession();
         GlobalScript::gameData.game_id = "1";
         GamePlayUIController::tutorialBool = false;
-        SceneManager::ClearScenes();
         AddGameScene(games::fish_arithmetic());
         SceneManager::LoadScene(GameSceneName(games::fish_arithmetic()));
         // No REST client: the shell starts at once; then the three-second count-down.
         Step(3.2);
         ASSERT_TRUE(GameObject::Find("GamePlayPanel"));
     }
-    void TearDown() override {
-        Engine::Reset();
-        SceneManager::ClearScenes();
-        Time::timeScale = 1.0f;
-        PlayerPrefs::Close();
-        files::SetPersistentDataPath("");
-        std::filesystem::remove_all(dir);
-    }
+    void TearDown() override { data.reset(); }
     void Step(double seconds) {
         for (int f = 0; f < int(seconds * 60 + 0.5); ++f) Engine::Step(1.0 / 60.0);
     }
@@ -62,6 +45,17 @@ class FishScene : public ::testing::Test {
         GameObject* go = GameObject::Find(name);
         ASSERT_NE(go, nullptr) << name;
         go->GetComponent<Button>()->Press();
+    }
+    // Types on the keyboard: the digits, then Enter, a frame for each press and release.
+    void Keyboard(int value) {
+        auto key = [&](KeyCode k) {
+            Input::QueueKey(k, true);
+            Step(1.0 / 60.0);
+            Input::QueueKey(k, false);
+            Step(1.0 / 60.0);
+        };
+        for (char c : std::to_string(value)) key(KeyCode(int(KeyCode::Alpha0) + (c - '0')));
+        key(KeyCode::Return);
     }
     void Type(int value) {
         for (char c : std::to_string(value)) Press(std::string("Key") + c);
@@ -77,7 +71,7 @@ class FishScene : public ::testing::Test {
         }
     }
     KivoScoringSystem* scorer() { return KivoScoringSystem::instance(); }
-    std::string dir;
+    std::unique_ptr<testing::DataFolder> data;
 };
 
 TEST_F(FishScene, GoldenBalloonPopsTheChainForwardThenBackward) {
@@ -137,6 +131,42 @@ TEST_F(FishScene, FishThatCrossCostLivesAndTheLastEndsThePlayOnce) {
     EXPECT_TRUE(scorer()->playEnded());
 }
 
+// Keys and keypad taps behind the pause panel and after the board opened reach nothing: the score,
+// the play's correct answers and the stored total stay as they were.
+TEST_F(FishScene, InputWhilePausedOrAfterTheEndChangesNothing) {
+    FishGameManager* m = FishGameManager::instance();
+    Show({{4, 7}});
+    Keyboard(7);
+    ASSERT_FALSE(m->OnScreen(4)) << "the keyboard answers in play";
+    ASSERT_EQ(scorer()->totalCorrectAnswers, 1);
+    Step(0.3);
+
+    Show({{5, 8}});
+    Press("PauseButton");
+    ASSERT_EQ(Time::timeScale, 0.0f);
+    Keyboard(8);
+    Type(8);
+    EXPECT_TRUE(m->OnScreen(5)) << "nothing pops behind the pause panel";
+    EXPECT_EQ(scorer()->totalCorrectAnswers, 1);
+    EXPECT_EQ(scorer()->scoreText->text(), "10");
+    Press("ResumeButton");
+    Step(0.3);
+
+    scorer()->EndPlay();  // as the last life going does
+    ASSERT_TRUE(scorer()->playEnded());
+    Step(0.1);
+    const int stored = PlayerPrefs::GetInt("FishCorrectAnswers");
+    EXPECT_EQ(stored, 1);
+    Show({{6, 9}});
+    Keyboard(9);
+    Type(9);
+    Step(2);
+    EXPECT_TRUE(m->OnScreen(6)) << "nothing pops once the play is over";
+    EXPECT_EQ(scorer()->totalCorrectAnswers, 1);
+    EXPECT_EQ(scorer()->gamePlayScore, 10);
+    EXPECT_EQ(PlayerPrefs::GetInt("FishCorrectAnswers"), stored);
+}
+
 TEST_F(FishScene, KeypadBackSpaceAndErase) {
     for (const char* k : {"Key1", "Key2", "Key3", "Key4", "Key5"}) Press(k);
     Press("BackSpaceButton");
@@ -176,17 +206,9 @@ namespace kq {
 namespace {
 // The tutorial on its own: no stored flag, so the shell opens it; two typed answers end it.
 TEST(FishTutorial, TwoTypedAnswersEndOnTheTutorialEndPanel) {
-    Engine::Reset();
-    const std::string dir = (std::filesystem::temp_directory_path() /
-                             ("kq-fish-tutorial-" + std::to_string(std::random_device{}())))
-                                .string();
-    std::filesystem::create_directories(dir);
-    files::SetPersistentDataPath(dir);
-    PlayerPrefs::Open(dir + "/prefs.sqlite");
-    GlobalScript::ResetSession();
+    testing::DataFolder data("kq-fish-tutorial");
     GlobalScript::gameData.game_id = "1";
     GamePlayUIController::tutorialBool = false;
-    SceneManager::ClearScenes();
     AddGameScene(games::fish_arithmetic());
     SceneManager::LoadScene(GameSceneName(games::fish_arithmetic()));
     auto step = [](double s) {
@@ -222,12 +244,38 @@ TEST(FishTutorial, TwoTypedAnswersEndOnTheTutorialEndPanel) {
     step(0.1);
     EXPECT_EQ(PlayerPrefs::GetInt("TutorialFish"), 1);
     EXPECT_TRUE(GameObject::Find("CountDownPanel")) << "the reloaded scene counts down to play";
-    Engine::Reset();
-    SceneManager::ClearScenes();
-    Time::timeScale = 1.0f;
-    PlayerPrefs::Close();
-    files::SetPersistentDataPath("");
-    std::filesystem::remove_all(dir);
+}
+// Leaving a tutorial for the menu clears its flag, so the next game asks the server whether its
+// tutorial was seen instead of opening it: back then Quit, and the board's Change game.
+TEST(FishTutorial, LeavingForTheMenuEndsTheTutorial) {
+    for (const std::string exit : {"back then Quit", "Change game"}) {
+        SCOPED_TRACE(exit);
+        testing::DataFolder data("kq-fish-tutorial-quit");
+        GlobalScript::gameData.game_id = "1";
+        SceneManager::AddScene("0-GamesMenu", [] { GameObject::Create("GamesMenuStandIn"); });
+        AddGameScene(games::fish_arithmetic());
+        SceneManager::LoadScene(GameSceneName(games::fish_arithmetic()));
+        auto step = [](double s) {
+            for (int f = 0; f < int(s * 60 + 0.5); ++f) Engine::Step(1.0 / 60.0);
+        };
+        step(0.5);
+        ASSERT_TRUE(GameObject::Find("TutorialPanel"));
+        ASSERT_TRUE(GamePlayUIController::tutorialBool);
+        if (exit == "Change game") {
+            ASSERT_TRUE(GlobalScript::ChangeGameBtnAction);
+            GlobalScript::ChangeGameBtnAction();
+        } else {
+            Input::QueueKey(KeyCode::Escape, true);
+            step(1.0 / 60.0);
+            Input::QueueKey(KeyCode::Escape, false);
+            step(1.0 / 60.0);
+            ASSERT_TRUE(GameObject::Find("PausePanel"));
+            GameObject::Find("QuitButton")->GetComponent<Button>()->Press();
+        }
+        EXPECT_FALSE(GamePlayUIController::tutorialBool);
+        step(0.1);
+        EXPECT_EQ(SceneManager::GetActiveScene().name, "0-GamesMenu");
+    }
 }
 }  // namespace
 }  // namespace kq

@@ -1,0 +1,29 @@
+// A fresh persistent data folder for one test: stored settings, credentials and the kits inside
+// it, the session and the per-run service state reset; all of it undone and removed at the end.
+//
+//   kq::testing::DataFolder data("kq-menu");
+//   PlayerPrefs::SetInt(...);                    // lands in data.path() + "/PlayerPrefs.sqlite"
+//
+// Link the target kq_test_support.
+#pragma once
+
+#include <string>
+
+namespace kq::testing {
+
+class DataFolder {
+  public:
+    // `prefix` names the folder below the temp folder (a random suffix keeps parallel cases apart).
+    explicit DataFolder(const std::string& prefix = "kq-test");
+    ~DataFolder();
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+
+    const std::string& path() const { return path_; }
+    std::string PrefsPath() const { return path_ + "/PlayerPrefs.sqlite"; }
+
+  private:
+    std::string path_;
+};
+
+}  // namespace kq::testing

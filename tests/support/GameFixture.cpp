@@ -1,0 +1,218 @@
+// The games' fixture.
+#include "tests/support/GameFixture.h"
+
+#include <signal.h>
+#include <spawn.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "BuildPaths.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/files/PersistentData.h"
+#include "engine/input/Input.h"
+#include "engine/net/HttpClient.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/store/CredentialStore.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/ui/Canvas.h"
+#include "framework/GamePlayUIController.h"
+#include "framework/OpenGame.h"
+#include "services/GlobalScript.h"
+#include "tests/testservice/Client.h"
+
+extern char** environ;
+
+namespace kq::testing {
+
+void GameTest::SetUp() {
+    service = std::make_unique<LocalService>(ServiceArgs());
+    ASSERT_TRUE(service->ok()) << service->error();
+    static int counter = 0;
+    email =
+        "player" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + "@example.com";
+    ServiceClient client(*service);
+    ASSERT_EQ(client.SignUp("Game Player", email, "game-pass-7731").status, 200);
+    token = client.token;
+
+    data = std::make_unique<DataFolder>("kq-game");
+    GamePlayUIController::tutorialBool = false;
+    GlobalScript::SetSessionToken("Bearer " + token);
+    GlobalScript::SetUserLogIn(1);
+    GlobalScript::SetLanguageInd(1);
+    GlobalScript::SetLanguageDir("ltr");
+    RenderSettings rs;
+    rs.width = 720;
+    rs.height = 1280;
+    rs.headless = true;
+    std::string error;
+    ASSERT_TRUE(RenderSystem::Init(rs, &error)) << error;
+    Input::Install();
+    UISystem::Install();
+    hook_ = Engine::AddHook(FramePhase::Input, [] { HttpClient::Main().Poll(); });
+    SceneManager::AddScene("0-GamesMenu", [] { GameObject::Create("GamesMenuStandIn"); });
+    driver = std::make_unique<ScriptDriver>();
+    driver->outputDir = ScreenshotDir();
+}
+
+void GameTest::TearDown() {
+    Engine::RemoveHook(hook_);
+    driver.reset();
+    GamePlayUIController::tutorialBool = false;
+    data.reset();  // the world first, while the renderer is still there
+    RenderSystem::Shutdown();
+    service.reset();
+}
+
+bool GameTest::OpenGame(const GameRegistration& game, double seconds) {
+    if (!SceneManager::HasScene(GameSceneName(game)) && !AddGameScene(game)) return false;
+    std::string error;
+    if (!OpenGameAtStart(std::to_string(game.gameId), service->BaseUrl(), error)) {
+        ADD_FAILURE() << error;
+        return false;
+    }
+    const std::string scene = GameSceneName(game);
+    return StepUntil([&] { return SceneManager::GetActiveScene().name == scene; }, seconds);
+}
+
+void GameTest::Run(const std::string& line) {
+    ASSERT_TRUE(driver->RunLine(line)) << line << ": " << driver->error();
+}
+
+bool GameTest::StepUntil(const std::function<bool()>& done, double seconds) {
+    for (int f = 0; f < int(seconds * 60); ++f) {
+        if (done()) return true;
+        Engine::Step(1.0 / 60.0);
+        HttpClient::Main().WaitForActivity(1);
+    }
+    return done();
+}
+
+void GameTest::StepSeconds(double seconds) {
+    for (int f = 0; f < int(seconds * 60 + 0.5); ++f) Engine::Step(1.0 / 60.0);
+}
+
+std::string GameTest::Shown(const std::string& name) {
+    std::string text;
+    ScriptDriver::TextOf(ScriptDriver::FindObject(name, false), text);
+    return text;
+}
+
+std::optional<int> GameTest::QueryInt(const std::string& sql, int gameId) const {
+    sqlite3* db = nullptr;
+    std::optional<int> out;
+    if (sqlite3_open_v2(service->DatabasePath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+        SQLITE_OK) {
+        sqlite3_busy_timeout(db, 2000);
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(st, 1, email.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int(st, 2, gameId);
+            if (sqlite3_step(st) == SQLITE_ROW && sqlite3_column_type(st, 0) != SQLITE_NULL)
+                out = sqlite3_column_int(st, 0);
+        } else {
+            ADD_FAILURE() << sqlite3_errmsg(db);
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return out;
+}
+
+namespace {
+const char* kUser = "(SELECT id FROM users WHERE lower(email) = lower(?1))";
+}
+
+int GameTest::Results(int gameId) const {
+    return QueryInt(std::string("SELECT count(*) FROM results WHERE user_id = ") + kUser +
+                        " AND game_id = ?2",
+                    gameId)
+        .value_or(-1);
+}
+
+std::optional<int> GameTest::LastScore(int gameId) const {
+    return QueryInt(std::string("SELECT score FROM results WHERE user_id = ") + kUser +
+                        " AND game_id = ?2 ORDER BY id DESC LIMIT 1",
+                    gameId);
+}
+
+std::optional<int> GameTest::UnlockLevel(int gameId) const {
+    return QueryInt(std::string("SELECT unlock_level FROM progress WHERE user_id = ") + kUser +
+                        " AND game_id = ?2",
+                    gameId);
+}
+
+std::optional<int> GameTest::TutorialStatus(int gameId) const {
+    return QueryInt(
+        std::string("SELECT status FROM tutorials WHERE user_id = ") + kUser + " AND game_id = ?2",
+        gameId);
+}
+
+std::string GameTest::ProgramDataFolder(const std::string& name) {
+    const std::string folder = data->path() + "/" + name;
+    std::filesystem::create_directories(folder);
+    const int language = GlobalScript::LanguageInd();
+    const std::string direction = GlobalScript::languageDir();
+    // The program opens its own settings file in its folder: write the session there, then
+    // return to the test's own.
+    PlayerPrefs::Close();
+    files::SetPersistentDataPath(folder);
+    CredentialStore::SetFolder("");
+    PlayerPrefs::Open(folder + "/PlayerPrefs.sqlite");
+    GlobalScript::SetSessionToken("Bearer " + token);
+    GlobalScript::SetUserLogIn(1);
+    GlobalScript::SetLanguageInd(language);
+    GlobalScript::SetLanguageDir(direction);
+    PlayerPrefs::Close();
+    files::SetPersistentDataPath(data->path());
+    CredentialStore::SetFolder(data->path() + "/credentials");
+    PlayerPrefs::Open(data->PrefsPath());
+    return folder;
+}
+
+int GameTest::RunProgram(const std::vector<std::string>& args, double timeoutSeconds,
+                         double* elapsed) const {
+    std::vector<std::string> all = {KQ_APP_BINARY, "--headless", "--server", service->BaseUrl()};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, KQ_APP_BINARY, nullptr, nullptr, argv.data(), environ) != 0) {
+        ADD_FAILURE() << "cannot start " << KQ_APP_BINARY;
+        return -1;
+    }
+    const auto until = start + std::chrono::duration<double>(timeoutSeconds);
+    int status = 0;
+    for (;;) {
+        const pid_t done = waitpid(pid, &status, WNOHANG);
+        if (done == pid) break;
+        if (done < 0 || std::chrono::steady_clock::now() > until) {
+            ::kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            if (elapsed)
+                *elapsed =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (elapsed)
+        *elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string GameTest::ScreenshotDir() {
+    std::string dir = std::string(KQ_SOURCE_DIR) + "/build/screenshots";
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+}  // namespace kq::testing
