@@ -16,7 +16,7 @@
 #include "legacy/LegacyRules.h"
 #include "services/GlobalScript.h"
 #include "services/SoundPause.h"
-#include "services/ui/ArabicLineFixer.h"
+#include "services/rtl/ArabicLineFixer.h"
 #include "services/ui/CommanCanvas.h"
 
 namespace kq {

@@ -13,8 +13,8 @@
 #include "legacy/AvailableLanguages_Countries.h"
 #include "legacy/LegacyRules.h"
 #include "legacy/SplashShow.h"
-#include "screens/registration/LanguageSelectionBtn.h"
 #include "services/FirebaseHandler.h"
+#include "services/ui/LanguageSelectionBtn.h"
 
 namespace kq {
 

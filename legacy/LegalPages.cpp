@@ -7,7 +7,7 @@
 #include "legacy/LegalLayout.h"
 #include "legacy/Panels.h"
 #include "services/records/OlderClientRecords.h"
-#include "services/ui/ArabicLineFixer.h"
+#include "services/rtl/ArabicLineFixer.h"
 
 namespace kq {
 

@@ -5,7 +5,7 @@
 #include "engine/text/Arabic.h"
 #include "engine/text/Case.h"
 #include "legacy/AppTranslationManager.h"
-#include "services/ui/ArabicLineFixer.h"
+#include "services/rtl/ArabicLineFixer.h"
 
 namespace kq {
 

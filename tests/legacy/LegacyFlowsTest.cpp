@@ -32,9 +32,9 @@
 #include "legacy/LegacyScene.h"
 #include "legacy/RegisterationPanelsTranslation.h"
 #include "legacy/ShareScreenScript.h"
-#include "screens/registration/LanguageSelectionBtn.h"
+#include "services/ui/LanguageSelectionBtn.h"
 #include "services/GlobalScript.h"
-#include "services/ui/ArabicLineFixer.h"
+#include "services/rtl/ArabicLineFixer.h"
 #include "tests/support/LocalService.h"
 #include "tests/testservice/Client.h"
 

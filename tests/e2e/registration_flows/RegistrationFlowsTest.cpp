@@ -28,7 +28,7 @@
 #include "engine/testing/ScriptDriver.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
-#include "screens/registration/LanguageSelectionBtn.h"
+#include "services/ui/LanguageSelectionBtn.h"
 #include "screens/registration/RegistrationHandler.h"
 #include "screens/registration/RegistrationScenes.h"
 #include "screens/registration/ResetPasswordHandler.h"
