@@ -42,6 +42,7 @@ void GamePlayUIController::OnEnable() {
 }
 
 void GamePlayUIController::Start() {
+    replayed_ = replayBool;
     StartCoroutine(WaitForServer());
     replayBool = false;
     Ref<GamePlayUIController> self(this);
@@ -63,15 +64,35 @@ Routine GamePlayUIController::WaitForServer() {
         ApiHandler* api = ApiHandler::Instance();
         return !api || (api->UserGameInfoBool && api->tutorialInfoBool);
     }};
-    started = true;
     if (GlobalScript::GetHelp) {
+        started = true;
         GlobalScript::GetHelp = false;
         Tutorial();
-    } else if (multilevelReplayBool) {
-        LevelSelectionPlayButton();
-    } else {
-        OnPlay();
+        co_return;
     }
+    if (waitForPlayButton && !replayed_ && !tutorialBool) {
+        // The start panel comes up with its demo and stays until its play button.
+        Show(mainMenu, true);
+        awaitingPlay_ = true;
+        co_return;
+    }
+    StartPlay();
+}
+
+void GamePlayUIController::StartPlay() {
+    started = true;
+    awaitingPlay_ = false;
+    if (multilevelReplayBool)
+        LevelSelectionPlayButton();
+    else
+        OnPlay();
+}
+
+void GamePlayUIController::PlayButton() {
+    if (!waitForPlayButton)
+        OnPlay();
+    else if (awaitingPlay_)
+        StartPlay();
 }
 
 void GamePlayUIController::Click() {
@@ -224,7 +245,7 @@ void GamePlayUIController::Update() {
         Pause();
     } else if (shown(pausePanel)) {
         Resume();
-    } else if (shown(mainMenu)) {
+    } else if (shown(mainMenu) || shown(levelSelectionPanel)) {
         LoadMenu();
     }
     backBool = false;

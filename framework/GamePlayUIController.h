@@ -22,12 +22,17 @@ class GamePlayUIController : public Behaviour {
     static inline bool mainBackBool = false;
     static inline bool tutorialBool = false;
     bool multilevelReplayBool = false;  // scene
-    std::string tutorialPP;             // scene: stored flag, 1 = tutorial seen or skipped
-    AudioClipPtr clickClip;             // scene
+    // scene: once the server's replies are in, the start panel stays up until PlayButton (a start
+    // panel that shows a demo). Replays, tutorials and help start as usual.
+    bool waitForPlayButton = false;
+    std::string tutorialPP;  // scene: stored flag, 1 = tutorial seen or skipped
+    AudioClipPtr clickClip;  // scene
     int currentGameNum = 0;
     bool backBool = false;
     // Set once the start sequence has opened the tutorial, the count-down or the level panel.
     bool started = false;
+    // The replies are in and the start panel waits for its play button.
+    bool waitingForPlay() const { return awaitingPlay_; }
 
     void Awake() override;
     void OnEnable() override;
@@ -40,6 +45,9 @@ class GamePlayUIController : public Behaviour {
     void RePlayButton();
     void NextLevel();
     void OnPlay();
+    // The start panel's play button: OnPlay, or with waitForPlayButton the start that waits for
+    // it (the panel comes up once the server's replies are in).
+    void PlayButton();
     void LevelSelectionPlayButton();
     void ChangeTheGames();
     void Quit();
@@ -54,6 +62,10 @@ class GamePlayUIController : public Behaviour {
     void LoadMenu();
     void ReloadScene();
     static void Show(const Ref<GameObject>& panel, bool shown);
+    void StartPlay();
+
+    bool replayed_ = false;      // the scene was reloaded by replay, tutorial or skip
+    bool awaitingPlay_ = false;  // the start panel waits for its play button
 
     static inline Ref<GamePlayUIController> instance_;
 };

@@ -2,6 +2,9 @@
 // components to them as a scene would.
 #include "framework/GameShell.h"
 
+#include <climits>
+
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/UIFactory.h"
@@ -45,6 +48,21 @@ Text* Label(Transform* parent, const std::string& name, const std::string& text,
 
 Text* LabelOf(Button* button) {
     return button->gameObject()->GetComponentInChildren<Text>(true);
+}
+
+// A picture of the frame's: the file under assets/ when there is one, else drawn in code.
+SpritePtr Picture(const std::string& path, const SpriteRecipe& fallback) {
+    if (SpritePtr file = Sprites::TryLoad(path)) return file;
+    return Sprites::Generate(fallback);
+}
+
+// A required option left unset: said in the log, and the safe value used instead.
+int Required(const std::optional<int>& value, const char* name, int gameId, int safe,
+             const char* meaning) {
+    if (value) return *value;
+    Debug::LogError(std::string("GameShellOptions.") + name + " is not set for game " +
+                    std::to_string(gameId) + ": " + meaning);
+    return safe;
 }
 
 }  // namespace
@@ -107,20 +125,32 @@ GameShell BuildGameShell(const GameShellOptions& o) {
                             {56, 56}, {-160.0f + 70.0f * float(i), 0}, heart);
         s.lifeIcons.push_back(icon);
     }
-    if (o.clockMinutes >= 0) {
-        GameObject* clock = GameObject::Create("Clock", h);
-        s.timer = clock->AddComponent<Timer>();
+    s.timeCaption = timeCaption;
+    s.timeText = timeText;
+    const bool clock = o.clockMinutes >= 0;
+    if (clock) {
+        GameObject* clockObject = GameObject::Create("Clock", h);
+        s.timer = clockObject->AddComponent<Timer>();
         s.timer->timerText = timeText;
         s.timer->min = o.clockMinutes;
         s.timer->sec = o.clockSeconds;
         s.timer->tickClip = AudioClips::Get("tick");
-    } else {
+    } else if (!o.timeCaptionWithoutClock) {
         timeCaption->gameObject()->SetActive(false);
         timeText->gameObject()->SetActive(false);
     }
 
+    // The shared right/wrong picture, over the play, hidden (transparent) until an answer.
+    s.responseImage =
+        ui::CreateImage(play->transform(), "ResponseImage", {1, 1, 1, 0}, {320, 320}, {0, 250});
+    s.responseImage->raycastTarget = false;
+
     // --- Start panel (hidden as soon as the scene starts; the texts still go there) ---
     Image* start = FullPanel(root, "MainMenu", kPanelDim, true);
+    s.startPanel = start->gameObject();
+    // Under the panel's labels: where a game puts its demo.
+    s.startArea = ui::CreateRect("StartArea", start->transform(), {1080, 1920});
+    ui::Stretch(s.startArea);
     Text* gameName =
         Label(start->transform(), "GameName", "", 80, {1000, 140}, {0, 500}, Color::white());
     Text* gameType =
@@ -133,9 +163,9 @@ GameShell BuildGameShell(const GameShellOptions& o) {
                               {600, 70}, {0, 20}, Color::white());
     Text* bestStat =
         Label(start->transform(), "BestStat", "-", 60, {600, 80}, {0, -60}, Color::white());
-    Button* playButton =
-        kit::Action("PlayButton", start->transform(), "PLAY", kGreen,
-                    kit::Spot::Centre({0, -300}, {500, 140}), call(&GamePlayUIController::OnPlay));
+    Button* playButton = kit::Action("PlayButton", start->transform(), "PLAY", kGreen,
+                                     kit::Spot::Centre({0, -300}, {500, 140}),
+                                     call(&GamePlayUIController::PlayButton));
     Button* changeButton = kit::Action("ChangeGameButton", start->transform(), "CHANGE GAME", kBlue,
                                        kit::Spot::Centre({0, -480}, {500, 120}),
                                        call(&GamePlayUIController::ChangeTheGames));
@@ -200,6 +230,15 @@ GameShell BuildGameShell(const GameShellOptions& o) {
                 kit::Spot::Centre({0, 80}, {560, 140}), call(&GamePlayUIController::RePlayButton));
     kit::Action("RetryQuitButton", retry->transform(), "QUIT", kRed,
                 kit::Spot::Centre({0, -100}, {560, 140}), call(&GamePlayUIController::Quit));
+
+    // --- Level selection (games with levels to choose): the game fills the area ---
+    if (o.levelSelectionPanel) {
+        Image* levels = FullPanel(root, "LevelSelectionPanel", {0.08f, 0.16f, 0.3f, 0.96f}, false);
+        s.levelSelectionPanel = levels->gameObject();
+        s.levelSelectionArea =
+            ui::CreateRect("LevelSelectionArea", levels->transform(), {1080, 1920});
+        ui::Stretch(s.levelSelectionArea);
+    }
 
     // --- Score board: the normal board and the new-top-score screen ---
     Image* boardPanel = FullPanel(root, "ScoreBoardPanel", kPanelDim, true);
@@ -280,7 +319,26 @@ GameShell BuildGameShell(const GameShellOptions& o) {
     k->highestScorePP = o.highestScorePP;
     k->correctAnswersPP = o.correctAnswersPP;
     k->basicScoreIncrement = o.basicScoreIncrement;
-    k->levelBonusIndex = o.levelBonusIndex;
+    // Unset, a streak length of 0 would give the bonus on every correct answer, and 0 levels
+    // would upload level 0: both are required, and the safe values stand in when they are not.
+    k->levelBonusIndex = Required(o.levelBonusIndex, "levelBonusIndex", o.gameId, INT_MAX,
+                                  "no streak bonus in this game");
+    k->gameTotalLevels = Required(o.gameTotalLevels, "gameTotalLevels", o.gameId, INT_MAX,
+                                  "the uploaded levels are not capped");
+    k->levelBonusPoints = o.levelBonusPoints;
+    k->saveLevels = o.saveLevels;
+    k->gameLevels = o.gameLevels;
+    k->trainingLevelPP = o.trainingLevelPP;
+    k->hasRating = o.hasRating;
+    k->levelsPanelBool = o.levelsPanelBool;
+    k->scoreboardDelay = o.scoreboardDelay;
+    if (s.levelSelectionPanel) k->levelSelectionPanel = s.levelSelectionPanel;
+    k->responseImage = s.responseImage;
+    k->responseAnimBool = true;
+    k->correctSprite = Picture("framework/answer_right",
+                               {SpriteShape::Circle, kGreen, "\u2714", Color::white(), 256, 256});
+    k->wrongSprite = Picture("framework/answer_wrong",
+                             {SpriteShape::Circle, kRed, "\u2716", Color::white(), 256, 256});
     k->healthIndex = o.lives - 1;
     k->healthAnimIndex = o.healthAnimIndex;
     for (Image* icon : s.lifeIcons) k->healthBar.push_back(icon->gameObject());
@@ -309,6 +367,9 @@ GameShell BuildGameShell(const GameShellOptions& o) {
     ui->mainMenu = start->gameObject();
     ui->gamePlayPanel = s.gamePlayPanel;
     ui->tutorialPanel = s.tutorialPanel;
+    if (s.levelSelectionPanel) ui->levelSelectionPanel = s.levelSelectionPanel;
+    ui->multilevelReplayBool = o.multilevelReplayBool;
+    ui->waitForPlayButton = o.startPanelWaitsForPlay;
 
     s.texts = shellObject->AddComponent<AccessGameTranslation>();
     AccessGameTranslation* t = s.texts;
@@ -326,7 +387,7 @@ GameShell BuildGameShell(const GameShellOptions& o) {
     t->gamePlayscoreWritingText = scoreCaption;
     t->gamePlayScoreText = score;
     t->gamePlayTimeWritingText = timeCaption;
-    if (o.clockMinutes >= 0) t->gamePlayTimeText = timeText;
+    if (clock || o.timeCaptionWithoutClock) t->gamePlayTimeText = timeText;
     t->skipTutorialText = LabelOf(skip);
     t->gamePlayTutorialEndStatment = endStatement;
     t->tutorialEndBtnText = LabelOf(endButton);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -180,7 +181,7 @@ void KivoScoringSystem::EndPlay() {
     scoreBoardBool = true;
 }
 
-void KivoScoringSystem::LevelControl() {
+bool KivoScoringSystem::LevelControl() {
     LevelContext c;
     c.storedUnlocked = PlayerPrefs::GetInt(gameLevels, 0);
     c.saveLevels = saveLevels;
@@ -190,7 +191,7 @@ void KivoScoringSystem::LevelControl() {
     c.hasLevelPanel = bool(levelSelectionPanel);
     c.levelsPanelBool = levelsPanelBool;
     LevelOutcome o = CompleteLevel(*this, c);
-    if (!o.storeLevels) return;
+    if (!o.storeLevels) return o.completed;
     if (o.addTrainingLevel)
         PlayerPrefs::SetInt(trainingLevelPP, PlayerPrefs::GetInt(trainingLevelPP) + 1);
     PlayerPrefs::SetInt(gameLevels, unlock_level);
@@ -201,6 +202,7 @@ void KivoScoringSystem::LevelControl() {
         if (gameplayPanel) gameplayPanel->SetActive(false);
         Time::timeScale = 1.0f;
     }
+    return o.completed;
 }
 
 void KivoScoringSystem::SaveDataOnLevelCompleted() {
@@ -354,10 +356,16 @@ Routine KivoScoringSystem::RepeatedSpriteAnim(Ref<Image> displayImage,
     }
 }
 
-Routine KivoScoringSystem::AnimPlay(Ref<GameObject> anim, std::string animClip,
+Routine KivoScoringSystem::AnimPlay(Ref<Animation> anim, std::string animClip,
                                     AfterAnimMethod afterAnimMethod) {
-    Media::PlayClip(anim.get(), animClip);
-    co_await WaitForSeconds{Media::ClipLength(animClip)};
+    GameObject* on = anim ? anim->gameObject() : nullptr;
+    const float length = Media::ClipLength(on, animClip);
+    const bool realTime = Media::ClipIsRealTime(on, animClip);
+    Media::PlayClip(on, animClip);
+    if (realTime)
+        co_await WaitForSecondsRealtime{length};
+    else
+        co_await WaitForSeconds{length};
     if (afterAnimMethod) afterAnimMethod();
 }
 

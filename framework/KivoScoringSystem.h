@@ -18,6 +18,7 @@ namespace kq {
 
 class Text;
 class Image;
+class Animation;
 
 class KivoScoringSystem : public Behaviour, public ScoreCounters {
   public:
@@ -80,7 +81,8 @@ class KivoScoringSystem : public Behaviour, public ScoreCounters {
     void ScoreDecrement();
     void SetScore(int Val);  // a penalty: subtracts Val
     void HealthBar();
-    void LevelControl();
+    // True when the call completed a level (the game may raise its difficulty on it).
+    bool LevelControl();
     void SaveDataOnLevelCompleted();
 
     // --- End of play. Each play is reported and its board opened once, whichever way it ends:
@@ -102,7 +104,9 @@ class KivoScoringSystem : public Behaviour, public ScoreCounters {
                             float animTimerIncrement, AfterAnimMethod afterAnimMethod);
     Routine RepeatedSpriteAnim(Ref<Image> displayImage, std::vector<SpritePtr> sprite, float time,
                                float animTimerIncrement, Ref<GameObject> animObject);
-    Routine AnimPlay(Ref<GameObject> anim, std::string animClip, AfterAnimMethod afterAnimMethod);
+    // Plays the clip named `animClip` of `anim` (or a frame clip of that name on its object),
+    // waits the length it plays for, then runs the callback.
+    Routine AnimPlay(Ref<Animation> anim, std::string animClip, AfterAnimMethod afterAnimMethod);
     Routine TutorialGuideTextOff(Ref<Text> guideText, float delay);
     void CommentDisplay(bool correctCommentBool, Text* guideText);
     Routine TutorialEndPanelShow(Ref<GameObject> tutorialEndPanel,

@@ -1,6 +1,7 @@
 // Media requests: heard by listeners, played on the objects' audio sources and animations.
 #include "framework/Media.h"
 
+#include <cmath>
 #include <map>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "services/SoundPause.h"
 
 namespace kq {
@@ -84,11 +86,28 @@ void Media::PlaySound(GameObject* on, const AudioClipPtr& clip, float volume,
     source->Play();
 }
 
+namespace {
+// The object's own Animation when it holds a clip of that name.
+Animation* OwnAnimation(GameObject* on, const std::string& clipName) {
+    if (!on) return nullptr;
+    Animation* anim = on->GetComponent<Animation>();
+    return anim && anim->GetClip(clipName) && !FrameClips().count(clipName) ? anim : nullptr;
+}
+}  // namespace
+
 void Media::PlayClip(GameObject* on, const std::string& clipName) {
     if (clipName.empty() || !on) return;
     Tell({MediaRequest::Kind::Clip, clipName, on->name, 0.0f});
+    if (Animation* own = OwnAnimation(on, clipName)) {
+        own->Stop();
+        own->Play(clipName);
+        return;
+    }
     auto it = FrameClips().find(clipName);
-    if (it == FrameClips().end()) return;
+    if (it == FrameClips().end()) {
+        Debug::LogWarning("no clip \"" + clipName + "\" on \"" + on->name + "\"");
+        return;
+    }
     Animation* anim = on->GetComponent<Animation>();
     if (!anim) {
         anim = on->AddComponent<Animation>();
@@ -100,9 +119,23 @@ void Media::PlayClip(GameObject* on, const std::string& clipName) {
     anim->Play(clipName);
 }
 
+float Media::ClipLength(GameObject* on, const std::string& clipName) {
+    if (Animation* own = OwnAnimation(on, clipName)) {
+        AnimationState* state = own->GetState(clipName);
+        const float speed = state ? std::fabs(state->speed) : 1.0f;
+        return speed > 0 && state ? state->length() / speed : 0.0f;
+    }
+    return ClipLength(clipName);
+}
+
 float Media::ClipLength(const std::string& clipName) {
     auto it = FrameClips().find(clipName);
     return it == FrameClips().end() ? 0.0f : it->second->length();
+}
+
+bool Media::ClipIsRealTime(GameObject* on, const std::string& clipName) {
+    if (Animation* own = OwnAnimation(on, clipName)) return own->useUnscaledTime;
+    return FrameClips().count(clipName) > 0;
 }
 
 void Media::PauseAll(bool paused) {

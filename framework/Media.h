@@ -25,11 +25,18 @@ class Media {
     // it played before; without a clip, the app's sound for the purpose.
     static void PlaySound(GameObject* on, const AudioClipPtr& clip, float volume,
                           const std::string& purpose);
-    // Restarts one of the frame's clips ("AnswerPop", "CountPop", "KeyPress") on `on`, in real
-    // time so that it also animates while the scene is frozen; unknown names do nothing.
+    // Restarts the clip `clipName` on `on`: a clip of the object's own Animation when it has one
+    // of that name, else one of the frame's clips ("AnswerPop", "CountPop", "KeyPress"), which
+    // play in real time so that they also animate while the scene is frozen. Any other name is
+    // reported in the log and plays nothing.
     static void PlayClip(GameObject* on, const std::string& clipName);
-    // The length in seconds of a clip of the frame (the generic answer clip and its kin).
+    // The length in seconds that PlayClip(on, clipName) plays for (0 for a name it cannot play):
+    // the clip's length over its speed on the object's own Animation, or a frame clip's length.
+    static float ClipLength(GameObject* on, const std::string& clipName);
+    // The length of one of the frame's clips (0 for other names).
     static float ClipLength(const std::string& clipName);
+    // Whether PlayClip on `on` runs on real time (frame clips, or an unscaled Animation).
+    static bool ClipIsRealTime(GameObject* on, const std::string& clipName);
     // Pauses and resumes every sound.
     static void PauseAll(bool paused);
 

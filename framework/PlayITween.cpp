@@ -155,21 +155,28 @@ void PlayITween::PlayTweenReverse() {
     };
     switch (tweenType) {
         case TweenType::MoveTo:
-        case TweenType::MoveFrom:
+        case TweenType::MoveFrom: {
             reverseTweenValue = isLocal ? initialPositionLocal : initialPositionWorld;
-            plain(isLocal ? Tweens::LocalMove(t, reverseTweenValue, duration)
-                          : Tweens::Move(t, reverseTweenValue, duration));
+            Vector3 now = isLocal ? t->localPosition() : t->position();
+            float secs = Seconds((reverseTweenValue - now).magnitude());
+            plain(isLocal ? Tweens::LocalMove(t, reverseTweenValue, secs)
+                          : Tweens::Move(t, reverseTweenValue, secs));
             break;
+        }
         case TweenType::RotateTo:
-        case TweenType::RotateFrom:
+        case TweenType::RotateFrom: {
             reverseTweenValue = isLocal ? initialRotationLocal : initialRotationWorld;
-            plain(isLocal ? Tweens::LocalRotate(t, reverseTweenValue, duration)
-                          : Tweens::Rotate(t, reverseTweenValue, duration));
+            Vector3 now = isLocal ? t->localEulerAngles() : t->eulerAngles();
+            float secs = Seconds((reverseTweenValue - now).magnitude());
+            plain(isLocal ? Tweens::LocalRotate(t, reverseTweenValue, secs)
+                          : Tweens::Rotate(t, reverseTweenValue, secs));
             break;
+        }
         case TweenType::ScaleTo:
         case TweenType::ScaleFrom:
             reverseTweenValue = isLocal ? initialScaleLocal : initialScaleWorld;
-            plain(Tweens::Scale(t, reverseTweenValue, duration));
+            plain(Tweens::Scale(t, reverseTweenValue,
+                                Seconds((reverseTweenValue - t->localScale()).magnitude())));
             break;
         case TweenType::ShakePosition:
             Tweens::ShakePosition(t, duration, tweenValue);

@@ -17,14 +17,14 @@ bool ParseInt(const std::string& text, int& out) {
 
 }  // namespace
 
-bool FaultTable::AddSpec(const std::string& spec, std::string* error) {
+bool FaultTable::AddRule(const std::string& rule, std::string* error) {
     auto fail = [&](const std::string& why) {
-        if (error) *error = "bad fault \"" + spec + "\": " + why;
+        if (error) *error = "bad fault \"" + rule + "\": " + why;
         return false;
     };
-    auto eq = spec.find('=');
+    auto eq = rule.find('=');
     if (eq == std::string::npos || eq == 0) return fail("expected ROUTE=KIND");
-    std::string route = spec.substr(0, eq), what = spec.substr(eq + 1);
+    std::string route = rule.substr(0, eq), what = rule.substr(eq + 1);
     Fault fault;
     if (auto star = route.find('*'); star != std::string::npos) {
         if (!ParseInt(route.substr(star + 1), fault.times)) return fail("bad count after *");

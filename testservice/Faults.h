@@ -21,7 +21,7 @@ class FaultTable {
   public:
     // "route=delay:500", "route=status:503:{...}", "route=malformed", "route=drop", with an
     // optional "*N" after the route for the number of hits. False with the reason when malformed.
-    bool AddSpec(const std::string& spec, std::string* error);
+    bool AddRule(const std::string& rule, std::string* error);
     void Set(const std::string& route, const Fault& fault);
     void Clear();
     // The fault for this route, counting one hit; nothing when there is none.

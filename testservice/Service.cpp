@@ -170,8 +170,8 @@ bool Service::Prepare(std::string* error) {
         options_.content_dir.empty() ? KQ_SERVICE_CONTENT_DIR : options_.content_dir;
     content_ = std::make_unique<Content>();
     if (!content_->Load(content_dir, error)) return false;
-    for (const auto& spec : options_.faults)
-        if (!faults_.AddSpec(spec, error)) return false;
+    for (const auto& rule : options_.faults)
+        if (!faults_.AddRule(rule, error)) return false;
     try {
         db_.Open(options_.data_dir + "/service.sqlite");
         SeedDemoPlayers(db_, *content_);

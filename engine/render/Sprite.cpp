@@ -61,21 +61,21 @@ uint8_t Byte(float v) {
     return uint8_t(std::lround(Mathf::Clamp01(v) * 255.0f));
 }
 
-SpritePtr Draw(const SpriteSpec& spec) {
-    int w = std::max(4, spec.width), h = std::max(4, spec.height);
+SpritePtr Draw(const SpriteRecipe& recipe) {
+    int w = std::max(4, recipe.width), h = std::max(4, recipe.height);
     auto tex = std::make_shared<Texture2D>(w, h);
     SDL_Surface* s = tex->surface();
     if (!s) return nullptr;
-    Color edge{spec.color.r * 0.6f, spec.color.g * 0.6f, spec.color.b * 0.6f, spec.color.a};
+    Color edge{recipe.color.r * 0.6f, recipe.color.g * 0.6f, recipe.color.b * 0.6f, recipe.color.a};
     SDL_LockSurface(s);
     for (int y = 0; y < h; ++y) {
         uint8_t* row = static_cast<uint8_t*>(s->pixels) + size_t(y) * s->pitch;
         for (int x = 0; x < w; ++x) {
-            float d = ShapeDistance(spec.shape, x + 0.5f, y + 0.5f, float(w), float(h));
+            float d = ShapeDistance(recipe.shape, x + 0.5f, y + 0.5f, float(w), float(h));
             float cover = Mathf::Clamp01(0.5f - d);
-            Color c = spec.color;
-            if (spec.outline > 0 && d > -spec.outline)
-                c = Color::Lerp(spec.color, edge, Mathf::Clamp01(d + spec.outline + 0.5f));
+            Color c = recipe.color;
+            if (recipe.outline > 0 && d > -recipe.outline)
+                c = Color::Lerp(recipe.color, edge, Mathf::Clamp01(d + recipe.outline + 0.5f));
             uint8_t* p = row + size_t(x) * 4;
             p[0] = Byte(c.r);
             p[1] = Byte(c.g);
@@ -84,12 +84,12 @@ SpritePtr Draw(const SpriteSpec& spec) {
         }
     }
     SDL_UnlockSurface(s);
-    if (!spec.glyph.empty()) {
+    if (!recipe.glyph.empty()) {
         int px = int(std::min(w, h) * 0.55f);
         if (TTF_Font* face = Font::Default()->Face(px, true)) {
-            SDL_Color white{Byte(spec.glyphColor.r), Byte(spec.glyphColor.g),
-                            Byte(spec.glyphColor.b), 255};
-            if (SDL_Surface* g = TTF_RenderUTF8_Blended(face, spec.glyph.c_str(), white)) {
+            SDL_Color white{Byte(recipe.glyphColor.r), Byte(recipe.glyphColor.g),
+                            Byte(recipe.glyphColor.b), 255};
+            if (SDL_Surface* g = TTF_RenderUTF8_Blended(face, recipe.glyph.c_str(), white)) {
                 SDL_Rect dst{(w - g->w) / 2, (h - g->h) / 2, g->w, g->h};
                 SDL_SetSurfaceBlendMode(g, SDL_BLENDMODE_BLEND);
                 // Blending onto RGBA keeps the shape's alpha where the glyph is transparent.
@@ -100,7 +100,7 @@ SpritePtr Draw(const SpriteSpec& spec) {
     }
     tex->Apply();
     auto sprite =
-        Sprite::Create(tex, Rect{0, 0, float(w), float(h)}, {0.5f, 0.5f}, spec.pixelsPerUnit);
+        Sprite::Create(tex, Rect{0, 0, float(w), float(h)}, {0.5f, 0.5f}, recipe.pixelsPerUnit);
     return sprite;
 }
 
@@ -141,7 +141,7 @@ Rect Sprite::uv() const {
     return {rect.x / w, rect.y / h, rect.width / w, rect.height / h};
 }
 
-std::string SpriteSpec::Key() const {
+std::string SpriteRecipe::Key() const {
     char buf[160];
     std::snprintf(buf, sizeof buf,
                   "gen:%d:%.3f,%.3f,%.3f,%.3f:%.3f,%.3f,%.3f:%dx%d:%.2f:%.1f:", int(shape), color.r,
@@ -231,12 +231,12 @@ std::vector<SpritePtr> Sprites::LoadAll(const std::string& folder) {
     return out;
 }
 
-SpritePtr Sprites::Generate(const SpriteSpec& spec) {
-    std::string key = spec.Key();
+SpritePtr Sprites::Generate(const SpriteRecipe& recipe) {
+    std::string key = recipe.Key();
     auto it = Cache().find(key);
     if (it != Cache().end()) return it->second;
-    auto sprite = Draw(spec);
-    if (sprite) sprite->name = spec.glyph.empty() ? "generated" : spec.glyph;
+    auto sprite = Draw(recipe);
+    if (sprite) sprite->name = recipe.glyph.empty() ? "generated" : recipe.glyph;
     Cache()[key] = sprite;
     return sprite;
 }
@@ -251,20 +251,21 @@ SpritePtr Sprites::Named(const std::string& description) {
         if (colon == std::string::npos) break;
         start = colon + 1;
     }
-    SpriteSpec spec;
-    if (parts.empty() || !ParseShape(parts[0], spec.shape)) return Placeholder(description);
-    if (parts.size() > 1 && !parts[1].empty() && !Color::TryParseHtml(parts[1].c_str(), spec.color))
-        spec.color = ColorFromName(parts[1]);
-    if (parts.size() > 2) spec.glyph = parts[2];
-    auto s = Generate(spec);
+    SpriteRecipe recipe;
+    if (parts.empty() || !ParseShape(parts[0], recipe.shape)) return Placeholder(description);
+    if (parts.size() > 1 && !parts[1].empty() &&
+        !Color::TryParseHtml(parts[1].c_str(), recipe.color))
+        recipe.color = ColorFromName(parts[1]);
+    if (parts.size() > 2) recipe.glyph = parts[2];
+    auto s = Generate(recipe);
     if (s) s->name = description;
     return s;
 }
 
 SpritePtr Sprites::Placeholder(const std::string& name) {
-    SpriteSpec spec;
-    spec.color = ColorFromName(name);
-    spec.outline = 4;
+    SpriteRecipe recipe;
+    recipe.color = ColorFromName(name);
+    recipe.outline = 4;
     if (!name.empty()) {
         size_t len = 1;
         unsigned char c = name[0];
@@ -274,10 +275,10 @@ SpritePtr Sprites::Placeholder(const std::string& name) {
             len = 3;
         else if (c >= 0xC0)
             len = 2;
-        spec.glyph = name.substr(0, len);
-        if (spec.glyph.size() == 1) spec.glyph[0] = char(std::toupper(c));
+        recipe.glyph = name.substr(0, len);
+        if (recipe.glyph.size() == 1) recipe.glyph[0] = char(std::toupper(c));
     }
-    auto s = Generate(spec);
+    auto s = Generate(recipe);
     if (s) s->name = name;
     return s;
 }

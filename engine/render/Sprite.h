@@ -38,7 +38,7 @@ using SpritePtr = std::shared_ptr<Sprite>;
 enum class SpriteShape { Rect, RoundedRect, Circle, Triangle, Diamond, Star, Ring };
 
 // What a generated sprite looks like: a filled shape, an optional outline and a glyph on top.
-struct SpriteSpec {
+struct SpriteRecipe {
     SpriteShape shape = SpriteShape::RoundedRect;
     Color color = Color::white();
     std::string glyph;  // UTF-8 text drawn in the middle ("" for none)
@@ -63,8 +63,8 @@ class Sprites {
     static std::vector<SpritePtr> LoadAll(const std::string& folder);
     // The file extensions a picture is looked up with, in order.
     static const std::vector<std::string>& Extensions();
-    // A shape drawn in code; cached by its spec.
-    static SpritePtr Generate(const SpriteSpec& spec);
+    // A shape drawn in code; cached by its recipe.
+    static SpritePtr Generate(const SpriteRecipe& recipe);
     // A shape drawn in code by name: "circle:#FF8800:A" (shape, colour, optional glyph); the shape
     // names are rect, rounded, circle, triangle, diamond, star, ring. Unknown text gives a
     // placeholder.

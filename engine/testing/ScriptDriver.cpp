@@ -32,11 +32,12 @@
 
 namespace kq {
 namespace {
-struct Spec {
+// A command the driver knows: its verb and how many arguments it takes.
+struct Command {
     const char* name;
     int minArgs, maxArgs;  // maxArgs -1: any number
 };
-constexpr Spec kCommands[] = {
+constexpr Command kCommands[] = {
     {"wait", 1, 1},
     {"frames", 1, 1},
     {"tap", 1, 1},
@@ -153,7 +154,7 @@ bool ScriptDriver::Parse(const std::string& line, int number, ScriptCommand& out
         out.args.push_back(arg);
     }
     if (out.args.empty()) return true;
-    for (const Spec& s : kCommands) {
+    for (const Command& s : kCommands) {
         if (out.args[0] != s.name) continue;
         int n = int(out.args.size()) - 1;
         if (n < s.minArgs || (s.maxArgs >= 0 && n > s.maxArgs)) {

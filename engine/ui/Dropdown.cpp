@@ -144,6 +144,7 @@ void Dropdown::Show() {
     scroll->content = content;
     scroll->viewport = list;
 
+    const bool rightToLeft = captionText && captionText->rightToLeft;
     for (size_t i = 0; i < options.size(); ++i) {
         RectTransform* item =
             MakeRect("Item " + std::to_string(i) + ": " + options[i].text, content);
@@ -165,7 +166,9 @@ void Dropdown::Show() {
         t->set_text(options[i].text);
         t->fontSize = itemFontSize;
         t->color = itemTextColor;
-        t->alignment = TextAnchor::MiddleLeft;
+        // Items read as their caption does: right-to-left text is shaped and right-aligned.
+        t->rightToLeft = rightToLeft;
+        t->alignment = rightToLeft ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft;
         t->raycastTarget = false;
         Ref<Dropdown> self_ref(this);
         int index = int(i);

@@ -1,6 +1,7 @@
 // Dropdown: a caption showing the chosen option and a list that opens over everything to pick one.
 // The list is built when shown: an object "Dropdown List" under the root canvas holding one
-// "Item N: <text>" toggle per option, over a full-screen "Blocker" that closes it.
+// "Item N: <text>" toggle per option, over a full-screen "Blocker" that closes it. The items read
+// as the caption does: with a right-to-left caption they are shaped and right-aligned too.
 #pragma once
 
 #include <string>

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/text/Arabic.h"
 #include "engine/text/Utf8.h"
 
 namespace kq {
@@ -70,14 +71,19 @@ void InputField::ForceLabelUpdate() {
     Text* label = textComponent.get();
     if (label) {
         std::string shown;
-        if (contentType_ == ContentType::Password || contentType_ == ContentType::Pin) {
+        const bool masked =
+            contentType_ == ContentType::Password || contentType_ == ContentType::Pin;
+        if (masked) {
             size_t n = text::CodePointCount(text_);
             for (size_t i = 0; i < n; ++i) text::AppendUtf8(shown, asteriskChar);
         } else {
             shown = text_;
         }
-        // A caret while editing, blinking twice a second.
+        // A caret while editing, blinking twice a second, after the last letter typed: for
+        // right-to-left text that is at its left end, where the shaping path puts it.
         if (focused_ && std::fmod(caretTime_, 1.0f) < 0.5f) shown += "|";
+        // Text holding right-to-left letters is shown as labels show it: shaped, in visual order.
+        label->rightToLeft = !masked && text::ContainsRightToLeft(text_);
         label->supportRichText = false;
         label->set_text(shown);
     }

@@ -13,6 +13,7 @@
 #include "screens/menu/GamesPageHandler.h"
 #include "screens/menu/HeaderHandler.h"
 #include "screens/menu/HomeDataHandler.h"
+#include "screens/menu/StickCalenderHandler.h"
 #include "services/ApiHandler.h"
 #include "services/DelegateHandler.h"
 #include "services/GlobalScript.h"
@@ -142,6 +143,8 @@ void HomePageHandler::UserGeneralData(bool ok, const std::string& body) {
         GlobalScript::userGeneral = UserGeneral{};
         ReportStartFailure("user-general-settings", body);
     }
+    // Without play dates the strip still shows the week, with no day marked.
+    if (stickCalenderHandler.get()) stickCalenderHandler->SetStickCalender();
     userGeneralDone = true;
 }
 

@@ -16,6 +16,7 @@ namespace kq {
 
 class HomeDataHandler;
 class HeaderHandler;
+class StickCalenderHandler;
 class GamesPageHandler;
 
 enum class HomeStatus { Home = 0, Games = 1, Statistics = 2, ScoreBoard = 3, Settings = 4 };
@@ -26,6 +27,7 @@ class HomePageHandler : public Behaviour {
     std::vector<Ref<GameObject>> bottomBarElements;
     Ref<HomeDataHandler> homeDataHandler;
     Ref<HeaderHandler> headerHandler;
+    Ref<StickCalenderHandler> stickCalenderHandler;
     Ref<GamesPageHandler> gamesPageHandler;
     HomeStatus homeStatus = HomeStatus::Home;
     Color selectedColor{0.29f, 0.22f, 0.75f, 1}, unSelectedColor{0.62f, 0.62f, 0.7f, 1};

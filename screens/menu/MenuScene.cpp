@@ -13,6 +13,7 @@
 #include "screens/menu/HeaderHandler.h"
 #include "screens/menu/HomeDataHandler.h"
 #include "screens/menu/HomePageHandler.h"
+#include "screens/menu/StickCalenderHandler.h"
 #include "services/AdsManager.h"
 #include "services/GlobalScript.h"
 #include "services/Overlay.h"
@@ -31,13 +32,13 @@ constexpr float kBarHeight = 180;
 
 SpritePtr Glyph(const std::string& glyph, Color color, SpriteShape shape = SpriteShape::Circle,
                 int size = 96, Color glyphColor = Color::white()) {
-    SpriteSpec spec;
-    spec.shape = shape;
-    spec.color = color;
-    spec.glyph = glyph;
-    spec.glyphColor = glyphColor;
-    spec.width = spec.height = size;
-    return Sprites::Generate(spec);
+    SpriteRecipe recipe;
+    recipe.shape = shape;
+    recipe.color = color;
+    recipe.glyph = glyph;
+    recipe.glyphColor = glyphColor;
+    recipe.width = recipe.height = size;
+    return Sprites::Generate(recipe);
 }
 
 // A vertical scroll view over the page area whose content grows with its children.
@@ -186,6 +187,45 @@ HeaderHandler* BuildHeader(Transform* canvas) {
     return header;
 }
 
+// The week streak strip: month and week count above, the seven days (a played day on its
+// circle), the streak below. The paired labels span the strip from opposite sides, so that their
+// alignment alone puts them on the reading side or the far side.
+StickCalenderHandler* BuildStreakStrip(Transform* content) {
+    Image* strip = Fill("StreakStrip", content, Palette::card, Spot::Centre({}, {1020, 370}));
+    Sized(strip->gameObject(), 1020, 370);
+    auto* h = strip->gameObject()->AddComponent<StickCalenderHandler>();
+    Transform* t = strip->transform();
+    h->monthAndYear = Caption("MonthAndYear", t, "", 34, Palette::ink, TextAnchor::MiddleLeft,
+                              Spot::Centre({0, 140}, {960, 60}));
+    h->monthAndYear->fontStyle = FontStyle::Bold;
+    h->weekText = Caption("WeekText", t, "", 30, Palette::muted, TextAnchor::MiddleRight,
+                          Spot::Centre({0, 140}, {960, 60}));
+    GameObject* row = Node("StreakDays", t, Spot::Centre({0, 25}, {1000, 120}));
+    auto* days = row->AddComponent<HorizontalLayoutGroup>();
+    days->spacing = 22;
+    days->childAlignment = TextAnchor::MiddleCenter;
+    days->childForceExpandWidth = false;
+    days->reverseArrangement = GlobalScript::RightToLeft();  // Sunday on the reading side
+    for (int d = 0; d < 7; ++d) {
+        Image* cell = Fill("Day" + std::to_string(d), row->transform(), Color::white(),
+                           Spot::Centre({}, {116, 116}));
+        cell->sprite = Sprites::Load("menu/streak_day");
+        cell->raycastTarget = false;
+        Sized(cell->gameObject(), 116, 116);
+        Label("date", cell->transform(), "", 40, Palette::ink, TextAnchor::MiddleCenter,
+              Spot::Centre({0, 2}, {110, 70}));
+        Label("day", cell->transform(), "", 28, Palette::muted, TextAnchor::MiddleCenter,
+              Spot::Centre({0, -88}, {110, 44}));
+        h->weeksObj.push_back(cell);
+    }
+    h->streakText = Caption("StreakText", t, "", 30, Palette::muted, TextAnchor::MiddleLeft,
+                            Spot::Centre({0, -145}, {960, 56}));
+    h->dayStreakText = Caption("DayStreakText", t, "", 32, Palette::accent, TextAnchor::MiddleRight,
+                               Spot::Centre({0, -145}, {960, 56}));
+    h->dayStreakText->fontStyle = FontStyle::Bold;
+    return h;
+}
+
 HomeDataHandler* BuildHome(Transform* pages, GameObject*& page) {
     Image* bg = Fill("HomePage", pages, Palette::page);
     page = bg->gameObject();
@@ -215,21 +255,7 @@ HomeDataHandler* BuildHome(Transform* pages, GameObject*& page) {
         if (self.get()) self->ClickToStartTraining();
     });
 
-    // The week streak strip has its place here; its days come with the streak calendar.
-    Image* strip =
-        Fill("StreakStrip", content, Palette::brandLight, Spot::At({0.5f, 0.5f}, {}, {1020, 130}));
-    Sized(strip->gameObject(), 1020, 130);
-    auto* days = strip->gameObject()->AddComponent<HorizontalLayoutGroup>();
-    days->padding = {30, 30, 20, 20};
-    days->spacing = 40;
-    days->childAlignment = TextAnchor::MiddleCenter;
-    days->childForceExpandWidth = false;
-    for (int d = 0; d < 7; ++d) {
-        Image* day = Fill("Day" + std::to_string(d), strip->transform(), Color::white(),
-                          Spot::At({0.5f, 0.5f}, {}, {90, 90}));
-        day->sprite = Glyph("", Color::white());
-        Sized(day->gameObject(), 90, 90);
-    }
+    BuildStreakStrip(content);
 
     home->OfferedPrizesText = Heading("OfferedPrizesText", content);
     GameObject* prizes = Node("Prizes", content, Spot::At({0.5f, 0.5f}, {}, {1020, 220}));
@@ -381,6 +407,7 @@ void BuildGamesMenuScene() {
                               {0.5f, 0.5f}});
     GameObject* homePage = nullptr;
     shell->homeDataHandler = BuildHome(pages->transform(), homePage);
+    shell->stickCalenderHandler = homePage->GetComponentInChildren<StickCalenderHandler>(true);
     shell->homePage = homePage;
     shell->gamesPageHandler = BuildGames(pages->transform());
     shell->statisticsPage = LaterPage("StatisticsPage", pages->transform(), "Statistics", false);

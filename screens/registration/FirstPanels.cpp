@@ -188,8 +188,11 @@ Page* BuildLegalPage(const std::string& name, Transform* parent) {
 }  // namespace
 
 void BuildLegalPages(Transform* parent) {
-    BuildLegalPage<TermsAndCondition>("TermsPage", parent);
-    BuildLegalPage<EulaTermsConditionsPresenter>("EulaPage", parent);
+    // The pages start hidden, so they do not wake before they are first shown: the shared handles
+    // are set here, as the scene sets them, for the links that open them and the answers that
+    // fill them.
+    LegalPages::terms = BuildLegalPage<TermsAndCondition>("TermsPage", parent);
+    LegalPages::eula = BuildLegalPage<EulaTermsConditionsPresenter>("EulaPage", parent);
 }
 
 }  // namespace kq::regscene

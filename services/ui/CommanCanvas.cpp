@@ -226,11 +226,11 @@ void CommanCanvas::SetCanvas() {
 namespace {
 
 SpritePtr Panel(int w, int h, SpriteShape shape = SpriteShape::RoundedRect) {
-    SpriteSpec spec;
-    spec.shape = shape;
-    spec.width = w;
-    spec.height = h;
-    return Sprites::Generate(spec);
+    SpriteRecipe recipe;
+    recipe.shape = shape;
+    recipe.width = w;
+    recipe.height = h;
+    return Sprites::Generate(recipe);
 }
 
 Text* Label(Transform* parent, const std::string& name, const std::string& text, int size,
@@ -293,7 +293,7 @@ CommanCanvas* CreateCommanCanvas() {
 
     // No-connection panel with its texts and the restart button.
     Image* offline = FullScreen(root, "InternetConnectionPanel", {0.97f, 0.96f, 1.0f, 1});
-    SpriteSpec warn;
+    SpriteRecipe warn;
     warn.shape = SpriteShape::Circle;
     warn.color = {0.92f, 0.3f, 0.3f, 1};
     warn.glyph = "!";

@@ -20,14 +20,14 @@ Routine AdjustRoutine(Ref<LayoutGroup> group) {
 
 SpritePtr Generated(SpriteShape shape, Color color, const std::string& glyph, int w, int h,
                     float outline = 0) {
-    SpriteSpec spec;
-    spec.shape = shape;
-    spec.color = color;
-    spec.glyph = glyph;
-    spec.width = w;
-    spec.height = h;
-    spec.outline = outline;
-    return Sprites::Generate(spec);
+    SpriteRecipe recipe;
+    recipe.shape = shape;
+    recipe.color = color;
+    recipe.glyph = glyph;
+    recipe.width = w;
+    recipe.height = h;
+    recipe.outline = outline;
+    return Sprites::Generate(recipe);
 }
 
 // One colour and symbol per skill domain, in DomainType order.

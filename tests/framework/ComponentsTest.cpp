@@ -1,9 +1,11 @@
 // The tween player and the scene decorations on a headless scene, frame by frame.
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animation.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
@@ -161,6 +163,77 @@ TEST_F(Components, TweenPlayerReverseRotatesBackToItsLocalStart) {
     EXPECT_NEAR(tw->transform()->localEulerAngles().z, 10, 0.01);
     EXPECT_EQ(actions, 1) << "the reverse runs no actions";
     EXPECT_NEAR(tw->reverseTweenValue.z, 10, 0.01);
+}
+
+TEST_F(Components, TweenPlayerReverseTakesTheDurationAsASpeedToo) {
+    auto* tw = Make<PlayITween>("Slider");
+    tw->callType = PlayITween::CallType::Manual;
+    tw->tweenType = PlayITween::TweenType::MoveTo;
+    tw->tweenValue = {4, 0, 0};
+    tw->durationType = PlayITween::DurationType::speed;
+    tw->duration = 8;  // units a second: 4 units take 0.5 s each way
+    Done();
+    tw->PlayTween();
+    Step(0.26);
+    EXPECT_NEAR(tw->transform()->localPosition().x, 2, 0.2);
+    Step(0.3);
+    EXPECT_NEAR(tw->transform()->localPosition().x, 4, 0.01);
+    tw->PlayTweenReverse();
+    Step(0.26);
+    EXPECT_NEAR(tw->transform()->localPosition().x, 2, 0.2) << "a speed, not 8 seconds";
+    Step(0.3);
+    EXPECT_NEAR(tw->transform()->localPosition().x, 0, 0.01);
+}
+
+// AnimPlay plays the named clip of the object's own Animation (or a frame clip) and calls back
+// after the length it really plays for.
+TEST_F(Components, AnimPlayWaitsTheLengthOfTheClipItPlays) {
+    struct Case {
+        const char* clip;
+        float speed;
+        bool unscaled;
+        float timeScale;
+        double realWait;  // real seconds until the callback
+        bool plays;
+    };
+    const Case cases[] = {
+        {"Spin", 1, false, 1, 0.8, true},         // own clip, scaled time
+        {"Spin", 2, false, 1, 0.4, true},         // played at double speed
+        {"Spin", 1, false, 0.5, 1.6, true},       // scaled time at half speed
+        {"Spin", 1, true, 0.5, 0.8, true},        // an unscaled Animation ignores the time scale
+        {"AnswerPop", 1, false, 0.5, 0.5, true},  // the frame's clip, in real time
+        {"Missing", 1, false, 1, 0.0, false},     // nothing to play: called back at once
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.clip) + " speed " + std::to_string(c.speed));
+        Engine::Reset();
+        Time::timeScale = 1;
+        auto* k = Make<KivoScoringSystem>("Scorer");
+        GameObject* go = GameObject::Create("Wheel");
+        auto* anim = go->AddComponent<Animation>();
+        anim->playAutomatically = false;
+        anim->useUnscaledTime = c.unscaled;
+        AnimationClipPtr spin = AnimationClip::Create("Spin");
+        spin->SetCurve("", "localEulerAngles.z", AnimationCurve::LinearKeys({{0, 0}, {0.8f, 90}}));
+        anim->AddClip(spin, "Spin");
+        Done();
+        anim->GetState("Spin")->speed = c.speed;
+        Time::timeScale = c.timeScale;
+        int warnings = 0;
+        int id = Debug::AddListener([&](LogLevel level, const std::string&) {
+            if (level == LogLevel::Warning) ++warnings;
+        });
+        double calledAt = -1;
+        const double start = Time::realtimeAsDouble;
+        k->StartCoroutine(
+            k->AnimPlay(anim, c.clip, [&] { calledAt = Time::realtimeAsDouble - start; }));
+        EXPECT_EQ(anim->isPlaying(), c.plays);
+        for (int f = 0; f < 150 && calledAt < 0; ++f) Engine::Step(0.02);
+        Debug::RemoveListener(id);
+        EXPECT_NEAR(calledAt, c.realWait, 0.045);
+        EXPECT_EQ(warnings, c.plays ? 0 : 1) << "a name with no clip is reported";
+    }
+    Time::timeScale = 1;
 }
 
 TEST_F(Components, SpinnerPulsesBetweenItsSizes) {

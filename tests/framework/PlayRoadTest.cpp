@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "../services/ServicesFixture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/json/Record.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "framework/AccessGameTranslation.h"
@@ -84,9 +88,12 @@ class PlayRoad : public ServicesTest {
             o.highestScorePP = "BestT";
             o.correctAnswersPP = "TotalT";
             o.gameTranslationPP = "TextsT";
+            o.levelBonusIndex = 9;
+            o.gameTotalLevels = 1;
             o.lives = 3;
             o.clockMinutes = clockMinutes;
             o.clockSeconds = clockSeconds;
+            if (configure) configure(o);
             shell = BuildGameShell(o);
         });
         api = MakeApi();
@@ -127,6 +134,7 @@ class PlayRoad : public ServicesTest {
     ApiHandler* api = nullptr;
     GameShell shell;
     int builds = 0;
+    std::function<void(GameShellOptions&)> configure;  // a test's own options
     int clockMinutes = 2;
     float clockSeconds = 0;
     int listener = 0;
@@ -357,6 +365,188 @@ TEST_F(PlayRoad, GameTextsFillTheShellsLabels) {
     EXPECT_EQ(text("GameName"), "FISH ARITHMETIC");
     EXPECT_EQ(text("GameType"), "Math");
     EXPECT_EQ(shell.texts->resumeText->text(), "Resume");
+}
+
+// ---- the options of level games and demos ----
+
+TEST_F(PlayRoad, ShellOptionsBecomePanelsAndScorerFields) {
+    struct Case {
+        const char* name;
+        std::function<void(GameShellOptions&)> set;
+        bool levelPanel, timeShown, clock;
+        int bonusIndex, totalLevels;
+        int errors;  // required options left unset
+    };
+    const Case cases[] = {
+        {"timed, no levels", nullptr, false, true, true, 9, 1, 0},
+        {"level game",
+         [](GameShellOptions& o) {
+             o.levelSelectionPanel = true;
+             o.multilevelReplayBool = true;
+             o.saveLevels = true;
+             o.gameLevels = "LevelsT";
+             o.trainingLevelPP = "TrainingT";
+             o.gameTotalLevels = 30;
+             o.hasRating = true;
+             o.levelsPanelBool = true;
+             o.levelBonusPoints = 500;
+             o.scoreboardDelay = 1.5f;
+             o.levelBonusIndex = 4;
+         },
+         true, true, true, 4, 30, 0},
+        {"counter where the clock would be",
+         [](GameShellOptions& o) {
+             o.clockMinutes = -1;
+             o.timeCaptionWithoutClock = true;
+         },
+         false, true, false, 9, 1, 0},
+        {"untimed", [](GameShellOptions& o) { o.clockMinutes = -1; }, false, false, false, 9, 1, 0},
+        {"required options left unset",
+         [](GameShellOptions& o) {
+             o.levelBonusIndex.reset();
+             o.gameTotalLevels.reset();
+         },
+         false, true, true, INT_MAX, INT_MAX, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        configure = c.set;
+        std::vector<std::string> errors;
+        int id = Debug::AddListener([&](LogLevel level, const std::string& m) {
+            if (level == LogLevel::Error && m.find("GameShellOptions.") != std::string::npos)
+                errors.push_back(m);
+        });
+        SceneManager::LoadScene("T-Game");
+        StepFrames(1);
+        Debug::RemoveListener(id);
+        KivoScoringSystem* k = shell.scorer;
+        GamePlayUIController* ui = shell.controller;
+        ASSERT_NE(k, nullptr);
+        EXPECT_EQ(errors.size(), size_t(c.errors));
+        EXPECT_EQ(shell.levelSelectionPanel != nullptr, c.levelPanel);
+        EXPECT_EQ(ui->levelSelectionPanel.get(), shell.levelSelectionPanel);
+        EXPECT_EQ(k->levelSelectionPanel.get(), shell.levelSelectionPanel);
+        EXPECT_EQ(ui->multilevelReplayBool, c.levelPanel);
+        EXPECT_EQ(k->levelBonusIndex, c.bonusIndex);
+        EXPECT_EQ(k->gameTotalLevels, c.totalLevels);
+        EXPECT_EQ(k->saveLevels, c.levelPanel);
+        EXPECT_EQ(k->gameLevels, c.levelPanel ? "LevelsT" : "");
+        EXPECT_EQ(k->trainingLevelPP, c.levelPanel ? "TrainingT" : "");
+        EXPECT_EQ(k->hasRating, c.levelPanel);
+        EXPECT_EQ(k->levelsPanelBool, c.levelPanel);
+        EXPECT_EQ(k->levelBonusPoints, c.levelPanel ? 500 : 1000);
+        EXPECT_FLOAT_EQ(k->scoreboardDelay, c.levelPanel ? 1.5f : 0.583f);
+        EXPECT_EQ(shell.timeCaption->gameObject()->activeSelf(), c.timeShown);
+        EXPECT_EQ(shell.timeText->gameObject()->activeSelf(), c.timeShown);
+        EXPECT_EQ(shell.timer != nullptr, c.clock);
+        EXPECT_EQ(shell.texts->gamePlayTimeText.get() != nullptr, c.timeShown);
+        EXPECT_EQ(k->responseImage.get(), shell.responseImage);
+        ASSERT_TRUE(k->correctSprite && k->wrongSprite);
+        EXPECT_NE(k->correctSprite, k->wrongSprite);
+    }
+    // Unset, the safe values: a long streak earns no bonus, the played level is uploaded as is.
+    Open();
+    StepUntil([this] { return Active("GamePlayPanel"); }, 10);
+    KivoScoringSystem* k = scorer();
+    for (int i = 0; i < 20; ++i) k->CorrectAnswer();
+    EXPECT_EQ(k->bonusText->text(), "");
+    k->level = 7;
+    k->unlock_level = 7;
+    k->EndPlay();
+    ASSERT_TRUE(StepUntil([&] { return server.Count("user-game-status") == 1; }));
+    GamePlayData sent;
+    ASSERT_TRUE(json::FromJson(server.Last("user-game-status")->body, sent));
+    EXPECT_EQ(sent.level, 7);
+    EXPECT_EQ(sent.unlock_level, 7);
+}
+
+TEST_F(PlayRoad, ADemoStartPanelWaitsForItsPlayButtonAfterBothReplies) {
+    configure = [](GameShellOptions& o) { o.startPanelWaitsForPlay = true; };
+    server.Answer("user-game-info", 200, GameInfoAnswer(1, {900}), 400);
+    SceneManager::LoadScene("T-Game");
+    ASSERT_TRUE(StepUntil([this] {
+        GamePlayUIController* c = GamePlayUIController::instance();
+        return c && c->waitingForPlay();
+    }));
+    EXPECT_TRUE(api->UserGameInfoBool && api->tutorialInfoBool) << "both replies come first";
+    EXPECT_TRUE(Active("MainMenu"));
+    StepFrames(120);
+    EXPECT_TRUE(Active("MainMenu"));
+    EXPECT_FALSE(Active("CountDownPanel"));
+    EXPECT_FALSE(started());
+    Press("PlayButton");
+    EXPECT_TRUE(started());
+    EXPECT_TRUE(Active("CountDownPanel"));
+    EXPECT_FALSE(Active("MainMenu"));
+    ASSERT_TRUE(StepUntil([this] { return Active("GamePlayPanel"); }, 10));
+
+    // Reloaded by replay, the play starts at once; opened afresh, the panel waits for its button.
+    Press("PauseButton");
+    Press("ReplayButton");
+    ASSERT_TRUE(StepUntil([this] { return builds == 2 && started(); }));
+    EXPECT_TRUE(Active("CountDownPanel"));
+    EXPECT_FALSE(Active("MainMenu"));
+}
+
+TEST_F(PlayRoad, TheSharedResponseImageShowsTheRightThenTheWrongPicture) {
+    Play();
+    KivoScoringSystem* k = scorer();
+    Image* image = shell.responseImage;
+    EXPECT_FLOAT_EQ(image->color.a, 0);
+    EXPECT_FALSE(image->raycastTarget) << "it never takes the play's taps";
+    k->CorrectAnswerResponseImage(0.5f);
+    EXPECT_EQ(image->sprite, k->correctSprite);
+    EXPECT_FLOAT_EQ(image->color.a, 1);
+    StepFrames(33);
+    EXPECT_FLOAT_EQ(image->color.a, 0);
+    k->WrongeAnswerResponseImage(0.5f);
+    EXPECT_EQ(image->sprite, k->wrongSprite);
+    EXPECT_FLOAT_EQ(image->color.a, 1);
+}
+
+TEST_F(PlayRoad, LevelGameStartsAtItsPanelAndLevelControlTellsWhenALevelIsDone) {
+    configure = [](GameShellOptions& o) {
+        o.levelSelectionPanel = true;
+        o.multilevelReplayBool = true;
+        o.saveLevels = true;
+        o.gameLevels = "LevelsT";
+        o.gameTotalLevels = 10;
+        o.levelsPanelBool = true;
+    };
+    PlayerPrefs::SetInt("LevelsT", 2);
+    Open();
+    EXPECT_TRUE(Active("LevelSelectionPanel"));
+    EXPECT_FALSE(Active("MainMenu"));
+    EXPECT_FALSE(Active("CountDownPanel"));
+    // The game's level button: the level panel goes, the count-down starts the play.
+    KivoScoringSystem* k = scorer();
+    k->level = 2;
+    k->unlock_level = 2;
+    shell.levelSelectionPanel->SetActive(false);
+    shell.countDownPanel->SetActive(true);
+    ASSERT_TRUE(StepUntil([this] { return Active("GamePlayPanel"); }, 10));
+    std::vector<bool> done;
+    for (int i = 0; i < 3; ++i) {
+        k->CorrectAnswer();
+        done.push_back(k->LevelControl());
+    }
+    EXPECT_EQ(done, (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(PlayerPrefs::GetInt("LevelsT"), 3);
+    EXPECT_TRUE(Active("LevelSelectionPanel"));
+    EXPECT_FALSE(Active("GamePlayPanel"));
+    ASSERT_TRUE(StepUntil([&] { return server.Count("user-game-status") == 1; }));
+    // Replay goes back to the level panel without reloading; the back key there leaves.
+    shell.levelSelectionPanel->SetActive(false);
+    shell.gamePlayPanel->SetActive(true);
+    Press("PauseButton");
+    Press("ReplayButton");
+    EXPECT_TRUE(Active("LevelSelectionPanel"));
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(Time::timeScale, 1.0f);
+    Input::QueueKey(KeyCode::Escape, true);
+    StepFrames(1);
+    Input::QueueKey(KeyCode::Escape, false);
+    ASSERT_TRUE(StepUntil([] { return GameObject::Find("MenuMarker") != nullptr; }));
 }
 
 }  // namespace

@@ -10,8 +10,8 @@ TEST(FaultTest, TestRouteFaultsHitTheirRouteOnly) {
     LocalService service;
     ASSERT_TRUE(service.ok()) << service.error();
     ServiceClient c(service);
-    auto fault = [&](const Json& spec) {
-        ASSERT_EQ(c.Raw("POST", "/test/faults", spec.dump()).status, 200);
+    auto fault = [&](const Json& rule) {
+        ASSERT_EQ(c.Raw("POST", "/test/faults", rule.dump()).status, 200);
     };
 
     fault({{"route", "get-languages"},

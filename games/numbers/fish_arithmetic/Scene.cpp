@@ -2,6 +2,7 @@
 // the marks they meet, the keypad, the level bar, and the tutorial's set-up.
 #include <string>
 
+#include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -95,6 +96,22 @@ Button* Key(Transform* parent, const std::string& name, const std::string& label
     return b;
 }
 
+// The released fish's clips: "Fall" tips it nose down as it drops, "Swim" levels it out on the
+// water and wags it as it swims off. Both hold their last frame.
+void AddFishClips(GameObject* fish) {
+    auto* anim = fish->AddComponent<Animation>();
+    anim->playAutomatically = false;
+    AnimationClipPtr fall = AnimationClip::Create("Fall", WrapMode::ClampForever);
+    fall->SetCurve("Body", "localEulerAngles.z",
+                   AnimationCurve::LinearKeys({{0, 0}, {0.25f, -70}}));
+    AnimationClipPtr swim = AnimationClip::Create("Swim", WrapMode::ClampForever);
+    swim->SetCurve("Body", "localEulerAngles.z",
+                   AnimationCurve::LinearKeys(
+                       {{0, -70}, {0.2f, 0}, {0.35f, 10}, {0.5f, -10}, {0.65f, 6}, {0.8f, 0}}));
+    anim->AddClip(fall, "Fall");
+    anim->AddClip(swim, "Swim");
+}
+
 }  // namespace
 
 void BuildFishArithmeticScene() {
@@ -106,6 +123,7 @@ void BuildFishArithmeticScene() {
     options.gameTranslationPP = "FishTranslation";
     options.basicScoreIncrement = 10;
     options.levelBonusIndex = 9;
+    options.gameTotalLevels = 1;  // no levels to choose
     options.lives = 3;
     options.clockMinutes = 2;
     options.background = {0.62f, 0.85f, 0.98f, 1};
@@ -190,6 +208,7 @@ void BuildFishArithmeticScene() {
         Image* swimBody = ui::CreateImage(swim, "Body", Color::white(), {150, 80}, {}, fishBody);
         swimBody->raycastTarget = false;
         MovingBody(swim->gameObject(), {150, 80});
+        AddFishClips(swim->gameObject());
         auto* released = swim->gameObject()->AddComponent<FishAnimation>();
         released->fishPos = body->gameObject();
         released->waterSplashImage = splash;

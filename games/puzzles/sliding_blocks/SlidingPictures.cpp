@@ -27,15 +27,15 @@ SpritePtr Named(SpritePtr s, const std::string& name) {
 }  // namespace
 
 SpritePtr Block(bool player) {
-    SpriteSpec spec{SpriteShape::RoundedRect,
-                    player ? kRed : kWood,
-                    player ? "\xE2\x96\xB6" : "",
-                    Color::white(),
-                    200,
-                    100,
-                    6.0f};
+    SpriteRecipe recipe{SpriteShape::RoundedRect,
+                        player ? kRed : kWood,
+                        player ? "\xE2\x96\xB6" : "",
+                        Color::white(),
+                        200,
+                        100,
+                        6.0f};
     // Pivot at the top-left corner: a block is placed by its first cell.
-    return Pivoted(Sprites::Generate(spec), {0, 1}, player ? "PlayerBlock" : "Block");
+    return Pivoted(Sprites::Generate(recipe), {0, 1}, player ? "PlayerBlock" : "Block");
 }
 
 SpritePtr HintMarker() {

@@ -47,6 +47,7 @@ class FishPlay : public testing::GameTest {
 TEST_F(FishPlay, FirstPlayFromTutorialToBoardReplayAndQuit) {
     GlobalScript::SetLanguageInd(1);
     GlobalScript::SetLanguageDir("ltr");
+    EXPECT_EQ(TutorialStatus(1), std::nullopt) << "a new user has seen no tutorial";
     Open();
     // First play: the server says the tutorial was not seen.
     Run("wait-until-active TutorialPanel 15");
@@ -104,6 +105,8 @@ TEST_F(FishPlay, FirstPlayFromTutorialToBoardReplayAndQuit) {
     EXPECT_EQ(boardScore, "10");
     ASSERT_TRUE(StepUntil([&] { return Results().first == 1; }, 10));
     EXPECT_EQ(Results(), std::make_pair(1, 10));
+    EXPECT_EQ(TutorialStatus(1), 1) << "the skipped tutorial counts as seen";
+    EXPECT_TRUE(UnlockLevel(1).has_value()) << "the play stored its progress";
     EXPECT_EQ(Time::timeScale, 0.0f);
 
     // Replay reloads the scene into a new count-down; quit leaves for the games menu.

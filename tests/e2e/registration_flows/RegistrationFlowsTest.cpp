@@ -27,13 +27,15 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/testing/ScriptDriver.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Selectable.h"
-#include "services/ui/LanguageSelectionBtn.h"
+#include "screens/registration/LegalPages.h"
 #include "screens/registration/RegistrationHandler.h"
 #include "screens/registration/RegistrationScenes.h"
 #include "screens/registration/ResetPasswordHandler.h"
 #include "screens/registration/SignInHandler.h"
 #include "services/GlobalScript.h"
+#include "services/ui/LanguageSelectionBtn.h"
 #include "services/Overlay.h"
 #include "services/ui/CommanCanvas.h"
 #include "tests/testservice/Client.h"
@@ -475,6 +477,72 @@ TEST_F(RegistrationFlows, FieldMessagesShakeAboutTheirOwnPlaceAndStayThere) {
     EXPECT_NEAR(place("ResetEmailError").x, place("ResetEmail").x, 1.0f);
     EXPECT_NEAR(place("SignInEmailError").x, place("SignInEmail").x, 1.0f);
     ASSERT_TRUE(ScriptDriverRun({"screenshot reset_message.png"}));
+}
+
+TEST_F(RegistrationFlows, TheCountryStepsLinksOpenTheLegalPagesWithTheServicesTexts) {
+    for (int language : {1, 2}) {
+        const bool arabic = language == 2;
+        SCOPED_TRACE(language);
+        StoreLanguage(language, arabic ? "rtl" : "ltr");
+        Restart();
+        ASSERT_TRUE(ScriptDriverRun(
+            {"wait-until-scene 0-Registration 10",
+             "wait-until-active FirstSignInScreen 5",
+             "wait 0.7",
+             "tap HubCreateAccount",
+             "wait-until-active SignUpPanel 5",
+             std::string("type SignUpName \"") + (arabic ? "ليلى حداد" : "Lea") + "\"",
+             "frames 40",
+             std::string("screenshot signup_name_") + (arabic ? "ar" : "en") + ".png",
+             "tap SignUpNext",
+             "wait 0.5",
+             "type SignUpEmail \"lea@example.com\"",
+             "tap SignUpNext",
+             "wait 0.5",
+             "type SignUpPassword \"secret-77\"",
+             "tap SignUpNext",
+             "wait 0.5",
+             "type SignUpConfirm \"secret-77\"",
+             "tap SignUpNext",
+             "wait 0.5",
+             "expect-active SignUpPageCountry",
+             "tap CountryDropDown",
+             "frames 2",
+             std::string("screenshot country_list_") + (arabic ? "ar" : "en") + ".png"}));
+        // The list's items read as its caption: shaped and right-aligned in Arabic.
+        auto* countries = GameObject::Find("CountryDropDown")->GetComponent<Dropdown>();
+        ASSERT_TRUE(countries && countries->IsExpanded());
+        for (Text* item : countries->listObject()->GetComponentsInChildren<Text>())
+            EXPECT_EQ(item->rightToLeft, arabic) << item->text();
+        ASSERT_TRUE(ScriptDriverRun(
+            {std::string("tap \"Item 1: ") +
+                 (arabic ? "الإمارات العربية المتحدة" : "United Arab Emirates") + "\"",
+             "frames 2", "tap OpenTerms", "wait 0.5", "expect-active TermsPage"}));
+        auto* terms = GameObject::FindObjectOfType<TermsAndCondition>(true);
+        ASSERT_NE(terms, nullptr);
+        EXPECT_EQ(CommanCanvas::Instance->termsAndCondition.get(), terms);
+        ASSERT_TRUE(terms->msgText && terms->title);
+        const std::string termsText = terms->msgText->text();
+        EXPECT_FALSE(termsText.empty());
+        EXPECT_FALSE(terms->title->text().empty());
+        EXPECT_EQ(termsText.find_first_of("\xd8\xd9") != std::string::npos, arabic) << termsText;
+        EXPECT_EQ(terms->msgText->rightToLeft, arabic);
+        ASSERT_TRUE(ScriptDriverRun(
+            {std::string("screenshot legal_terms_") + (arabic ? "ar" : "en") + ".png",
+             "tap TermsPageClose", "wait 0.3", "tap OpenEula", "wait 0.5",
+             "expect-active EulaPage"}));
+        auto* eula = GameObject::FindObjectOfType<EulaTermsConditionsPresenter>(true);
+        ASSERT_NE(eula, nullptr);
+        const std::string eulaText = eula->msgText->text();
+        EXPECT_FALSE(eulaText.empty());
+        EXPECT_EQ(eulaText.find_first_of("\xd8\xd9") != std::string::npos, arabic) << eulaText;
+        EXPECT_FALSE(eula->title->text().empty());
+        ASSERT_TRUE(ScriptDriverRun(
+            {std::string("screenshot legal_eula_") + (arabic ? "ar" : "en") + ".png",
+             "tap EulaPageClose", "wait 0.3", "expect-active SignUpPageCountry"}));
+        // One set of pages on the overlay, whatever the number of registration scenes.
+        EXPECT_EQ(GameObject::FindObjectsOfType<TermsAndCondition>(true).size(), 1u);
+    }
 }
 
 TEST_F(RegistrationFlows, StoppedServiceShowsTheErrorBoxAndTheSplashStays) {

@@ -50,10 +50,10 @@ class RenderTest : public ::testing::Test {
         GameObject* go = GameObject::Create(name);
         go->transform()->set_position(pos);
         auto* r = go->AddComponent<SpriteRenderer>();
-        SpriteSpec spec;
-        spec.shape = SpriteShape::Rect;
-        spec.color = c;
-        r->sprite = Sprites::Generate(spec);  // 128 px at 100 px a unit
+        SpriteRecipe recipe;
+        recipe.shape = SpriteShape::Rect;
+        recipe.color = c;
+        r->sprite = Sprites::Generate(recipe);  // 128 px at 100 px a unit
         r->sortingOrder = order;
         return r;
     }

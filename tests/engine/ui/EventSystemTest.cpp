@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/text/Arabic.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/UIFactory.h"
 
@@ -166,6 +167,64 @@ TEST_F(EventSystemTest, CameraSpaceCanvasLivesInTheWorldAndIsHitThroughTheCamera
     EXPECT_EQ(Top({540 + 150, 960}), nullptr);
     Vector2 s = RectTransformUtility::WorldToScreenPoint(img->rectTransform(), {6, 5, 0});
     EXPECT_NEAR(s.x, 640, 1e-3);
+}
+
+}  // namespace
+}  // namespace kq
+
+namespace kq {
+namespace {
+
+TEST_F(EventSystemTest, DropdownItemsReadAsTheirCaption) {
+    for (bool rtl : {false, true}) {
+        SCOPED_TRACE(rtl);
+        Dropdown* d = ui::CreateDropdown(front->transform(), rtl ? "Arabic" : "Latin",
+                                         {"مصر", "Oman"}, {400, 100}, {0, 0});
+        ASSERT_TRUE(d->captionText);
+        d->captionText->rightToLeft = rtl;
+        d->Show();
+        ASSERT_TRUE(d->IsExpanded());
+        int items = 0;
+        for (Text* label : d->listObject()->GetComponentsInChildren<Text>()) {
+            if (label->gameObject()->name != "Item Label") continue;
+            ++items;
+            EXPECT_EQ(label->rightToLeft, rtl) << label->text();
+            EXPECT_EQ(label->alignment, rtl ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft);
+        }
+        EXPECT_EQ(items, 2);
+        d->Hide();
+    }
+}
+
+}  // namespace
+}  // namespace kq
+
+namespace kq {
+namespace {
+
+TEST_F(EventSystemTest, TypedRightToLeftTextIsShownShapedWithTheCaretAtItsEnd) {
+    InputField* field = ui::CreateInputField(front->transform(), "Name", "Name");
+    ASSERT_TRUE(field->textComponent);
+    Text* label = field->textComponent.get();
+    field->ActivateInputField();
+    field->Append("مصر");
+    EXPECT_EQ(field->text(), "مصر") << "the value stays in reading order";
+    EXPECT_TRUE(label->rightToLeft);
+    // Drawn left to right, the caret comes first: at the end of the word, on its left.
+    EXPECT_EQ(text::ShapeArabic(label->text()).rfind("|", 0), 0u) << label->text();
+    EXPECT_EQ(text::ShapeArabic(label->text()), "|" + text::ShapeArabic("مصر"));
+    // Selected on focus, the whole text goes at the first letter typed, in either direction.
+    field->DeactivateInputField();
+    field->ActivateInputField();
+    field->Append("R");
+    EXPECT_EQ(field->text(), "R");
+    EXPECT_FALSE(label->rightToLeft);
+    field->Append("ita");
+    EXPECT_EQ(label->text().back(), '|') << "a left-to-right caret stays on the right";
+    // A masked field shows stars, left to right.
+    field->set_contentType(InputField::ContentType::Password);
+    field->set_text("كلمة");
+    EXPECT_FALSE(label->rightToLeft);
 }
 
 }  // namespace

@@ -6,15 +6,18 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Sprite.h"
 #include "engine/store/CredentialStore.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/testing/ScriptDriver.h"
+#include "engine/text/Case.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScrollRect.h"
 #include "screens/menu/GameElementHandler.h"
 #include "screens/menu/GamesPageHandler.h"
 #include "screens/menu/HomePageHandler.h"
 #include "screens/menu/MenuScene.h"
+#include "screens/menu/StickCalenderHandler.h"
 #include "services/DelegateHandler.h"
 #include "services/GlobalScript.h"
 #include "services/Overlay.h"
@@ -102,6 +105,78 @@ TEST_F(MenuStart, SendsTheElevenRequestsAndShowsTheUserOnHome) {
     EXPECT_FALSE(TextOf("TrainingButton").empty());
 }
 
+TEST(StreakWeekTest, TheWeekRunsFromSundayAndMarksTheDaysListed) {
+    CalenderData dates;
+    dates.status = "success";
+    dates.data.dates = {"2026-12-27", "2026-12-31", "2027-01-02", "2026-12-20"};
+    struct Case {
+        Date today;
+        const char* sunday;
+        const char* saturday;
+        std::vector<int> played;  // the cells marked
+    };
+    const Case cases[] = {
+        {{2026, 12, 27}, "2026-12-27", "2027-01-02", {0, 4, 6}},  // a Sunday starts its own week
+        {{2026, 12, 30}, "2026-12-27", "2027-01-02", {0, 4, 6}},  // across the new year
+        {{2027, 1, 2}, "2026-12-27", "2027-01-02", {0, 4, 6}},    // a Saturday ends it
+        {{2026, 12, 26}, "2026-12-20", "2026-12-26", {0}},        // the week before
+        {{2024, 3, 1}, "2024-02-25", "2024-03-02", {}},           // a leap February
+    };
+    for (const Case& c : cases) {
+        std::vector<StreakDay> week = StreakWeek(c.today, dates);
+        ASSERT_EQ(week.size(), 7u);
+        EXPECT_EQ(week.front().iso, c.sunday);
+        EXPECT_EQ(week.back().iso, c.saturday);
+        std::vector<int> played;
+        for (int i = 0; i < 7; ++i)
+            if (week[size_t(i)].played) played.push_back(i);
+        EXPECT_EQ(played, c.played) << c.sunday;
+    }
+    EXPECT_EQ(StreakWeek({2026, 12, 30}, dates)[5].dayOfMonth, 1);
+    dates.status = "error";  // a refused answer marks nothing
+    for (const StreakDay& d : StreakWeek({2026, 12, 30}, dates)) EXPECT_FALSE(d.played);
+}
+
+TEST_F(MenuStart, StreakStripShowsTheWeekWithTheDaysPlayedOnTheirCircle) {
+    ASSERT_TRUE(Ready());
+    const std::string user = "(SELECT id FROM users WHERE email = '" + email + "')";
+    ASSERT_TRUE(ServiceSql(
+        "INSERT INTO results (user_id, game_id, score, highscore, unlock_level, level, rating, "
+        "custom, time, level_performance, has_rating, training_group, language_id, stat_1, "
+        "stat_2, points, played_on, played_at) VALUES (" +
+        user + ", 1, 50, 50, 1, 1, 0, 0, '00:01:00', 0, 0, '', 1, '', '', 50, '" + Today() +
+        "', '" + Today() + " 10:00:00')"));
+    ASSERT_TRUE(OpenMenu());
+    auto strip = GameObject::FindObjectsOfType<StickCalenderHandler>(true);
+    ASSERT_EQ(strip.size(), 1u);
+    std::vector<StreakDay> week =
+        StreakWeek(strip[0]->today, GlobalScript::userGeneral.gamePlayDates);
+    int marked = 0;
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        Image* cell = strip[0]->weeksObj[size_t(i)].get();
+        ASSERT_NE(cell, nullptr);
+        const bool today = week[size_t(i)].iso == Today();
+        EXPECT_EQ(cell->enabled(), today);
+        EXPECT_EQ(cell->sprite, Sprites::Load("menu/streak_day"));
+        Text* date = cell->transform()->Find("date")->gameObject()->GetComponent<Text>();
+        Text* day = cell->transform()->Find("day")->gameObject()->GetComponent<Text>();
+        EXPECT_EQ(date->text(), std::to_string(week[size_t(i)].dayOfMonth));
+        EXPECT_EQ(date->fontStyle, today ? FontStyle::Bold : FontStyle::Normal);
+        EXPECT_EQ(day->text(), GlobalScript::app_Translation->mainMenuPanels.week[size_t(i)]);
+        marked += cell->enabled() ? 1 : 0;
+    }
+    EXPECT_EQ(marked, 1);
+    const Date d = strip[0]->today;
+    ASSERT_EQ(strip[0]->monthName.size(), 12u);
+    EXPECT_EQ(strip[0]->monthName[11],
+              text::ToUpper(GlobalScript::app_Translation->mainMenuPanels.Settings.month_12));
+    EXPECT_EQ(TextOf("MonthAndYear"),
+              strip[0]->monthName[size_t(d.month - 1)] + ", " + std::to_string(d.year));
+    EXPECT_EQ(TextOf("DayStreakText"),
+              "1 " + GlobalScript::userGeneral.gamePlayDates.data.days_streak_text);
+}
+
 TEST_F(MenuStart, StaysLoadingUntilAllThreeAnswersAreIn) {
     ASSERT_TRUE(Ready());
     // The profile answers last, after a delay the other answers do not have.
@@ -142,6 +217,11 @@ TEST_F(MenuStartFailures, FailedAnswersOpenAnEmptyMenuWithTheErrorBox) {
     EXPECT_TRUE(ActiveObject("GamesPage"));
     EXPECT_EQ(GamesPage()->domainType, DomainType::Math);
     EXPECT_EQ(TextOf("NameText"), " Layla Haddad");  // the profile still answered
+    // The streak strip shows the week, no day marked.
+    auto strips = GameObject::FindObjectsOfType<StickCalenderHandler>(true);
+    ASSERT_EQ(strips.size(), 1u);
+    for (const Ref<Image>& cell : strips[0]->weeksObj) EXPECT_FALSE(cell->enabled());
+    EXPECT_FALSE(TextOf("Day0/date").empty());
 }
 
 TEST_F(MenuStart, TileOpensItsPageOnlyOnAShortStillTap) {

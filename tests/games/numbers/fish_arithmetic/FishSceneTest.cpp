@@ -2,6 +2,8 @@
 // through the real physics marks and the keypad's buttons.
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animation.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -185,13 +187,32 @@ TEST_F(FishScene, KeypadBackSpaceAndErase) {
 
 namespace kq {
 namespace {
+bool StepUntilSwim(Animation* clips) {
+    for (int f = 0; f < 120; ++f) {
+        if (clips->IsPlaying("Swim")) return true;
+        Engine::Step(1.0 / 60.0);
+    }
+    return false;
+}
+
 TEST_F(FishScene, ThePoppedFishSplashesIntoTheSeaAndSwimsOff) {
     Show({{4, 12}});
     Type(12);
     FishGameManager* m = FishGameManager::instance();
     GameObject* swimmer = m->swimingFish[4].get();
     ASSERT_TRUE(swimmer->activeSelf());
-    Step(2);
+    // It tips nose down as it falls, then levels out on the water and swims.
+    Animation* clips = swimmer->GetComponent<Animation>();
+    ASSERT_NE(clips, nullptr);
+    Transform* body = swimmer->transform()->Find("Body");
+    Step(0.1);
+    EXPECT_TRUE(clips->IsPlaying("Fall"));
+    Step(0.3);
+    EXPECT_NEAR(body->localEulerAngles().z, 290, 1) << "nose down (-70 degrees)";
+    EXPECT_TRUE(StepUntilSwim(clips));
+    Step(1);
+    EXPECT_NEAR(body->localEulerAngles().z, 0, 1) << "level again";
+    Step(1);
     Image* splash = GameObject::Find("WaterSplash")->GetComponent<Image>();
     EXPECT_EQ(splash->sprite, m->waterSplash.back()) << "the splash showed all its frames";
     EXPECT_EQ(splash->color.a, 0.0f) << "and then went";
