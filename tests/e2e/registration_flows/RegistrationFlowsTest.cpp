@@ -35,9 +35,9 @@
 #include "screens/registration/ResetPasswordHandler.h"
 #include "screens/registration/SignInHandler.h"
 #include "services/GlobalScript.h"
-#include "services/ui/LanguageSelectionBtn.h"
 #include "services/Overlay.h"
 #include "services/ui/CommanCanvas.h"
+#include "services/ui/LanguageSelectionBtn.h"
 #include "tests/testservice/Client.h"
 
 namespace kq {
