@@ -35,6 +35,7 @@
 #include "services/ui/LanguageSelectionBtn.h"
 #include "services/GlobalScript.h"
 #include "services/rtl/ArabicLineFixer.h"
+#include "services/ui/CommanCanvas.h"
 #include "tests/support/LocalService.h"
 #include "tests/testservice/Client.h"
 
@@ -402,6 +403,24 @@ TEST_F(LegacyFlows, OfflineRestoresTheSavedTimeScale) {
     Frame();
     EXPECT_FALSE(Active("internetConnectionPanel"));
     EXPECT_EQ(Time::timeScale, 0.5f);
+}
+
+TEST_F(LegacyFlows, WithTheCurrentOverlayThereIsOneOwnerOfTheOfflinePause) {
+    OpenData();
+    StoreReturningDevice(1, "ltr");
+    StartScene();
+    Frames(3);
+    // A game launched from the older menu brings the current overlay: both watch the network.
+    CreateCommanCanvas();
+    Frames(2);
+    Reachability::ForceOffline(true);
+    Frames(3);
+    EXPECT_TRUE(APIsManager::interNetConnBool);
+    EXPECT_EQ(Time::timeScale, 0.0f);
+    Reachability::ForceOffline(false);
+    Frames(3);
+    EXPECT_FALSE(APIsManager::interNetConnBool);
+    EXPECT_EQ(Time::timeScale, 1.0f);  // not frozen by a second saved 0
 }
 
 TEST_F(LegacyFlows, TextsThatCannotComeShowARetryAndTheCacheStays) {
