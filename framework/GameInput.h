@@ -19,10 +19,17 @@ class GameInput {
     static bool GetKeyDown(KeyCode key) { return Open() && Input::GetKeyDown(key); }
     static bool GetKey(KeyCode key) { return Open() && Input::GetKey(key); }
     static bool GetKeyUp(KeyCode key) { return Open() && Input::GetKeyUp(key); }
+    // Pointers on world objects (outside the UI's event system).
+    static bool GetMouseButtonDown(int button) {
+        return Open() && Input::GetMouseButtonDown(button);
+    }
+    static bool GetMouseButton(int button) { return Open() && Input::GetMouseButton(button); }
+    static bool GetMouseButtonUp(int button) { return Open() && Input::GetMouseButtonUp(button); }
 };
 
 // On the play area: its buttons and other pointer targets take nothing while game input is
-// closed (a canvas group it owns follows GameInput::Open() every frame).
+// closed. It drives the interactable and raycast flags of the play area's own canvas group every
+// frame; a game that needs a canvas group of its own puts it on a child.
 class GameInputGate : public Behaviour {
   public:
     void Awake() override;

@@ -251,11 +251,13 @@ AnimatorControllerPtr Transition(const std::string& boolName, bool zoom, bool st
     AnimationClipPtr show = AnimationClip::Create(boolName, WrapMode::ClampForever);
     if (zoom) {
         for (const char* axis : {"localScale.x", "localScale.y"})
-            show->SetCurve("Card", axis, AnimationCurve::LinearKeys({{0, 2.2f}, {0.5f, 1}}));
-        show->SetCurve("Card", "alpha", AnimationCurve::LinearKeys({{0, 0}, {0.35f, 1}}));
+            show->SetCurve("LevelSplashCard", axis,
+                           AnimationCurve::LinearKeys({{0, 2.2f}, {0.5f, 1}}));
+        show->SetCurve("LevelSplashCard", "alpha",
+                       AnimationCurve::LinearKeys({{0, 0}, {0.35f, 1}}));
     } else {
         for (const char* axis : {"localScale.x", "localScale.y"})
-            show->SetCurve("Card", axis,
+            show->SetCurve("LevelSplashCard", axis,
                            AnimationCurve::LinearKeys({{0, 0.6f}, {0.2f, 1.08f}, {0.3f, 1}}));
     }
     show->SetCurve("", "alpha", AnimationCurve::LinearKeys({{0, 0}, {0.2f, 0.92f}}));
@@ -295,7 +297,7 @@ void WireLevelSplash(LevelLoadingHandler* h) {
     if (!face)
         face = Sprites::Generate(
             {SpriteShape::RoundedRect, {0.98f, 0.96f, 0.9f, 1}, "", Color::white(), 380, 260, 4});
-    Image* card = ui::CreateImage(panel->transform(), "Card", Color::white(),
+    Image* card = ui::CreateImage(panel->transform(), "LevelSplashCard", Color::white(),
                                   zoom ? Vector2{640, 640} : Vector2{760, 520}, {0, 60}, face);
     card->raycastTarget = false;
     Text* label = ui::CreateText(card->transform(), "LevelNumText", "", 96, {720, 220}, {0, 60},
@@ -306,8 +308,9 @@ void WireLevelSplash(LevelLoadingHandler* h) {
     h->brownSprite = DotPicture("dot_brown", {0.55f, 0.35f, 0.18f, 1});
     SpritePtr plain = v.swapDotSprites ? h->brownSprite : DotPicture("dot", {1, 0.78f, 0.2f, 1});
     for (int i = 0; i < 3; ++i) {
-        Image* dot = ui::CreateImage(card->transform(), "Dot" + std::to_string(i), Color::white(),
-                                     {48, 48}, {-110.0f + 110.0f * float(i), -130}, plain);
+        Image* dot =
+            ui::CreateImage(card->transform(), "LevelSplashDot" + std::to_string(i), Color::white(),
+                            {48, 48}, {-110.0f + 110.0f * float(i), -130}, plain);
         dot->raycastTarget = false;
         h->dots.push_back(dot->transform());
     }

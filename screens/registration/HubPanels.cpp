@@ -2,11 +2,13 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "screens/registration/DomainHandler.h"
+#include "screens/registration/FormLayoutAids.h"
 #include "screens/registration/PanelBuilders.h"
 #include "screens/registration/RegistrationHandler.h"
 #include "screens/registration/ResetPasswordHandler.h"
 #include "screens/registration/SignInHandler.h"
 #include "screens/registration/SignUpHandler.h"
+#include "services/ui/PasswordShowHandler.h"
 #include "services/ui/UiKit.h"
 
 namespace kq::regscene {
@@ -116,6 +118,15 @@ SignInHandler* BuildSignInPanel(Transform* parent, RegistrationHandler* hub) {
     h->emailErrorText = FieldError("SignInEmailError", p, 470);
     h->loginPasswordIF = Input("SignInPassword", p, true, Spot::At(kCentre, {0, 370}, {860, 130}));
     h->passwordErrorText = FieldError("SignInPasswordError", p, 280);
+    // The eye at the field's end shows or masks the password (closed while masked).
+    Image* eye = Fill("SignInPasswordEye", h->loginPasswordIF->transform(), Color::white(),
+                      Spot::At({1, 0.5f}, {-62, 0}, {84, 84}));
+    eye->sprite = Sprites::Load("ui/eye_closed");
+    auto* eyeHandler = h->loginPasswordIF->gameObject()->AddComponent<PasswordShowHandler>();
+    eyeHandler->eye = eye;
+    Button* eyeButton = eye->gameObject()->AddComponent<Button>();
+    eyeButton->targetGraphic = eye;
+    Bind(eyeButton, eyeHandler, &PasswordShowHandler::ClickToEye);
     Toggle* remember = Check("RememberToggle", p, Spot::At(kCentre, {-210, 190}, {440, 80}));
     h->rememberToggle = remember;
     h->rememberMeText = CheckLabel(remember);
@@ -126,8 +137,10 @@ SignInHandler* BuildSignInPanel(Transform* parent, RegistrationHandler* hub) {
                             Spot::At(kCentre, {0, 50}, {860, 140}));
     h->SignInText = LabelOf(signIn);
     Bind(signIn, h, &SignInHandler::SignIn);
-    h->orThroughText = Line("SignInOr", p, -70);
-    SocialButtons social = MakeSocialButtons("SignIn", p, -190, hub);
+    // The social way in, as one group that makes room while a field is edited.
+    Transform* socialGroup = Node("SignInSocial", p)->transform();
+    h->orThroughText = Line("SignInOr", socialGroup, -70);
+    SocialButtons social = MakeSocialButtons("SignIn", socialGroup, -190, hub);
     h->facebookSignUpText = LabelOf(social.facebook);
     h->googleSignInText = LabelOf(social.google);
     h->SignInWithAppleText = LabelOf(social.apple);
@@ -139,6 +152,24 @@ SignInHandler* BuildSignInPanel(Transform* parent, RegistrationHandler* hub) {
     Button* signUp = Link("SignInToSignUp", p, "", 44, Spot::At(kCentre, {0, -810}, {600, 100}));
     h->signUpText = LabelOf(signUp);
     Bind(signUp, hub, &RegistrationHandler::ClickToSignUp);
+
+    // While the e-mail or the password is edited, the panel rises by a field, so that
+    // an on-screen keyboard leaves the fields and the sign-in button in view; the social buttons
+    // make way and the greeting comes down under the back button.
+    auto* sliding = panel->AddComponent<InputFieldSlidingControl>();
+    sliding->upPanel = panel->transform();
+    sliding->normalPos = Node("SignInRestPlace", parent)->transform();
+    GameObject* raised = Node("SignInRaisedPlace", parent);
+    RectOf(raised)->set_anchoredPosition({0, 120});
+    sliding->upPosition = raised->transform();
+    sliding->slideInputFields = {h->loginEmailIF.get(), h->loginPasswordIF.get()};
+    auto* layout = panel->AddComponent<SiginPageLayout>();
+    layout->socialLoginButtons = socialGroup->gameObject();
+    layout->helloKivoOjbect = h->headingText->transform();
+    layout->helloNormalPos =
+        Node("SignInGreetingPlace", p, Spot::At(kCentre, {0, 720}, {0, 0}))->transform();
+    layout->helloDownPos =
+        Node("SignInGreetingDownPlace", p, Spot::At(kCentre, {0, 700}, {0, 0}))->transform();
     panel->SetActive(false);
     return h;
 }

@@ -4,6 +4,14 @@
 #include "services/ui/CommanResources.h"
 
 namespace kq {
+namespace {
+// The shared assets' eye pictures; where a scene has none, the same files.
+SpritePtr EyePicture(bool shown) {
+    if (CommanResources* res = CommanResources::Instance.get())
+        return shown ? res->showPasswordIcon : res->hidePasswordIcon;
+    return Sprites::Load(shown ? "ui/eye_open" : "ui/eye_closed");
+}
+}  // namespace
 
 void PasswordShowHandler::Start() {
     inputField = GetComponent<InputField>();
@@ -20,15 +28,13 @@ void PasswordShowHandler::ClickToEye() {
 }
 
 void PasswordShowHandler::HidePassword(InputField* field) {
-    CommanResources* res = CommanResources::Instance.get();
-    if (eye.get() && res) eye->sprite = res->hidePasswordIcon;
+    if (Image* picture = eye.get()) picture->sprite = EyePicture(false);
     field->set_contentType(InputField::ContentType::Password);
     field->ForceLabelUpdate();
 }
 
 void PasswordShowHandler::ShowPassword(InputField* field) {
-    CommanResources* res = CommanResources::Instance.get();
-    if (eye.get() && res) eye->sprite = res->showPasswordIcon;
+    if (Image* picture = eye.get()) picture->sprite = EyePicture(true);
     field->set_contentType(InputField::ContentType::Standard);
     field->ForceLabelUpdate();
 }

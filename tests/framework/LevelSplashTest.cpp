@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "framework/AnswerMark.h"
 #include "framework/LevelLoadingHandler.h"
 #include "services/GamesTranslationManager.h"
 #include "services/GlobalScript.h"
@@ -307,6 +308,28 @@ TEST_F(LevelSplash, PicturesInBothLanguages) {
             StepFrames(1);
         }
     }
+    // The answer marks' pictures on a board: a right and a wrong one, told apart by colour.
+    SpritePtr right = Sprites::TryLoad("framework/answer_right");
+    SpritePtr wrong = Sprites::TryLoad("framework/answer_wrong");
+    ASSERT_TRUE(right && wrong) << "the pictures ship under assets/framework";
+    GameObject* a = AnswerMark::Show(AnswerMark::Template({300, 300}), canvas->transform(),
+                                     {-220, 0, 0}, right, {.space = AnswerMark::Space::Anchored});
+    GameObject* b = AnswerMark::Show(AnswerMark::Template({300, 300}), canvas->transform(),
+                                     {220, 0, 0}, wrong, {.space = AnswerMark::Space::Anchored});
+    StepFrames(15);
+    const std::string path = std::string(KQ_TEST_OUTPUT_DIR) + "/answer_marks.png";
+    EXPECT_TRUE(RenderSystem::SaveScreenshot(path, &error)) << error;
+    FramePixels pixels;
+    ASSERT_TRUE(RenderSystem::Capture(pixels));
+    auto colourAt = [&](GameObject* mark) {
+        Vector2 c = RectTransformUtility::ScreenRect(static_cast<RectTransform*>(mark->transform()))
+                        .center();
+        // Above the middle, on the disc and off the tick or the cross.
+        return pixels.At(int(c.x), pixels.height - 1 - int(c.y) - 34);
+    };
+    Color g = colourAt(a), r = colourAt(b);
+    EXPECT_GT(g.g, g.r) << "the right mark is green";
+    EXPECT_GT(r.r, r.g) << "the wrong mark is red";
     RenderSystem::Shutdown();
 }
 

@@ -35,13 +35,25 @@ void ResetRunState() {
 }  // namespace
 
 DataFolder::DataFolder(const std::string& prefix) {
-    Engine::Reset();
-    SceneManager::ClearScenes();
     std::random_device random;
     path_ = (std::filesystem::temp_directory_path() /
              (prefix + "-" + std::to_string(random()) + std::to_string(random())))
                 .string();
     std::filesystem::create_directories(path_);
+    Open();
+}
+
+DataFolder::~DataFolder() {
+    Close();
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+void DataFolder::Open() {
+    if (open_) return;
+    open_ = true;
+    Engine::Reset();
+    SceneManager::ClearScenes();
     files::SetPersistentDataPath(path_);
     PlayerPrefs::Open(PrefsPath());
     CredentialStore::SetFolder(path_ + "/credentials");
@@ -49,7 +61,9 @@ DataFolder::DataFolder(const std::string& prefix) {
     ResetRunState();
 }
 
-DataFolder::~DataFolder() {
+void DataFolder::Close() {
+    if (!open_) return;
+    open_ = false;
     Engine::Reset();
     SceneManager::ClearScenes();
     ResetRunState();
@@ -57,8 +71,6 @@ DataFolder::~DataFolder() {
     kits::Kits::Stop();
     files::SetPersistentDataPath("");
     CredentialStore::SetFolder("");
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
 }
 
 }  // namespace kq::testing

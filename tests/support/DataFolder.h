@@ -20,10 +20,17 @@ class DataFolder {
     DataFolder& operator=(const DataFolder&) = delete;
 
     const std::string& path() const { return path_; }
+    // The app stopping and starting again on the same folder (what it stored stays): Close()
+    // shuts the world, the settings, the credentials and the kits; Open() boots them again, as
+    // the constructor did. Each does nothing when already done.
+    void Close();
+    void Open();
+    bool IsOpen() const { return open_; }
     std::string PrefsPath() const { return path_ + "/PlayerPrefs.sqlite"; }
 
   private:
     std::string path_;
+    bool open_ = false;
 };
 
 }  // namespace kq::testing

@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "framework/GameInput.h"
 #include "games/puzzles/sliding_blocks/GameControllerUM.h"
 
 namespace kq {
@@ -67,7 +68,8 @@ void BlockMovement::On_SwipeStart(const Gesture& gesture) {
     GameControllerUM* c = GameControllerUM::Instance();
     if (!c) return;
     if (c->gameStateUM != GameStateUM::Running && c->gameStateUM != GameStateUM::Tutorial) return;
-    if (Time::timeScale <= 0.5f) return;
+    // Nothing moves while paused or frozen, nor once the play has ended.
+    if (Time::timeScale <= 0.5f || !GameInput::Open()) return;
     // The touch went down on this block (where the finger pressed, before the swipe threshold).
     Physics2D::SyncTransforms();
     const Vector3 at = GetTouchPoint(gesture.startPosition);

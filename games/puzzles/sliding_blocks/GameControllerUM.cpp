@@ -17,6 +17,7 @@
 #include "framework/Timer.h"
 #include "games/puzzles/sliding_blocks/BlockMovement.h"
 #include "games/puzzles/sliding_blocks/LevelLoadingUM.h"
+#include "games/puzzles/sliding_blocks/SlidingPictures.h"
 #include "games/puzzles/sliding_blocks/TutorialUM.h"
 #include "services/ApiHandler.h"
 #include "services/records/PlayRecords.h"
@@ -538,6 +539,8 @@ void GameControllerUM::SetHintBtn() {
         const int i = pricing.IconIndex();
         if (i >= 0 && std::size_t(i) < hintIcons.size()) img->sprite = hintIcons[std::size_t(i)];
     }
+    if (Text* t = hintPriceText.get())
+        t->set_text(std::to_string(sliding::pictures::HintPrice(pricing.IconIndex())));
     if (Button* b = hintBtn.get()) b->set_interactable(pricing.Pressable(score()));
 }
 

@@ -65,6 +65,7 @@ class GameControllerUM : public Behaviour {
     Ref<GameObject> HintArrow;           // scene
     Ref<Button> undoBtn, hintBtn;        // scene
     Ref<Image> hintBtnImage;             // scene: the hint button's picture
+    Ref<Text> hintPriceText;             // scene: the next hint's price on it
     Ref<TutorialUM> tutorialUM;          // scene
     std::vector<SpritePtr> hintIcons;    // scene: five, by price step
     Coroutine WaitForLastAttemptCou;

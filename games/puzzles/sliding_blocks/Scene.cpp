@@ -44,19 +44,20 @@ void WorldSprite(const std::string& name, const SpritePtr& sprite, Vector3 posit
 // The demo's three rectangles on the start panel: created before the play's objects.
 void BuildDemo(Transform* startPanel) {
     RectTransform* area = ui::CreateRect("SlidingDemo", startPanel, {720, 720}, {0, -20});
-    ui::CreateImage(area, "DemoBoard", Color::white(), {720, 720}, {},
-                    sliding::pictures::DemoBoard());
-    Image* b1 = ui::CreateImage(area, "block_1", Color::white(), {240, 110}, {-230, 60},
-                                sliding::pictures::DemoBlock(true, false));
-    Image* b2 = ui::CreateImage(area, "block_2", Color::white(), {110, 240}, {271, 180},
-                                sliding::pictures::DemoBlock(false, false));
-    Image* b3 = ui::CreateImage(area, "block_3", Color::white(), {110, 240}, {127, 60},
-                                sliding::pictures::DemoBlock(false, true));
-    for (Image* i : {b1, b2, b3}) i->raycastTarget = false;
+    ui::CreateImage(area, "DemoBoard", Color::white(), {720, 720}, {}, sliding::pictures::Board())
+        ->raycastTarget = false;
+    // Vertical pieces are the horizontal picture turned a quarter.
+    auto piece = [&](const std::string& name, bool vertical, bool player, Vector2 at) {
+        Image* i = ui::CreateImage(area, name, Color::white(), {226, 113}, at,
+                                   sliding::pictures::Block(player));
+        i->raycastTarget = false;
+        if (vertical) i->transform()->set_localEulerAngles({0, 0, 90});
+        return static_cast<RectTransform*>(i->transform());
+    };
     auto* demo = area->gameObject()->AddComponent<MainMenuHandlerUM>();
-    demo->block_1 = Ref<RectTransform>(static_cast<RectTransform*>(b1->transform()));
-    demo->block_2 = Ref<RectTransform>(static_cast<RectTransform*>(b2->transform()));
-    demo->block_3 = Ref<RectTransform>(static_cast<RectTransform*>(b3->transform()));
+    demo->block_1 = Ref<RectTransform>(piece("block_1", false, true, {-230, 60}));
+    demo->block_2 = Ref<RectTransform>(piece("block_2", true, false, {271, 180}));
+    demo->block_3 = Ref<RectTransform>(piece("block_3", true, false, {127, 60}));
 }
 
 }  // namespace
@@ -84,10 +85,10 @@ void BuildSlidingBlocksScene() {
     GameObject* controllerObject = GameObject::Create("GameControllerUM");
     auto* c = controllerObject->AddComponent<GameControllerUM>();
     const float cell = c->boxSize / 100.0f;
-    WorldSprite("BoardFrame", sliding::pictures::BoardFrame(),
+    WorldSprite("BoardFrame", sliding::pictures::Board(),
                 {c->LeftTopPos.x + 3 * cell, c->LeftTopPos.y - 3 * cell, 2}, -2);
     WorldSprite("BoardExit", sliding::pictures::Exit(),
-                {c->LeftTopPos.x + 6 * cell + 0.12f, c->LeftTopPos.y - 2.5f * cell, 2}, -1);
+                {c->LeftTopPos.x + 6 * cell + 0.32f, c->LeftTopPos.y - 2.5f * cell, 2}, -1);
 
     c->PlayerSprite = sliding::pictures::Block(true);
     c->otherSprite = sliding::pictures::Block(false);
@@ -118,6 +119,11 @@ void BuildSlidingBlocksScene() {
     c->undoBtn = Ref<Button>(undo);
     c->hintBtn = Ref<Button>(hint);
     c->hintBtnImage = Ref<Image>(hint->gameObject()->GetComponent<Image>());
+    Text* price =
+        ui::CreateText(hint->transform(), "HintPriceText", "200", 44, {180, 60}, {0, -52}, kInk);
+    price->alignment = TextAnchor::MiddleCenter;
+    price->raycastTarget = false;
+    c->hintPriceText = Ref<Text>(price);
     undo->set_interactable(false);
 
     // The level splash over the play.

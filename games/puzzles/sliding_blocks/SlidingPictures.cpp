@@ -1,4 +1,4 @@
-// The sliding-blocks pictures, drawn in code.
+// The sliding-blocks pictures, loaded from assets/sliding_blocks/.
 #include "games/puzzles/sliding_blocks/SlidingPictures.h"
 
 #include <string>
@@ -7,19 +7,14 @@ namespace kq::sliding::pictures {
 
 namespace {
 
-const Color kRed{0.86f, 0.2f, 0.18f, 1};
-const Color kWood{0.78f, 0.56f, 0.3f, 1};
-const Color kFrame{0.36f, 0.24f, 0.14f, 1};
-
-// The same picture with another pivot.
-SpritePtr Pivoted(const SpritePtr& s, Vector2 pivot, const std::string& name) {
-    SpritePtr out = Sprite::Create(s->texture, s->rect, pivot, s->pixelsPerUnit);
-    out->name = name;
-    return out;
+SpritePtr Load(const std::string& name, int w, int h) {
+    return Sprites::Load("sliding_blocks/" + name, w, h);
 }
 
-SpritePtr Named(SpritePtr s, const std::string& name) {
-    SpritePtr out = Sprite::Create(s->texture, s->rect, s->pivot, s->pixelsPerUnit);
+// The same picture with its pivot at the top-left corner: a block is placed by its first cell.
+SpritePtr Cornered(const std::string& name) {
+    SpritePtr s = Load(name, 200, 100);
+    SpritePtr out = Sprite::Create(s->texture, s->rect, {0, 1}, 100.0f);
     out->name = name;
     return out;
 }
@@ -27,88 +22,35 @@ SpritePtr Named(SpritePtr s, const std::string& name) {
 }  // namespace
 
 SpritePtr Block(bool player) {
-    SpriteRecipe recipe{SpriteShape::RoundedRect,
-                        player ? kRed : kWood,
-                        player ? "\xE2\x96\xB6" : "",
-                        Color::white(),
-                        200,
-                        100,
-                        6.0f};
-    // Pivot at the top-left corner: a block is placed by its first cell.
-    return Pivoted(Sprites::Generate(recipe), {0, 1}, player ? "PlayerBlock" : "Block");
+    return Cornered(player ? "block_player" : "block_wood");
 }
-
 SpritePtr HintMarker() {
-    return Pivoted(Sprites::Generate(
-                       {SpriteShape::RoundedRect, Color::white(), "", Color::white(), 200, 100, 0}),
-                   {0, 1}, "HintMarker");
+    return Cornered("hint_marker");
 }
-
 SpritePtr Arrow() {
-    return Named(
-        Sprites::Generate(
-            {SpriteShape::Circle, {1, 0.85f, 0.1f, 1}, "\xE2\x9E\x9C", kFrame, 60, 60, 3.0f}),
-        "HintArrow");
+    return Load("arrow", 60, 60);
 }
-
 SpritePtr Hand() {
-    return Named(Sprites::Generate(
-                     {SpriteShape::Circle, {1, 1, 1, 0.9f}, "\xE2\x98\x9B", kFrame, 70, 70, 3.0f}),
-                 "Hand");
+    return Load("hand", 80, 80);
 }
-
-SpritePtr BoardFrame() {
-    return Named(Sprites::Generate({SpriteShape::RoundedRect,
-                                    {0.55f, 0.38f, 0.22f, 1},
-                                    "",
-                                    Color::white(),
-                                    486,
-                                    486,
-                                    10.0f}),
-                 "BoardFrame");
+SpritePtr Board() {
+    return Load("board", 486, 486);
 }
-
 SpritePtr Exit() {
-    return Named(Sprites::Generate({SpriteShape::Triangle, kRed, "", Color::white(), 40, 60, 0}),
-                 "BoardExit");
+    return Load("exit", 30, 45);
 }
-
 SpritePtr Undo() {
-    return Named(Sprites::Generate({SpriteShape::Circle,
-                                    {0.25f, 0.5f, 0.85f, 1},
-                                    "\xE2\x86\xB6",
-                                    Color::white(),
-                                    200,
-                                    200,
-                                    6.0f}),
-                 "UndoIcon");
+    return Load("undo", 200, 200);
 }
 
 SpritePtr HintButton(int priceStep) {
-    static const char* prices[5] = {"200", "200", "300", "400", "500"};
     const int k = priceStep < 0 ? 0 : priceStep > 4 ? 4 : priceStep;
-    const Color tint{1.0f, 0.78f - 0.08f * float(k), 0.15f, 1};
-    return Named(Sprites::Generate({SpriteShape::Circle, tint, std::string("? ") + prices[k],
-                                    kFrame, 200, 200, 6.0f}),
-                 "HintIcon" + std::to_string(k));
+    return Load("hint_" + std::to_string(k), 200, 200);
 }
 
-SpritePtr DemoBoard() {
-    return Named(Sprites::Generate({SpriteShape::RoundedRect,
-                                    {0.55f, 0.38f, 0.22f, 1},
-                                    "",
-                                    Color::white(),
-                                    360,
-                                    360,
-                                    8.0f}),
-                 "DemoBoard");
-}
-
-SpritePtr DemoBlock(bool horizontal, bool player) {
-    return Named(
-        Sprites::Generate({SpriteShape::RoundedRect, player ? kRed : kWood, "", Color::white(),
-                           horizontal ? 240 : 110, horizontal ? 110 : 240, 5.0f}),
-        "DemoBlock");
+int HintPrice(int priceStep) {
+    static const int prices[5] = {200, 200, 300, 400, 500};
+    return prices[priceStep < 0 ? 0 : priceStep > 4 ? 4 : priceStep];
 }
 
 }  // namespace kq::sliding::pictures

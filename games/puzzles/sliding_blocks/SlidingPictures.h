@@ -1,5 +1,5 @@
-// The sliding-blocks pictures: blocks (pivot at the first cell's corner, 100 pixels a unit), the
-// hint marker, arrow and hand, the board, the buttons and the demo's blocks.
+// The sliding-blocks pictures from assets/sliding_blocks/: blocks with their pivot at the first
+// cell's corner (100 pixels a unit), the hint marker, arrow and hand, the board and the buttons.
 #pragma once
 
 #include "engine/render/Sprite.h"
@@ -10,11 +10,11 @@ SpritePtr Block(bool player);  // 200 x 100 pixels: two cells
 SpritePtr HintMarker();
 SpritePtr Arrow();  // points right
 SpritePtr Hand();
-SpritePtr BoardFrame();
+SpritePtr Board();  // 486 x 486: the 6 x 6 grid of 76 and its frame
 SpritePtr Exit();
 SpritePtr Undo();
-SpritePtr HintButton(int priceStep);  // 0..4: 200, 200, 300, 400, 500
-SpritePtr DemoBoard();
-SpritePtr DemoBlock(bool horizontal, bool player);
+SpritePtr HintButton(int priceStep);  // 0..4
+// The hint's price on its button at each step.
+int HintPrice(int priceStep);
 
 }  // namespace kq::sliding::pictures

@@ -22,6 +22,7 @@
 #include "engine/store/CredentialStore.h"
 #include "engine/store/PlayerPrefs.h"
 #include "services/GlobalScript.h"
+#include "tests/support/DataFolder.h"
 #include "tests/testservice/Client.h"
 
 extern char** environ;
@@ -71,25 +72,18 @@ class MenuFlows : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(service.ok()) << service.error();
         ASSERT_EQ(client.SignUp("Layla Haddad", "layla@example.com", "layla-pass-42").status, 200);
-        std::random_device random;
-        dir = (std::filesystem::temp_directory_path() /
-               ("kq-menu-e2e-" + std::to_string(random()) + std::to_string(random())))
-                  .string();
-        std::filesystem::create_directories(dir);
+        // The program owns the folder while it runs: the test opens it only to set it up.
+        data = std::make_unique<testing::DataFolder>("kq-menu-e2e");
+        data->Close();
+        dir = data->path();
     }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
-    }
+    void TearDown() override { data.reset(); }
 
     // Opens the program's stored settings and credentials in the test, runs `body`, closes them.
     void WithDataFolder(const std::function<void()>& body) {
-        files::SetPersistentDataPath(dir);
-        CredentialStore::SetFolder("");
-        PlayerPrefs::Open(dir + "/PlayerPrefs.sqlite");
+        data->Open();
         body();
-        PlayerPrefs::Close();
-        files::SetPersistentDataPath("");
+        data->Close();
     }
 
     // A device that signed in before: session, language, walkthrough seen, three domains chosen
@@ -209,6 +203,7 @@ class MenuFlows : public ::testing::Test {
 
     testing::LocalService service;
     testing::ServiceClient client{service};
+    std::unique_ptr<testing::DataFolder> data;
     std::string dir;
 };
 

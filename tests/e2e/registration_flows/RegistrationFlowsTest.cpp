@@ -23,11 +23,14 @@
 #include "engine/net/HttpClient.h"
 #include "engine/net/Reachability.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Sprite.h"
 #include "engine/store/CredentialStore.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/testing/ScriptDriver.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "screens/registration/LegalPages.h"
 #include "screens/registration/RegistrationHandler.h"
@@ -38,6 +41,7 @@
 #include "services/Overlay.h"
 #include "services/ui/CommanCanvas.h"
 #include "services/ui/LanguageSelectionBtn.h"
+#include "tests/support/DataFolder.h"
 #include "tests/testservice/Client.h"
 
 namespace kq {
@@ -59,11 +63,8 @@ class RegistrationFlows : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(service.ok()) << service.error();
-        std::random_device random;
-        dir = (std::filesystem::temp_directory_path() /
-               ("kq-registration-" + std::to_string(random()) + std::to_string(random())))
-                  .string();
-        std::filesystem::create_directories(dir);
+        data = std::make_unique<testing::DataFolder>("kq-registration");
+        dir = data->path();
         RenderSettings rs;
         rs.width = 540;
         rs.height = 960;
@@ -82,21 +83,13 @@ class RegistrationFlows : public ::testing::Test {
             for (const std::string& secret : secrets)
                 EXPECT_EQ(line.find(secret), std::string::npos)
                     << "a log line holds a secret: " << line;
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
+        data.reset();
     }
 
     // A start of the app on the test's data folder, as the program makes it.
     void StartApp() {
-        Engine::Reset();
-        Time::timeScale = 1.0f;
-        files::SetPersistentDataPath(dir);
-        PlayerPrefs::Open(dir + "/PlayerPrefs.sqlite");
-        CredentialStore::SetFolder(dir + "/credentials");
-        GlobalScript::ResetSession();
+        data->Open();
         LanguageSelectionBtn::currentSelectedBtn = nullptr;
-        Reachability::ForceOffline(false);
-        kits::Kits::Start(dir);
         kits::Kits::Log().SetSink(nullptr);
         Input::Install();
         UISystem::Install();
@@ -113,12 +106,7 @@ class RegistrationFlows : public ::testing::Test {
     }
     void StopApp() {
         Engine::RemoveHook(hook);
-        Engine::Reset();
-        SceneManager::ClearScenes();
-        kits::Kits::Stop();
-        PlayerPrefs::Close();
-        files::SetPersistentDataPath("");
-        CredentialStore::SetFolder("");
+        data->Close();
     }
     void Restart() {
         StopApp();
@@ -228,6 +216,7 @@ class RegistrationFlows : public ::testing::Test {
     }
 
     testing::LocalService service;
+    std::unique_ptr<testing::DataFolder> data;
     std::string dir;
     std::vector<std::string> log;
     // Texts that must never reach the log: the Authorization value, the passwords typed, the
@@ -306,6 +295,19 @@ TEST_F(RegistrationFlows, RefusalWithoutFieldMessagesStillSaysSomething) {
          "expect-text SignInEmailError \"Oops!\"", "expect-text SignInPasswordError \"\""}));
     secrets.push_back("whatever-1");
     EXPECT_FALSE(LoadingShown());
+    // The eye shows the password and masks it again, its picture following.
+    auto* field = ScriptDriver::FindObject("SignInPassword", true)->GetComponent<InputField>();
+    auto* eye = ScriptDriver::FindObject("SignInPasswordEye", true)->GetComponent<Image>();
+    ASSERT_TRUE(field && eye);
+    EXPECT_EQ(eye->sprite, Sprites::Load("ui/eye_closed"));
+    ASSERT_TRUE(ScriptDriverRun({"tap SignInPasswordEye", "frames 1"}));
+    EXPECT_EQ(field->contentType(), InputField::ContentType::Standard);
+    EXPECT_EQ(field->textComponent->text(), "whatever-1");
+    EXPECT_EQ(eye->sprite, Sprites::Load("ui/eye_open"));
+    ASSERT_TRUE(ScriptDriverRun({"tap SignInPasswordEye", "frames 1"}));
+    EXPECT_EQ(field->contentType(), InputField::ContentType::Password);
+    EXPECT_EQ(field->textComponent->text(), "**********");
+    EXPECT_EQ(eye->sprite, Sprites::Load("ui/eye_closed"));
 }
 
 TEST_F(RegistrationFlows, SocialSignInSendsTheProvidersIdentity) {
@@ -450,33 +452,42 @@ TEST_F(RegistrationFlows, PasswordResetShowsOnlyWhatTheServiceConfirmed) {
 }
 
 TEST_F(RegistrationFlows, FieldMessagesShakeAboutTheirOwnPlaceAndStayThere) {
-    StoreLanguage(1, "ltr");
-    Restart();
     auto place = [](const char* name) {
         GameObject* label = GameObject::Find(name);
         EXPECT_NE(label, nullptr) << name;
         return label ? label->transform()->position() : Vector3{};
     };
-    ASSERT_TRUE(ScriptDriverRun({"wait-until-scene 0-Registration 10",
-                                 "wait-until-active FirstSignInScreen 5", "wait 0.7",
-                                 "tap HubSignIn", "wait-until-active SignInPanel 5", "wait 0.5"}));
-    const Vector3 signIn = place("SignInEmailError");
-    for (int shake = 0; shake < 2; ++shake) {
-        ASSERT_TRUE(
-            ScriptDriverRun({"tap SignInButton", "wait 0.05", "tap SignInButton", "wait 1"}));
-        EXPECT_EQ(place("SignInEmailError"), signIn) << "sign-in, shake " << shake;
+    for (int language : {1, 2}) {
+        const std::string lang = language == 2 ? "ar" : "en";
+        SCOPED_TRACE(lang);
+        StoreLanguage(language, language == 2 ? "rtl" : "ltr");
+        Restart();
+        ASSERT_TRUE(ScriptDriverRun(
+            {"wait-until-scene 0-Registration 10", "wait-until-active FirstSignInScreen 5",
+             "wait 0.7", "tap HubSignIn", "wait-until-active SignInPanel 5", "wait 0.5"}));
+        const Vector3 signIn = place("SignInEmailError");
+        for (int shake = 0; shake < 2; ++shake) {
+            ASSERT_TRUE(
+                ScriptDriverRun({"tap SignInButton", "wait 0.05", "tap SignInButton", "wait 1"}));
+            EXPECT_EQ(place("SignInEmailError"), signIn) << "sign-in, shake " << shake;
+        }
+        ASSERT_TRUE(ScriptDriverRun(
+            {"tap ForgotPassword", "wait-until-active ResetPasswordPanel 5", "wait 0.5"}));
+        const Vector3 reset = place("ResetEmailError");
+        // The local check's message, then the service's refusal of an address it cannot use.
+        for (const char* typed : {"", "rita@localhost"}) {
+            ASSERT_TRUE(ScriptDriverRun({std::string("type ResetEmail \"") + typed + "\"",
+                                         "tap ResetSend", "wait 0.05", "tap ResetSend", "wait 1"}));
+            auto* message = GameObject::Find("ResetEmailError")->GetComponent<Text>();
+            EXPECT_FALSE(message->text().empty()) << typed;
+            EXPECT_EQ(place("ResetEmailError"), reset) << typed;
+            // The message is under its field, where a person can read it.
+            EXPECT_NEAR(place("ResetEmailError").x, place("ResetEmail").x, 1.0f);
+            ASSERT_TRUE(ScriptDriverRun(
+                {"screenshot reset_message_" + lang + (*typed ? "_refused" : "") + ".png"}));
+        }
+        EXPECT_NEAR(place("SignInEmailError").x, place("SignInEmail").x, 1.0f);
     }
-    ASSERT_TRUE(ScriptDriverRun(
-        {"tap ForgotPassword", "wait-until-active ResetPasswordPanel 5", "wait 0.5"}));
-    const Vector3 reset = place("ResetEmailError");
-    ASSERT_TRUE(
-        ScriptDriverRun({"tap ResetSend", "wait 0.05", "tap ResetSend", "wait 1",
-                         "expect-text ResetEmailError \"Please enter your e-mail address\""}));
-    EXPECT_EQ(place("ResetEmailError"), reset);
-    // The message is under its field, where a person can read it.
-    EXPECT_NEAR(place("ResetEmailError").x, place("ResetEmail").x, 1.0f);
-    EXPECT_NEAR(place("SignInEmailError").x, place("SignInEmail").x, 1.0f);
-    ASSERT_TRUE(ScriptDriverRun({"screenshot reset_message.png"}));
 }
 
 TEST_F(RegistrationFlows, TheCountryStepsLinksOpenTheLegalPagesWithTheServicesTexts) {
@@ -543,6 +554,30 @@ TEST_F(RegistrationFlows, TheCountryStepsLinksOpenTheLegalPagesWithTheServicesTe
         // One set of pages on the overlay, whatever the number of registration scenes.
         EXPECT_EQ(GameObject::FindObjectsOfType<TermsAndCondition>(true).size(), 1u);
     }
+}
+
+TEST_F(RegistrationFlows, EditingASignInFieldRaisesThePanelAndTheSocialButtonsMakeWay) {
+    StoreLanguage(1, "ltr");
+    Restart();
+    ASSERT_TRUE(ScriptDriverRun({"wait-until-scene 0-Registration 10",
+                                 "wait-until-active FirstSignInScreen 5", "wait 0.7",
+                                 "tap HubSignIn", "wait-until-active SignInPanel 5", "wait 0.5"}));
+    GameObject* panel = GameObject::Find("SignInPanel");
+    ASSERT_NE(panel, nullptr);
+    const float rest = panel->transform()->position().y;
+    const float greeting = GameObject::Find("SignInHeading")->transform()->position().y;
+    ASSERT_TRUE(ScriptDriverRun({"tap SignInEmail", "frames 3", "expect-active SignInEmail",
+                                 "screenshot sign_in_raised.png"}));
+    EXPECT_GT(panel->transform()->position().y, rest + 50);
+    EXPECT_EQ(GameObject::Find("SignInSocial"), nullptr) << "the social buttons make way";
+    EXPECT_LT(GameObject::Find("SignInHeading")->transform()->position().y - greeting,
+              panel->transform()->position().y - rest)
+        << "the greeting comes down within the raised panel";
+    // Editing ends: eleven quiet frames later everything is back.
+    ASSERT_TRUE(ScriptDriverRun({"tap SignInHeading", "frames 12"}));
+    EXPECT_FLOAT_EQ(panel->transform()->position().y, rest);
+    EXPECT_NE(GameObject::Find("SignInSocial"), nullptr);
+    EXPECT_FLOAT_EQ(GameObject::Find("SignInHeading")->transform()->position().y, greeting);
 }
 
 TEST_F(RegistrationFlows, StoppedServiceShowsTheErrorBoxAndTheSplashStays) {
