@@ -18,6 +18,7 @@
 #include "screens/menu/MenuScene.h"
 #include "services/ApiHandler.h"
 #include "services/GlobalScript.h"
+#include "services/SuccessAnswer.h"
 #include "tests/support/DataFolder.h"
 #include "tests/support/LocalService.h"
 
@@ -60,9 +61,10 @@ void BM_MenuStart(benchmark::State& state) {
     form.country_code = "UAE";
     bool signedUp = false;
     api->ApiSignUp(form, [&](bool ok, const std::string& body) {
-        SuccessResponseParams answer;
-        if (ok && json::FromJson(body, answer) && answer.status == "success") {
-            GlobalScript::SetSessionToken("Bearer " + answer.data.access_token);
+        std::optional<SuccessResponseParams> answer =
+            ok ? ReadSuccessAnswer<SuccessResponseParams>(body) : std::nullopt;
+        if (answer) {
+            GlobalScript::SetSessionToken("Bearer " + answer->data.access_token);
             GlobalScript::SetUserLogIn(1);
         }
         signedUp = true;

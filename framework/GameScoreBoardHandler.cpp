@@ -14,6 +14,7 @@
 #include "services/ApiHandler.h"
 #include "services/GamesTranslationManager.h"
 #include "services/GlobalScript.h"
+#include "services/SuccessAnswer.h"
 #include "services/ui/CommanResources.h"
 
 namespace kq {
@@ -61,7 +62,7 @@ void GameScoreBoardHandler::OpenScreen(int score) {
     const APIUserGameData& info = GlobalScript::userGameInfo;
     const int gameId = GlobalScript::gameData.GameId(0);
     topScores.clear();
-    if (info.status == "success" && info.data.game_id == gameId) topScores = info.data.top_scores;
+    if (Succeeded(info) && info.data.game_id == gameId) topScores = info.data.top_scores;
 
     SetText(gameName_Text, Shaped(text::ToUpper(GlobalScript::gameListData.name)));
     SetText(earnedPoint_Text, std::to_string(score));

@@ -141,7 +141,7 @@ void LevelLoadingHandler::Show() {
     if (texts && !word.empty()) {
         if (variant.debugLine) Debug::Log("=========== lvlStr >" + word);
         const std::string line = splash::FormatLine(variant.format, word, LevelNum);
-        if (GlobalScript::languageDir() == "rtl") {
+        if (GlobalScript::RightToLeft()) {
             if (ArabicLineFixer* fixer = ArabicLineFixer::instance())
                 fixer->SetArabicText(levelNumText.get(), line, variant.wordsPerLine);
         } else if (Text* label = levelNumText.get()) {

@@ -10,6 +10,7 @@
 #include "services/ApiHandler.h"
 #include "services/GlobalScript.h"
 #include "services/Overlay.h"
+#include "services/SuccessAnswer.h"
 #include "services/ui/CommanCanvas.h"
 #include "services/ui/CommanResources.h"
 #include "services/ui/GameCatalog.h"
@@ -59,10 +60,10 @@ bool OpenGameAtStart(const std::string& id, const std::string& serverBase, std::
     Overlay::ShowLoading();
     const std::string scene = game->sceneName;
     api->ApiGameList([gameId, scene](bool ok, const std::string& body) {
-        GameList list;
-        if (ok && json::FromJson(body, list) && list.status == "success") {
-            GlobalScript::gameList = list;
-            for (const GameListData& g : list.data)
+        std::optional<GameList> list = ok ? ReadSuccessAnswer<GameList>(body) : std::nullopt;
+        if (list) {
+            GlobalScript::gameList = *list;
+            for (const GameListData& g : list->data)
                 if (g.game_id == gameId) GlobalScript::gameListData = g;
         } else {
             Debug::LogWarning("game list not available; the game opens under its own name");

@@ -13,6 +13,7 @@
 #include "services/GlobalScript.h"
 #include "services/OverlayLogic.h"
 #include "services/SoundPause.h"
+#include "services/SuccessAnswer.h"
 
 namespace kq {
 
@@ -42,21 +43,13 @@ void ApiHandler::OnDestroy() {
 }
 
 HttpRequest ApiHandler::Build(const std::string& method, const std::string& path,
-                              const std::string& headers) const {
+                              ApiHeaders headers) const {
     HttpRequest request(method, baseUrl + path);
-    for (char h : headers) {
-        switch (h) {
-            case 'C':
-                request.SetHeader("Content-Type", "application/json");
-                break;
-            case 'X':
-                request.SetHeader("X-Requested-With", "XMLHttpRequest");
-                break;
-            case 'A':
-                request.SetHeader("Authorization", GlobalScript::SessionToken());
-                break;
-        }
-    }
+    if (Has(headers, ApiHeaders::Json)) request.SetHeader("Content-Type", "application/json");
+    if (Has(headers, ApiHeaders::RequestedWith))
+        request.SetHeader("X-Requested-With", "XMLHttpRequest");
+    if (Has(headers, ApiHeaders::Session))
+        request.SetHeader("Authorization", GlobalScript::SessionToken());
     // A POST without a body sends an empty one.
     if (method == "POST") request.SetBody("");
     return request;
@@ -74,9 +67,12 @@ std::string Lang() {
     return std::to_string(GlobalScript::LanguageInd());
 }
 
-bool IsTransportFailure(const HttpOperation& op) {
-    return op.response().connectionError;
-}
+// The header sets of the request table.
+constexpr ApiHeaders kNone = ApiHeaders::None;
+constexpr ApiHeaders kSession = ApiHeaders::Session;
+constexpr ApiHeaders kJson = ApiHeaders::Json | ApiHeaders::RequestedWith;
+constexpr ApiHeaders kSessionJson = kJson | ApiHeaders::Session;
+constexpr ApiHeaders kSessionAjax = ApiHeaders::Session | ApiHeaders::RequestedWith;
 
 }  // namespace
 
@@ -84,7 +80,7 @@ void ApiHandler::Send(HttpRequest request, Options options, ApiCallback callback
     StartCoroutine(ApiRequest(std::move(request), std::move(options), std::move(callback)));
 }
 
-Routine ApiHandler::ApiRequest(HttpRequest request, Options options, ApiCallback callback) {
+Routine ApiHandler::Exchange(HttpRequest request, Options options, AnswerSink answered) {
     if (options.waitOnline) {
         WaitWhile offline = WhileOffline();
         co_await offline;
@@ -92,43 +88,45 @@ Routine ApiHandler::ApiRequest(HttpRequest request, Options options, ApiCallback
     Debug::Log("API " + request.method() + " " + RedactUrl(request.url()));
     std::shared_ptr<HttpOperation> op = HttpClient::Main().Send(std::move(request));
     co_await op;
-    if (!options.secret && !options.logPrefix.empty() && !IsTransportFailure(*op))
-        Debug::Log(options.logPrefix + op->response().body);
-    const bool logged = options.secret || !options.logPrefix.empty();
-    ApiCallingDone(*op, callback, logged ? LogAnswer::No : LogAnswer::Yes);
-}
-
-void ApiHandler::ApiCallingDone(const HttpOperation& request, const ApiCallback& callback,
-                                LogAnswer log) {
-    const HttpResponse& response = request.response();
-    const std::string where = RedactUrl(request.request().url());
+    const HttpResponse& response = op->response();
+    const std::string where = RedactUrl(op->request().url());
     if (response.connectionError) {
         Debug::Log("API " + where + " failed: " + response.error);
-    } else if (log == LogAnswer::Yes) {
+    } else if (options.secret) {
+        Debug::Log("API " + where + " answered " + std::to_string(response.status));
+    } else if (!options.logPrefix.empty()) {
+        Debug::Log(options.logPrefix + response.body);
+        Debug::Log("API " + where + " answered " + std::to_string(response.status));
+    } else {
         Debug::Log("API " + where + " answered " + std::to_string(response.status) + ": " +
                    response.body);
-    } else {
-        Debug::Log("API " + where + " answered " + std::to_string(response.status));
     }
-    if (!callback) return;
-    if (response.connectionError) {
-        // The transport's words ("transfer closed with 64 bytes remaining") are logged above.
-        callback(false, NoConnectionText());
-    } else {
-        callback(true, response.body);
-    }
+    if (answered) answered(response);
+}
+
+Routine ApiHandler::ApiRequest(HttpRequest request, Options options, ApiCallback callback) {
+    return Exchange(std::move(request), std::move(options),
+                    [callback = std::move(callback)](const HttpResponse& response) {
+                        if (!callback) return;
+                        if (response.connectionError)
+                            // The transport's words ("transfer closed with 64 bytes remaining")
+                            // are in the log.
+                            callback(false, NoConnectionText());
+                        else
+                            callback(true, response.body);
+                    });
 }
 
 // --- Account ---
 
 void ApiHandler::ApiSignIn(const LogInSystem& logInSystem, ApiCallback callback) {
-    HttpRequest request = Build("POST", "login", "CX");
+    HttpRequest request = Build("POST", "login", kJson);
     SetJsonBody(request, logInSystem);
     Send(std::move(request), Options::Secret(), std::move(callback));
 }
 
 void ApiHandler::ApiSocialSignin(const SocialLogInData& socialLogInData, ApiCallback callback) {
-    HttpRequest request = Build("POST", "sociallogin", "CX");
+    HttpRequest request = Build("POST", "sociallogin", kJson);
     SetJsonBody(request, socialLogInData);
     Send(std::move(request), Options::Secret(), std::move(callback));
 }
@@ -150,7 +148,7 @@ bool AddAvatarPart(MultipartForm& form, const RgbaImage& picture) {
 }  // namespace
 
 void ApiHandler::ApiSignUp(const SignUpSystem& signUpSystem, ApiCallback callback) {
-    HttpRequest request = Build("POST", "signup", "");
+    HttpRequest request = Build("POST", "signup", kNone);
     const std::pair<std::string, std::string> fields[] = {
         {"name", signUpSystem.name},
         {"email", signUpSystem.email},
@@ -174,26 +172,26 @@ void ApiHandler::ApiSignUp(const SignUpSystem& signUpSystem, ApiCallback callbac
 }
 
 void ApiHandler::ApiForgotPassword(const SignUpSystem& forgotPasswordData, ApiCallback callback) {
-    HttpRequest request = Build("POST", "reset-password", "CX");
+    HttpRequest request = Build("POST", "reset-password", kJson);
     SetJsonBody(request, forgotPasswordData);
     Send(std::move(request), Options::Secret(), std::move(callback));
 }
 
 void ApiHandler::ApiNewPasswordSet(const NewPassword& newPasswordData, ApiCallback callback) {
-    HttpRequest request = Build("POST", "reset-password-api", "CXA");
+    HttpRequest request = Build("POST", "reset-password-api", kSessionJson);
     SetJsonBody(request, newPasswordData);
     Send(std::move(request), Options::Secret(), std::move(callback));
 }
 
 void ApiHandler::ApiEditPersonalInfo(const EditInfo& editInfoData, ApiCallback callback) {
-    HttpRequest request = Build("POST", "edit-info", "CXA");
+    HttpRequest request = Build("POST", "edit-info", kSessionJson);
     SetJsonBody(request, editInfoData);
     Send(std::move(request), Options::Secret(), std::move(callback));
 }
 
 void ApiHandler::ApiUploadAvatar(std::shared_ptr<const RgbaImage> userAvatar, int avatarindex,
                                  ApiCallback callback) {
-    HttpRequest request = Build("POST", "upload-avatar", "A");
+    HttpRequest request = Build("POST", "upload-avatar", kSession);
     MultipartForm form;
     form.AddField("avatar_index", std::to_string(avatarindex));
     if (userAvatar) AddAvatarPart(form, *userAvatar);
@@ -202,15 +200,16 @@ void ApiHandler::ApiUploadAvatar(std::shared_ptr<const RgbaImage> userAvatar, in
 }
 
 void ApiHandler::ApiUserProfile(ApiCallback callback) {
-    Send(Build("GET", "user?language_id=" + Lang(), "AX"), Options::Secret(), std::move(callback));
+    Send(Build("GET", "user?language_id=" + Lang(), kSessionAjax), Options::Secret(),
+         std::move(callback));
 }
 
 void ApiHandler::ApiLogOut(ApiCallback callback) {
-    Send(Build("POST", "logout", "CXA"), Options::Secret(), std::move(callback));
+    Send(Build("POST", "logout", kSessionJson), Options::Secret(), std::move(callback));
 }
 
 void ApiHandler::ApiDeleteAccount(const AccountDeletionData& AccountDelData, ApiCallback callback) {
-    HttpRequest request = Build("POST", "delete-user-account-and-feedback", "CXA");
+    HttpRequest request = Build("POST", "delete-user-account-and-feedback", kSessionJson);
     SetJsonBody(request, AccountDelData);
     Send(std::move(request), Options::Secret(), std::move(callback));
 }
@@ -225,38 +224,30 @@ void ApiHandler::ApiUserGeneral(int Year, int Month, ApiCallback callback) {
     const std::string path = "user-general-settings/" + std::to_string(Year) + "/" +
                              std::to_string(Month) + "?language_id=" + Lang() +
                              "&country_code=" + EscapeQueryValue(country);
-    Send(Build("POST", path, "A"), {}, std::move(callback));
+    Send(Build("POST", path, kSession), {}, std::move(callback));
 }
 
 void ApiHandler::ApiGameList(ApiCallback callback) {
-    Send(Build("GET", "game-list?language_id=" + Lang(), "ACX"), {}, std::move(callback));
+    Send(Build("GET", "game-list?language_id=" + Lang(), kSessionJson), {}, std::move(callback));
 }
 
 void ApiHandler::ApiKivoGetSettings() {
-    StartCoroutine(KivoGetSettings());
-}
-
-Routine ApiHandler::KivoGetSettings() {
-    HttpRequest request = Build("GET", "get-user-setting", "CXA");
-    WaitWhile offline = WhileOffline();
-    co_await offline;
-    std::shared_ptr<HttpOperation> op = HttpClient::Main().Send(std::move(request));
-    co_await op;
-    ApiCallingDone(*op, nullptr);
-    if (IsTransportFailure(*op)) co_return;
-    GameSettings settings;
-    if (!json::FromJson(op->response().body, settings) || settings.status != "success") co_return;
-    const SettingsData& d = settings.data;
-    PlayerPrefs::SetInt("daily_training", d.daily_training ? 1 : 0);
-    PlayerPrefs::SetInt("game_version", d.game_version ? 1 : 0);
-    PlayerPrefs::SetInt("app_version", d.app_version ? 1 : 0);
-    PlayerPrefs::SetInt("new_game", d.new_game ? 1 : 0);
-    PlayerPrefs::SetInt("app_sound", d.app_sound ? 1 : 0);
-    PlayerPrefs::SetInt("tutorials", d.tutorials ? 1 : 0);
+    Send(Build("GET", "get-user-setting", kSessionJson), {}, [](bool ok, const std::string& body) {
+        if (!ok) return;
+        std::optional<GameSettings> settings = ReadSuccessAnswer<GameSettings>(body);
+        if (!settings) return;
+        const SettingsData& d = settings->data;
+        PlayerPrefs::SetInt("daily_training", d.daily_training ? 1 : 0);
+        PlayerPrefs::SetInt("game_version", d.game_version ? 1 : 0);
+        PlayerPrefs::SetInt("app_version", d.app_version ? 1 : 0);
+        PlayerPrefs::SetInt("new_game", d.new_game ? 1 : 0);
+        PlayerPrefs::SetInt("app_sound", d.app_sound ? 1 : 0);
+        PlayerPrefs::SetInt("tutorials", d.tutorials ? 1 : 0);
+    });
 }
 
 void ApiHandler::ApiKivoSetSettings(const std::string& currentStting, bool settingParam) {
-    HttpRequest request = Build("POST", "update-user-setting", "CXA");
+    HttpRequest request = Build("POST", "update-user-setting", kSessionJson);
     SetJsonBody(request, KivoSettings{currentStting, settingParam});
     Send(std::move(request), Options::Prefixed(currentStting + " "), nullptr);
 }
@@ -265,30 +256,23 @@ void ApiHandler::ApiLeaderBoardData(const std::string& currentCountryCode, ApiCa
     HttpRequest request = Build(
         "POST",
         "users-points?code=" + EscapeQueryValue(currentCountryCode) + "&language_id=" + Lang(),
-        "ACX");
+        kSessionJson);
     SetJsonBody(request, Leaderboard{});
     Send(std::move(request), {}, std::move(callback));
 }
 
 void ApiHandler::ApiAdsSelection() {
-    StartCoroutine(AdsSelection());
-}
-
-Routine ApiHandler::AdsSelection() {
-    HttpRequest request = Build("POST", "get-ad?screen=end_score", "ACX");
-    WaitWhile offline = WhileOffline();
-    co_await offline;
-    std::shared_ptr<HttpOperation> op = HttpClient::Main().Send(std::move(request));
-    co_await op;
-    ApiCallingDone(*op, nullptr);
-    if (IsTransportFailure(*op)) co_return;
-    // Field by field: a status of another type must not wipe the kind; without a text kind the
-    // previous one stays.
-    json::Dictionary ads;
-    if (!json::IsJsonObject(op->response().body) || !json::ReadDictionary(op->response().body, ads))
-        co_return;
-    auto kind = ads.find("ad_type");
-    if (kind != ads.end() && kind->second.IsText()) GlobalScript::adType = kind->second.AsText();
+    Send(Build("POST", "get-ad?screen=end_score", kSessionJson), {},
+         [](bool ok, const std::string& body) {
+             if (!ok) return;
+             // Field by field: a status of another type must not wipe the kind; without a text kind
+             // the previous one stays.
+             json::Dictionary ads;
+             if (!json::IsJsonObject(body) || !json::ReadDictionary(body, ads)) return;
+             auto kind = ads.find("ad_type");
+             if (kind != ads.end() && kind->second.IsText())
+                 GlobalScript::adType = kind->second.AsText();
+         });
 }
 
 Routine ApiHandler::UserDeviceInfoUpload() {
@@ -303,15 +287,11 @@ Routine ApiHandler::UserDeviceInfoUpload() {
     device.device_os = info.operatingSystem;
     device.device_dimensions =
         std::to_string(info.screenWidth) + " x " + std::to_string(info.screenHeight);
-    HttpRequest request = Build("POST", "add-user-device", "ACX");
+    HttpRequest request = Build("POST", "add-user-device", kSessionJson);
     SetJsonBody(request, device);
     Debug::Log("device record " + DescribeDeviceForLog(device));
-    WaitWhile offline = WhileOffline();
-    co_await offline;
-    std::shared_ptr<HttpOperation> op = HttpClient::Main().Send(std::move(request));
-    co_await op;
-    const HttpResponse& response = op->response();
-    Debug::Log("device info " + (response.connectionError ? response.error : response.body));
+    Routine exchange = Exchange(std::move(request), Options::Prefixed("device info "), nullptr);
+    co_await std::move(exchange);
     PlayerPrefs::SetInt("DeviceInfo", 1);
 }
 
@@ -320,13 +300,13 @@ void ApiHandler::ApiUserDeviceInfoUpload() {
 }
 
 void ApiHandler::ApiUserFeedback(const std::string& _data, ApiCallback callback) {
-    HttpRequest request = Build("POST", "user-feedback", "CXA");
+    HttpRequest request = Build("POST", "user-feedback", kSessionJson);
     request.SetBody(_data);
     Send(std::move(request), {}, std::move(callback));
 }
 
 void ApiHandler::ApiRemindersSave(const std::string& _data, ApiCallback callback) {
-    HttpRequest request = Build("POST", "notification-reminder", "CXA");
+    HttpRequest request = Build("POST", "notification-reminder", kSessionJson);
     request.SetBody(_data);
     Send(std::move(request), {}, std::move(callback));
 }
@@ -335,51 +315,51 @@ void ApiHandler::ApiUserPlayLogs(const std::string& year, const std::string& mon
                                  ApiCallback callback) {
     const std::string path =
         "get-game-play-dates/" + EscapePathSegment(year) + "/" + EscapePathSegment(month);
-    Send(Build("GET", path, "A"), {}, std::move(callback));
+    Send(Build("GET", path, kSession), {}, std::move(callback));
 }
 
 void ApiHandler::ApiStartTraining() {
-    Send(Build("GET", "game-training?language_id=" + Lang(), "CXA"),
+    Send(Build("GET", "game-training?language_id=" + Lang(), kSessionJson),
          Options::Prefixed("today's training game : "), nullptr);
 }
 
 void ApiHandler::ApiTrainingState() {
-    Send(Build("GET", "today-training-count", "ACX"), Options::Prefixed("training game values : "),
-         nullptr);
+    Send(Build("GET", "today-training-count", kSessionJson),
+         Options::Prefixed("training game values : "), nullptr);
 }
 
 // --- Texts, languages, legal ---
 
 void ApiHandler::ApiVersionCheck(ApiCallback callback) {
     const std::string lang = std::to_string(PlayerPrefs::GetInt("language", 0));
-    Send(Build("POST", "get-version?language_id=" + lang, ""), Options::NoWait(),
+    Send(Build("POST", "get-version?language_id=" + lang, kNone), Options::NoWait(),
          std::move(callback));
 }
 
 void ApiHandler::ApiAppTranslation(ApiCallback callback) {
-    Send(Build("GET", "get-app-translate?language_id=" + Lang(), "CX"), {}, std::move(callback));
+    Send(Build("GET", "get-app-translate?language_id=" + Lang(), kJson), {}, std::move(callback));
 }
 
 void ApiHandler::ApiAccessLanguages(ApiCallback callback) {
-    Send(Build("GET", "get-languages", ""), {}, std::move(callback));
+    Send(Build("GET", "get-languages", kNone), {}, std::move(callback));
 }
 
 void ApiHandler::ApiAccessCountries(ApiCallback callback) {
-    Send(Build("POST", "global-countries?language_id=" + Lang(), ""),
+    Send(Build("POST", "global-countries?language_id=" + Lang(), kNone),
          Options::Prefixed("Countries : "), std::move(callback));
 }
 
 void ApiHandler::ApiEULA(ApiCallback callback) {
-    Send(Build("POST", "get-eula-terms?language_id=" + Lang(), "CX"), {}, std::move(callback));
+    Send(Build("POST", "get-eula-terms?language_id=" + Lang(), kJson), {}, std::move(callback));
 }
 
 void ApiHandler::ApiPrivacyPolicy(ApiCallback callback) {
-    Send(Build("POST", "get-privacy-policy-duplicated?language_id=" + Lang(), "CX"), {},
+    Send(Build("POST", "get-privacy-policy-duplicated?language_id=" + Lang(), kJson), {},
          std::move(callback));
 }
 
 void ApiHandler::ApiTermsConditions(ApiCallback callback) {
-    Send(Build("POST", "get-terms-conditions-duplicated?language_id=" + Lang(), "CX"), {},
+    Send(Build("POST", "get-terms-conditions-duplicated?language_id=" + Lang(), kJson), {},
          std::move(callback));
 }
 

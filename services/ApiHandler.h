@@ -3,8 +3,7 @@
 //
 //   ApiHandler::Instance()->ApiGameList([](bool ok, const std::string& body) {
 //       if (!ok) { Overlay::HideLoading(); Overlay::ShowError("ERROR", body); return; }
-//       GameList list;
-//       if (json::FromJson(body, list) && list.status == "success") GlobalScript::gameList = list;
+//       if (auto list = ReadSuccessAnswer<GameList>(body)) GlobalScript::gameList = *list;
 //   });
 //
 // ok is false only on a connection failure (body is then the transport's error text); HTTP
@@ -42,6 +41,20 @@ class StartPanelKeys {
     virtual std::string BestScoreKey() const = 0;  // highestScorePP
     virtual std::string TotalStatKey() const = 0;  // totalStatsPP
 };
+
+// The headers a request carries; combine them with |.
+enum class ApiHeaders : unsigned {
+    None = 0,
+    Json = 1,           // Content-Type: application/json
+    RequestedWith = 2,  // X-Requested-With: XMLHttpRequest
+    Session = 4,        // Authorization: the session token
+};
+constexpr ApiHeaders operator|(ApiHeaders a, ApiHeaders b) {
+    return ApiHeaders(unsigned(a) | unsigned(b));
+}
+constexpr bool Has(ApiHeaders set, ApiHeaders header) {
+    return (unsigned(set) & unsigned(header)) != 0;
+}
 
 class ApiHandler : public Behaviour {
   public:
@@ -127,17 +140,8 @@ class ApiHandler : public Behaviour {
     // The global sound pause follows the stored "app_sound": sound plays only while it is 1.
     static void SoundsStatus();
 
-    // How the end of a request is logged and handed on.
-    enum class LogAnswer { Yes, No };
-    // Logs the answer (unless told not to) and calls back: (false, error) on a connection
-    // failure, else (true, body).
-    static void ApiCallingDone(const HttpOperation& request, const ApiCallback& callback,
-                               LogAnswer log = LogAnswer::Yes);
-
-    // The request as a starter builds it: baseUrl + path, headers in the order given by
-    // `headers` ('C' JSON content type, 'X' requested-with, 'A' the session token).
-    HttpRequest Build(const std::string& method, const std::string& path,
-                      const std::string& headers) const;
+    // The request as a starter builds it: baseUrl + path with the given headers.
+    HttpRequest Build(const std::string& method, const std::string& path, ApiHeaders headers) const;
 
   private:
     struct Options {
@@ -162,14 +166,18 @@ class ApiHandler : public Behaviour {
             return o;
         }
     };
-    // Starts the common routine on this object.
+    using AnswerSink = std::function<void(const HttpResponse& response)>;
+    // The one sequence of every request: waits while offline (unless told not to), logs the
+    // request, sends it, logs the answer as the options say and hands the response on. It uses
+    // nothing of this object, so a routine of another object may await it.
+    static Routine Exchange(HttpRequest request, Options options, AnswerSink answered);
+    // The same, calling back (false, the app's no-connection text) on a connection failure, else
+    // (true, body).
+    static Routine ApiRequest(HttpRequest request, Options options, ApiCallback callback);
+    // Starts ApiRequest on this object.
     void Send(HttpRequest request, Options options, ApiCallback callback);
-    Routine ApiRequest(HttpRequest request, Options options, ApiCallback callback);
     Routine UserGameInfo(int gameID, Ref<GameObject> currentGameMM, LabelSink menuScoreText,
                          LabelSink menuStatText);
-    Routine TrainingLogs();
-    Routine KivoGetSettings();
-    Routine AdsSelection();
     Routine DownloadImage(std::string url, PictureCallback callBack);
     Routine DownloadPrizeImage(std::string url, int index, IndexedPictureCallback callBack);
 

@@ -12,6 +12,7 @@
 #include "services/GlobalScript.h"
 #include "services/Overlay.h"
 #include "services/OverlayLogic.h"
+#include "services/SuccessAnswer.h"
 
 namespace kq {
 namespace {
@@ -33,6 +34,9 @@ void SetLabel(const LabelSink& label, const std::string& text) {
     if (label) label(text);
 }
 
+constexpr ApiHeaders kSessionJson =
+    ApiHeaders::Json | ApiHeaders::RequestedWith | ApiHeaders::Session;
+
 }  // namespace
 
 void ApiHandler::UserGameInfoCall(int gameID, GameObject* currentGameMM, LabelSink menuScoreText,
@@ -45,24 +49,22 @@ Routine ApiHandler::UserGameInfo(int gameID, Ref<GameObject> currentGameMM, Labe
                                  LabelSink menuStatText) {
     Debug::Log("user-game-info for game " + std::to_string(gameID));
     UserGameInfoBool = false;
-    if (trainingBool) StartCoroutine(TrainingLogs());
-    HttpRequest request = Build("POST", "user-game-info", "CXA");
+    if (trainingBool) Send(Build("GET", "get-training-log", kSessionJson), {}, nullptr);
+    HttpRequest request = Build("POST", "user-game-info", kSessionJson);
     request.SetBody(json::ToJson(GameIdData{gameID, 0}));
-    WaitWhile offline = WhileOffline();
-    co_await offline;
-    std::shared_ptr<HttpOperation> op = HttpClient::Main().Send(std::move(request));
-    co_await op;
+    auto answered = std::make_shared<HttpResponse>();
+    Routine exchange = Exchange(std::move(request), {},
+                                [answered](const HttpResponse& response) { *answered = response; });
+    co_await std::move(exchange);
     Time::timeScale = 0.01f;  // frozen but animating until the texts are in
-    const HttpResponse& response = op->response();
+    const HttpResponse& response = *answered;
     if (response.connectionError) {
         // The game still starts, from its stored values; the box tells why the server's are not in.
-        Debug::Log("Error While Sending: " + response.error);
         Overlay::ShowError("ERROR", NoConnectionText());
     } else {
-        Debug::Log("user-game-info answered " + std::to_string(response.status) + ": " +
-                   response.body);
-        APIUserGameData answer;
-        if (json::FromJson(response.body, answer) && answer.status == "success") {
+        if (std::optional<APIUserGameData> read =
+                ReadSuccessAnswer<APIUserGameData>(response.body)) {
+            const APIUserGameData& answer = *read;
             GlobalScript::userGameInfo = answer;
             const GamePlayData& data = answer.data;
             if (StartPanelKeys* keys = FindStartPanelKeys(currentGameMM.get())) {
@@ -109,15 +111,6 @@ Routine ApiHandler::UserGameInfo(int gameID, Ref<GameObject> currentGameMM, Labe
     UserGameInfoBool = true;
 }
 
-Routine ApiHandler::TrainingLogs() {
-    HttpRequest request = Build("GET", "get-training-log", "ACX");
-    WaitWhile offline = WhileOffline();
-    co_await offline;
-    std::shared_ptr<HttpOperation> op = HttpClient::Main().Send(std::move(request));
-    co_await op;
-    ApiCallingDone(*op, nullptr);
-}
-
 Routine ApiHandler::UserGameStatus(int gameID, int highestScore, int currentScore,
                                    int unlockedLevel, int highestLevel, int levelRating,
                                    int totalCorrectAnswers, std::string gamePlayTime,
@@ -140,13 +133,10 @@ Routine ApiHandler::UserGameStatus(int gameID, int highestScore, int currentScor
     result.gameplay_stat_1 = _gameplay_stat_1;
     result.gameplay_stat_2 = _gameplay_stat_2;
     if (trainingBool) result.training_group = training_group;
-    HttpRequest request = Build("POST", "user-game-status", "CXA");
+    HttpRequest request = Build("POST", "user-game-status", kSessionJson);
     request.SetBody(json::ToJson(result));
-    WaitWhile offline = WhileOffline();
-    co_await offline;
-    std::shared_ptr<HttpOperation> op = HttpClient::Main().Send(std::move(request));
-    co_await op;
-    ApiCallingDone(*op, nullptr);
+    Routine exchange = ApiRequest(std::move(request), {}, nullptr);
+    co_await std::move(exchange);
 }
 
 namespace {
@@ -168,27 +158,26 @@ struct TutorialSetFlag {
 Routine ApiHandler::SetTutorialStatus(int game_ID) {
     Debug::Log("set-tutorial-status for game " + std::to_string(game_ID));
     TutorialSetFlag flag(this);
-    HttpRequest request = Build("POST", "set-tutorial-status", "ACX");
+    HttpRequest request = Build("POST", "set-tutorial-status", kSessionJson);
     request.SetBody(json::ToJson(TutorialStatus{"", 0, game_ID, 1}));
-    WaitWhile offline = WhileOffline();
-    co_await offline;
-    std::shared_ptr<HttpOperation> op = HttpClient::Main().Send(std::move(request));
-    co_await op;
-    ApiCallingDone(*op, nullptr);
+    Routine exchange = ApiRequest(std::move(request), {}, nullptr);
+    co_await std::move(exchange);
 }
 
 Routine ApiHandler::GetTutorialStatus(int game_id, std::string tutorialPP) {
     Ref<ApiHandler> self(this);
     tutorialInfoBool = false;
-    HttpRequest request = Build("POST", "get-tutorial-status", "ACX");
+    HttpRequest request = Build("POST", "get-tutorial-status", kSessionJson);
     request.SetBody(json::ToJson(TutorialStatus{"", 0, game_id, 0}));
-    // A pending "set" reaches the server first.
+    // A pending "set" reaches the server first; then it goes out whether online or not.
     WaitWhile setPending{[self] { return self && self->tutorialSetBool; }};
     co_await setPending;
-    std::shared_ptr<HttpOperation> op = HttpClient::Main().Send(std::move(request));
-    co_await op;
+    auto answered = std::make_shared<HttpResponse>();
+    Routine exchange = Exchange(std::move(request), Options::NoWait(),
+                                [answered](const HttpResponse& response) { *answered = response; });
+    co_await std::move(exchange);
     if (!self) co_return;
-    const HttpResponse& response = op->response();
+    const HttpResponse& response = *answered;
     TutorialStatus answer;
     std::string problem, shown;
     if (response.connectionError) {

@@ -72,12 +72,12 @@ void CommanMethods::CheckTranslationVersion(const std::string& fileName,
             FallBackToCache(fileName, callBack, body);
             return;
         }
-        VersionCheck version;
-        if (!json::FromJson(body, version) || version.status != "success") {
+        std::optional<VersionCheck> version = ReadSuccessAnswer<VersionCheck>(body);
+        if (!version) {
             FallBackToCache(fileName, callBack, FailureMessage(body, "version check"));
             return;
         }
-        if (PlayerPrefs::GetInt("appTransVer", 0) == version.version && ReadCache(fileName)) {
+        if (PlayerPrefs::GetInt("appTransVer", 0) == version->version && ReadCache(fileName)) {
             TranslationFile(callBack, fileName);
         } else {
             CheckAppTranslation(fileName, callBack);

@@ -70,9 +70,9 @@ Routine GamesTranslationManager::GameVersionCheck(std::string gameTranslationPP,
         Debug::Log("game text version check failed: " + response.error);
         co_return;
     }
-    VersionCheck version;
-    if (!json::FromJson(response.body, version) || version.status != "success") co_return;
-    if (PlayerPrefs::GetInt(gameTranslationPP + "Ver", 0) != version.version)
+    std::optional<VersionCheck> version = ReadSuccessAnswer<VersionCheck>(response.body);
+    if (!version) co_return;
+    if (PlayerPrefs::GetInt(gameTranslationPP + "Ver", 0) != version->version)
         StartCoroutine(GameTranslation(gameTranslationPP, game_id, gameDataFetching));
 }
 

@@ -38,6 +38,14 @@ SDL_Surface* Stretch(SDL_Surface* from, int x, int y, int sw, int sh, int w, int
 
 // An SVG drawn at w x h (0 x 0: its own size), as an RGBA32 surface of exactly that size.
 SDL_Surface* DrawSvg(const std::string& svg, int w, int h) {
+    // SDL_image keeps the parsed drawing when it has no size (and fails): text that is no SVG
+    // with a size is refused before it gets there.
+    size_t root = svg.find("<svg");
+    if (root == std::string::npos || (svg.find("viewBox", root) == std::string::npos &&
+                                      svg.find("width", root) == std::string::npos)) {
+        IMG_SetError("Couldn't parse SVG image");
+        return nullptr;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), int(svg.size()));
     if (!rw) return nullptr;
     SDL_Surface* drawn = IMG_LoadSizedSVG_RW(rw, w, h);

@@ -8,6 +8,7 @@
 #include "screens/menu/MenuRules.h"
 #include "services/ApiHandler.h"
 #include "services/GlobalScript.h"
+#include "services/SuccessAnswer.h"
 #include "services/ui/UiKit.h"
 
 namespace kq {
@@ -29,7 +30,7 @@ void HeaderHandler::OnDestroy() {
 
 void HeaderHandler::SetData() {
     const auto& profile = GlobalScript::profileData;
-    if (profile.status != "success") return;
+    if (!Succeeded(profile)) return;
     if (loader.get()) loader->SetActive(true);
     ChangeName();
     kit::Show(badgeText.get(), profile.data.badge);

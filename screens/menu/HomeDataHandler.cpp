@@ -13,6 +13,7 @@
 #include "services/ApiHandler.h"
 #include "services/DelegateHandler.h"
 #include "services/GlobalScript.h"
+#include "services/SuccessAnswer.h"
 #include "services/ui/CommanResources.h"
 #include "services/ui/UiKit.h"
 
@@ -81,12 +82,12 @@ void HomeDataHandler::SetDomains() {
 void HomeDataHandler::SetOfferPrizes() {
     const auto& prizes = GlobalScript::userGeneral.Prizes;
     for (size_t i = 0; i < prizeTexts.size(); ++i) {
-        const bool has = prizes.status == "success" && i < prizes.prizes.size();
+        const bool has = Succeeded(prizes) && i < prizes.prizes.size();
         if (prizeTexts[i].get())
             Show(prizeTexts[i].get(),
                  has ? prizes.prizes[i].value + " " + prizes.prizes[i].symbol : "");
     }
-    if (prizes.status != "success") return;
+    if (!Succeeded(prizes)) return;
     // The leaderboard shows the holder's three pictures: emptied now, filled as they arrive.
     if (CommanResources* holder = CommanResources::Instance.get())
         holder->prizesImages.assign(3, nullptr);

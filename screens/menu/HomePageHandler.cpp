@@ -19,6 +19,7 @@
 #include "services/GlobalScript.h"
 #include "services/Overlay.h"
 #include "services/SceneNames.h"
+#include "services/SuccessAnswer.h"
 #include "services/ui/CommanCanvas.h"
 #include "services/ui/CommanResources.h"
 
@@ -165,7 +166,7 @@ void HomePageHandler::GetGameList(bool ok, const std::string& body) {
     if (ok) {
         GameList parsed;
         auto read = json::FromJson(body, parsed);
-        if (read && parsed.status == "success") {
+        if (read && Succeeded(parsed)) {
             GlobalScript::gameList = std::move(parsed);
         } else {
             GlobalScript::gameList = GameList{};

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/text/Case.h"
 #include "services/GlobalScript.h"
+#include "services/SuccessAnswer.h"
 #include "services/ui/UiKit.h"
 
 namespace kq {
@@ -35,8 +36,8 @@ std::vector<StreakDay> StreakWeek(Date today, const CalenderData& playDates) {
         StreakDay cell;
         cell.iso = Iso(d);
         cell.dayOfMonth = int(unsigned(d.day()));
-        cell.played = playDates.status == "success" &&
-                      std::find(dates.begin(), dates.end(), cell.iso) != dates.end();
+        cell.played =
+            Succeeded(playDates) && std::find(dates.begin(), dates.end(), cell.iso) != dates.end();
         week.push_back(cell);
     }
     return week;

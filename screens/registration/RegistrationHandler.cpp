@@ -14,6 +14,7 @@
 #include "services/ApiHandler.h"
 #include "services/GlobalScript.h"
 #include "services/Overlay.h"
+#include "services/SuccessAnswer.h"
 #include "services/ui/UiKit.h"
 
 namespace kq {
@@ -150,13 +151,13 @@ void RegistrationHandler::SocialLoginCallback(const std::string& platform, bool 
         Overlay::ShowError("ERROR", body);
         return;
     }
-    SuccessResponseParams answer;
-    if (!json::FromJson(body, answer) || answer.status != "success") {
+    std::optional<SuccessResponseParams> answer = ReadSuccessAnswer<SuccessResponseParams>(body);
+    if (!answer) {
         Overlay::HideLoading();
         Overlay::ShowError("OOPS!", body);
         return;
     }
-    StoreSignIn(answer, 1, platform);
+    StoreSignIn(*answer, 1, platform);
     SignInSuccess();
 }
 

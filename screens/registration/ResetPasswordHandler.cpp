@@ -11,6 +11,7 @@
 #include "services/ApiHandler.h"
 #include "services/GlobalScript.h"
 #include "services/Overlay.h"
+#include "services/SuccessAnswer.h"
 #include "services/ui/UiKit.h"
 
 namespace kq {
@@ -147,7 +148,7 @@ void ResetPasswordHandler::ForgotPasswordCallback(bool ok, const std::string& bo
         return;
     }
     SuccessResponseParams answer;
-    if (!json::FromJson(body, answer) || answer.status != "success") {
+    if (!json::FromJson(body, answer) || !Succeeded(answer)) {
         std::string message =
             !answer.message.empty()
                 ? answer.message

@@ -11,6 +11,7 @@
 #include "services/ApiHandler.h"
 #include "services/GlobalScript.h"
 #include "services/Overlay.h"
+#include "services/SuccessAnswer.h"
 #include "services/ui/UiKit.h"
 
 namespace kq {
@@ -99,7 +100,7 @@ void SignInHandler::SignInCallback(bool ok, const std::string& body) {
     }
     SuccessResponseParams answer;
     bool parsed = bool(json::FromJson(body, answer));
-    if (!parsed || answer.status != "success") {
+    if (!parsed || !Succeeded(answer)) {
         Overlay::HideLoading();
         FieldMessage where = RouteSignInRefusal(
             answer, GeneralRefusalText(

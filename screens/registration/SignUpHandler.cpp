@@ -19,6 +19,7 @@
 #include "services/ApiHandler.h"
 #include "services/GlobalScript.h"
 #include "services/Overlay.h"
+#include "services/SuccessAnswer.h"
 #include "services/ui/CommanCanvas.h"
 #include "services/ui/UiKit.h"
 
@@ -445,7 +446,7 @@ void SignUpHandler::SignUpCallback(bool ok, const std::string& body) {
     }
     SuccessResponseParams answer;
     bool parsed = bool(json::FromJson(body, answer));
-    if (parsed && answer.status == "success") {
+    if (parsed && Succeeded(answer)) {
         ApiHandler* api = ApiHandler::Instance();
         if (!api) {
             Overlay::HideLoading();
@@ -487,12 +488,12 @@ void SignUpHandler::SignInCallback(bool ok, const std::string& body) {
         Overlay::ShowError("ERROR", body);
         return;
     }
-    SuccessResponseParams answer;
-    if (!json::FromJson(body, answer) || answer.status != "success") {
+    std::optional<SuccessResponseParams> answer = ReadSuccessAnswer<SuccessResponseParams>(body);
+    if (!answer) {
         Overlay::ShowError("OOPS!", body);
         return;
     }
-    StoreSignIn(answer, 1);
+    StoreSignIn(*answer, 1);
     gameObject()->SetActive(false);
     if (SignUpSuccess) SignUpSuccess();
 }

@@ -20,7 +20,7 @@ void LevelLoadingUM::OnEnable() {
     }
     const std::string line = word + " " + std::to_string(LevelNum);
     if (Text* t = levelNumText.get())
-        t->set_text(texts && GlobalScript::languageDir() == "rtl" ? text::ShapeArabic(line) : line);
+        t->set_text(texts && GlobalScript::RightToLeft() ? text::ShapeArabic(line) : line);
     timer = 0;
 }
 

@@ -32,7 +32,7 @@ Tween* AnchorTo(RectTransform* rt, bool x, float to, float duration) {
 }  // namespace
 
 void MainMenuHandlerUM::Start() {
-    const bool rtl = GlobalScript::languageDir() == "rtl";
+    const bool rtl = GlobalScript::RightToLeft();
     if (RectTransform* b2 = block_2.get())
         b2->set_anchoredPosition({rtl ? -145.0f : 271.0f, b2->anchoredPosition().y});
     if (RectTransform* b3 = block_3.get())

@@ -57,7 +57,7 @@ void TutorialUM::PlaySound() {
 
 void TutorialUM::SetMultiLineText(Text* _text, const std::string& _val, int totalWordInLine) {
     if (!_text) return;
-    if (GlobalScript::languageDir() == "rtl" && ArabicLineFixer::instance())
+    if (GlobalScript::RightToLeft() && ArabicLineFixer::instance())
         ArabicLineFixer::instance()->SetArabicText(_text, _val, totalWordInLine);
     else
         _text->set_text(_val);
