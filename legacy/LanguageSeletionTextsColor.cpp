@@ -51,6 +51,9 @@ void LanguageSeletionTextsColor::Select(GameObject* item) {
     } else if (item->CompareTag("countryItem")) {
         const int position = PositionOf(p->countryText, label);
         if (position < 0) return;
+        for (const Ref<Text>& t : p->countryText)
+            if (Text* other = t.get()) other->color = gray;
+        if (label) label->color = black;
         int seen = -1;
         const auto& present = AvailableLanguages_Countries::countryPresent;
         for (int i = 0; i < int(present.size()); ++i)

@@ -386,14 +386,27 @@ void BuildLegalPages(Parts& b) {
     b.m->policyContent = scroll && scroll->content.get() ? scroll->content->gameObject() : privacy;
 }
 
+// A tap on a list row selects it as the selector's overlap does.
+void TapSelects(GameObject* item, GameObject* selected) {
+    Image* hit = item->AddComponent<Image>();
+    hit->color = Color::clear();
+    auto* button = item->AddComponent<Button>();
+    button->targetGraphic = hit;
+    Ref<GameObject> target(selected);
+    button->onClick.AddListener([target] {
+        if (auto* selector = GameObject::FindObjectOfType<LanguageSeletionTextsColor>(true))
+            selector->Select(target.get());
+    });
+}
+
 // One language row of the list.
 GameObject* LanguageItem() {
     GameObject* item = GameObject::CreateWith<RectTransform>("LanguageItem");
     item->tag = "LanguageItem";
     RectOf(item)->set_sizeDelta({900, 80});
-    Text* label = Label("Text", item->transform(), "", 40, Palette::ink, TextAnchor::MiddleCenter,
-                        Spot::At(kCentre, {0, 0}, {900, 80}));
-    (void)label;
+    Label("Text", item->transform(), "", 40, Palette::ink, TextAnchor::MiddleCenter,
+          Spot::At(kCentre, {0, 0}, {900, 80}));
+    TapSelects(item, item);
     return item;
 }
 
@@ -406,6 +419,7 @@ GameObject* CountryItem(bool rtl) {
     name->gameObject()->tag = "countryItem";
     Fill("Flag", item->transform(), Palette::fieldBorder,
          Spot::At(kCentre, {rtl ? 380.0f : -380.0f, 0}, {120, 80}));
+    TapSelects(item, name->gameObject());
     return item;
 }
 

@@ -32,10 +32,10 @@
 #include "legacy/LegacyScene.h"
 #include "legacy/RegisterationPanelsTranslation.h"
 #include "legacy/ShareScreenScript.h"
-#include "services/ui/LanguageSelectionBtn.h"
 #include "services/GlobalScript.h"
 #include "services/rtl/ArabicLineFixer.h"
 #include "services/ui/CommanCanvas.h"
+#include "services/ui/LanguageSelectionBtn.h"
 #include "tests/support/LocalService.h"
 #include "tests/testservice/Client.h"
 
@@ -201,7 +201,7 @@ TEST_F(LegacyFlows, FirstStartInEnglishChoosesLanguageAndCountry) {
     EXPECT_TRUE(std::filesystem::exists(dir + "/Translation/AppTranslation.json"));
     EXPECT_EQ(PlayerPrefs::GetInt("language"), 1);
     EXPECT_EQ(PlayerPrefs::GetString("languageDir"), "ltr");
-    EXPECT_EQ(PlayerPrefs::GetString("countryCode"), "UAE");
+    EXPECT_EQ(PlayerPrefs::GetString("countryCode"), "KSA");
     EXPECT_EQ(PlayerPrefs::GetString("countryFlagUrl").rfind("http://127.0.0.1:", 0), 0u);
     // The language items read "change text   |   name".
     GameObject* list = Find("LanguageScroll");
