@@ -103,10 +103,9 @@ void FacebookManager::UserBasicInfo(const kits::FacebookGraphResult& result) {
 
 void FacebookManager::DisplayProfilePic(const kits::FacebookGraphResult& result) {
     if (!result.texture) return;
-    const kits::KitPicture& p = *result.texture;
-    if (p.width <= 0 || p.height <= 0 || p.rgba.size() < size_t(p.width) * size_t(p.height) * 4)
-        return;
-    Texture2DPtr texture = Texture2D::FromPixels(p.width, p.height, p.rgba.data());
+    const RgbaImage& p = *result.texture;
+    if (p.empty() || p.pixels.size() < size_t(p.width) * size_t(p.height) * 4) return;
+    Texture2DPtr texture = Texture2D::FromPixels(p.width, p.height, p.pixels.data());
     if (texture) profilePic = Sprite::Create(texture, Rect{0, 0, 128, 128}, Vector2{0, 0});
 }
 
