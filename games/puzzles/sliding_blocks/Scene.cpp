@@ -10,10 +10,10 @@
 #include "engine/ui/UIFactory.h"
 #include "framework/GameShell.h"
 #include "framework/KivoScoringSystem.h"
+#include "framework/LevelLoadingHandler.h"
 #include "framework/Timer.h"
 #include "games/puzzles/sliding_blocks/GameControllerUM.h"
 #include "games/puzzles/sliding_blocks/GameStarterUM.h"
-#include "games/puzzles/sliding_blocks/LevelLoadingUM.h"
 #include "games/puzzles/sliding_blocks/MainMenuHandlerUM.h"
 #include "games/puzzles/sliding_blocks/SlidingPictures.h"
 #include "games/puzzles/sliding_blocks/TutorialUM.h"
@@ -42,8 +42,10 @@ void WorldSprite(const std::string& name, const SpritePtr& sprite, Vector3 posit
 }
 
 // The demo's three rectangles on the start panel: created before the play's objects.
-void BuildDemo(Transform* startPanel) {
-    RectTransform* area = ui::CreateRect("SlidingDemo", startPanel, {720, 720}, {0, -20});
+void BuildDemo(Transform* startArea) {
+    // A small board in the panel's lower right, clear of its labels and buttons.
+    RectTransform* area = ui::CreateRect("SlidingDemo", startArea, {720, 720}, {360, -740});
+    area->set_localScale({0.42f, 0.42f, 1});
     ui::CreateImage(area, "DemoBoard", Color::white(), {720, 720}, {}, sliding::pictures::Board())
         ->raycastTarget = false;
     // Vertical pieces are the horizontal picture turned a quarter.
@@ -74,12 +76,12 @@ void BuildSlidingBlocksScene() {
     options.clockMinutes = 1;  // set per level by the game
     options.clockSeconds = 31;
     options.background = {0.96f, 0.9f, 0.78f, 1};
-    GameShell shell = BuildGameShell(options);
     // No last level: the service keeps levels up to 1000.
-    shell.scorer->gameTotalLevels = 1000;
+    options.gameTotalLevels = 1000;
+    GameShell shell = BuildGameShell(options);
     Transform* area = shell.playArea;
 
-    if (Transform* start = shell.canvas->transform()->Find("MainMenu")) BuildDemo(start);
+    BuildDemo(shell.startArea);
 
     // The board: frame, exit, grid under the blocks.
     GameObject* controllerObject = GameObject::Create("GameControllerUM");
@@ -127,16 +129,8 @@ void BuildSlidingBlocksScene() {
     undo->set_interactable(false);
 
     // The level splash over the play.
-    Image* splash = ui::CreateImage(shell.canvas->transform(), "LevelLoadingUM",
-                                    {0.96f, 0.9f, 0.78f, 1}, {1080, 1920});
-    ui::Stretch(static_cast<RectTransform*>(splash->transform()));
-    Text* levelText =
-        ui::CreateText(splash->transform(), "LevelNumText", "", 110, {1000, 200}, {0, 80}, kInk);
-    levelText->alignment = TextAnchor::MiddleCenter;
-    auto* loading = splash->gameObject()->AddComponent<LevelLoadingUM>();
-    loading->levelNumText = Ref<Text>(levelText);
+    auto* loading = BuildLevelSplash<LevelLoadingUM>(area, "LevelLoadingUM");
     loading->LoadingTimer = 2.0f;
-    splash->gameObject()->SetActive(false);
     c->levelLoadingUm = Ref<LevelLoadingUM>(loading);
 
     shell.gamePlayPanel->AddComponent<GameStarterUM>();

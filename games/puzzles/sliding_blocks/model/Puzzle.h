@@ -34,6 +34,13 @@ struct Puzzle {
     static std::optional<BoardSolution> FindSolutionBFS(const Board& initial,
                                                         std::size_t maxVisited = kMaxVisited,
                                                         std::stop_token stop = {});
+
+    // The same search over Board values and their GetLegalMoves, node by node as written: the
+    // reference the packed search above is checked against, and its fallback for boards it
+    // cannot pack (more than 21 blocks, or blocks off the grid).
+    static std::optional<BoardSolution> FindSolutionBFSBoards(const Board& initial,
+                                                              std::size_t maxVisited = kMaxVisited,
+                                                              std::stop_token stop = {});
 };
 
 }  // namespace kq::sliding

@@ -44,9 +44,13 @@ TEST(SlidingContent, EveryShippedPuzzleIsSolvableAsStoredWithinItsBand) {
                 EXPECT_EQ(stored.Moves[k].HighlightIndex(), it->HighlightIndex());
             }
             EXPECT_TRUE(stored.Moves.back().IsSolved());
+            // The stored solution is the one the game's solver finds: optimal, slide by slide.
             const auto optimal = Puzzle::FindSolutionBFS(puzzle->board);
             ASSERT_TRUE(optimal);
             EXPECT_EQ(stored.MoveCount, optimal->MoveCount);
+            ASSERT_EQ(stored.Moves.size(), optimal->Moves.size());
+            for (std::size_t k = 0; k < stored.Moves.size(); ++k)
+                EXPECT_EQ(stored.Moves[k], optimal->Moves[k]) << "board " << k;
             EXPECT_GE(stored.MoveCount, std::max(2, band.minSlides));
             EXPECT_LE(stored.MoveCount, band.maxSlides);
         }

@@ -1,0 +1,1 @@
+set(KQ_BENCH_DEPS_puzzle kq_game_sliding_model kq_core)
