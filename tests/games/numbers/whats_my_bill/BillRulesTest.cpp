@@ -2,18 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 #include <set>
 
 #include "games/numbers/whats_my_bill/BillRules.h"
+#include "tests/support/SeededDraw.h"
 
 using namespace kq;
 using namespace kq::bill;
 
 namespace {
 DrawInt Seeded(unsigned seed) {
-    auto engine = std::make_shared<std::mt19937>(seed);
-    return [engine](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(*engine); };
+    return kq::testing::SeededDraw(seed);
 }
 bool ValidCents(int price) {
     int c = price % 100;
