@@ -1,7 +1,7 @@
 // Small generated pictures: a coloured badge per game, domain, prize, flag and built-in avatar.
 #include "testservice/Pictures.h"
 
-#include "engine/kits/Picture.h"
+#include "engine/net/Picture.h"
 
 #include <algorithm>
 #include <array>
@@ -60,13 +60,14 @@ Canvas Flag(const std::string& code) {
 }
 
 std::string EncodeCanvas(const Canvas& canvas) {
-    kits::KitPicture picture;
+    RgbaImage picture;
     picture.width = canvas.width;
     picture.height = canvas.height;
-    picture.rgba.reserve(canvas.pixels.size() * 4);
+    picture.pixels.reserve(canvas.pixels.size() * 4);
     for (const Rgba& p : canvas.pixels)
-        picture.rgba.insert(picture.rgba.end(), {p.r, p.g, p.b, p.a});
-    return kits::EncodePng(picture);
+        picture.pixels.insert(picture.pixels.end(), {p.r, p.g, p.b, p.a});
+    const std::vector<std::uint8_t> png = EncodePng(picture);
+    return std::string(png.begin(), png.end());
 }
 
 bool ParseNumber(const std::string& text, int& out) {

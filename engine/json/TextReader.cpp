@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "engine/text/Utf8.h"
+
 namespace kq::json::detail {
 namespace {
 
@@ -11,45 +13,6 @@ bool IsSpace(char c) {
 }
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-void AppendUtf8(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-        out += char(cp);
-    } else if (cp < 0x800) {
-        out += char(0xC0 | (cp >> 6));
-        out += char(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += char(0xE0 | (cp >> 12));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    } else {
-        out += char(0xF0 | (cp >> 18));
-        out += char(0x80 | ((cp >> 12) & 0x3F));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    }
-}
-
-// Length of the well-formed UTF-8 sequence at p (no overlongs, surrogates or values past
-// U+10FFFF), or 0.
-size_t Utf8Length(const unsigned char* p, const unsigned char* end) {
-    unsigned char c = p[0];
-    auto cont = [&](size_t i) { return p + i < end && (p[i] & 0xC0) == 0x80; };
-    if (c >= 0xC2 && c <= 0xDF) return cont(1) ? 2 : 0;
-    if (c >= 0xE0 && c <= 0xEF) {
-        if (!cont(1) || !cont(2)) return 0;
-        if (c == 0xE0 && p[1] < 0xA0) return 0;
-        if (c == 0xED && p[1] >= 0xA0) return 0;
-        return 3;
-    }
-    if (c >= 0xF0 && c <= 0xF4) {
-        if (!cont(1) || !cont(2) || !cont(3)) return 0;
-        if (c == 0xF0 && p[1] < 0x90) return 0;
-        if (c == 0xF4 && p[1] >= 0x90) return 0;
-        return 4;
-    }
-    return 0;
 }
 
 int HexValue(char c) {
@@ -105,7 +68,7 @@ bool TextReader::ReadStringView(std::string_view& out, std::string& scratch) {
         }
         if (c < 0x20) return Malformed("control character in a text");
         if (c >= 0x80) {
-            size_t n = Utf8Length((const unsigned char*)p_, (const unsigned char*)end_);
+            size_t n = text::WellFormedLengthAt(std::string_view(p_, size_t(end_ - p_)), 0);
             if (n == 0) return Malformed("invalid UTF-8 in a text");
             scratch.append(p_, n);
             p_ += n;
@@ -167,7 +130,7 @@ bool TextReader::ReadStringView(std::string_view& out, std::string& scratch) {
                         return Malformed("bad surrogate pair");
                     cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
                 }
-                AppendUtf8(scratch, cp);
+                text::AppendUtf8(scratch, char32_t(cp));
                 break;
             }
             default:

@@ -33,7 +33,7 @@ struct FacebookLoginResult : FacebookResult {
 };
 
 struct FacebookGraphResult : FacebookResult {
-    std::optional<KitPicture> texture;  // set for picture requests that returned one
+    std::optional<RgbaImage> texture;  // set for picture requests that returned one
 };
 
 struct FacebookAppLinkResult : FacebookResult {

@@ -7,6 +7,15 @@
 namespace kq::kits {
 namespace {
 
+namespace {
+
+bool WritePicture(const std::string& path, const RgbaImage& picture) {
+    const std::vector<std::uint8_t> png = EncodePng(picture);
+    return !png.empty() && files::WriteFileAtomic(path, std::string(png.begin(), png.end()));
+}
+
+}  // namespace
+
 class LocalGalleryKit : public GalleryKit, LocalKit {
   public:
     explicit LocalGalleryKit(std::shared_ptr<KitContext> context)
@@ -38,8 +47,7 @@ class LocalGalleryKit : public GalleryKit, LocalKit {
             return std::nullopt;
         }
         if (!files::Exists(file.string()) &&
-            !files::WriteFileAtomic(file.string(),
-                                    EncodePng(MakeStandInPicture(512, 512, 0x2E8B57)))) {
+            !WritePicture(file.string(), MakeStandInPicture(512, 512, 0x2E8B57))) {
             Warn("cannot write " + file.string());
             return std::nullopt;
         }

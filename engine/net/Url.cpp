@@ -1,67 +1,56 @@
 // Percent-encoding of URL parts and the URL-encoded form builder.
 #include "engine/net/Url.h"
 
+#include <curl/curl.h>
+
 namespace kq {
 namespace {
 
-bool IsUnreserved(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-           c == '.' || c == '_' || c == '~';
-}
-
-std::string Escape(std::string_view text, bool spaceAsPlus) {
-    static const char hex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size());
-    for (char ch : text) {
-        auto c = static_cast<unsigned char>(ch);
-        if (IsUnreserved(c)) {
-            out += ch;
-        } else if (c == ' ' && spaceAsPlus) {
-            out += '+';
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
+// libcurl escapes every byte but the unreserved ones, in upper-case hex.
+std::string CurlEscape(std::string_view text) {
+    if (text.empty()) return {};
+    char* escaped = curl_easy_escape(nullptr, text.data(), int(text.size()));
+    if (!escaped) return {};
+    std::string out(escaped);
+    curl_free(escaped);
     return out;
-}
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
 }
 
 }  // namespace
 
 std::string EscapeQueryValue(std::string_view text) {
-    return Escape(text, false);
+    return CurlEscape(text);
 }
 std::string EscapePathSegment(std::string_view text) {
-    return Escape(text, false);
+    return CurlEscape(text);
 }
 std::string EscapeFormValue(std::string_view text) {
-    return Escape(text, true);
+    std::string escaped = CurlEscape(text);
+    std::string out;
+    out.reserve(escaped.size());
+    for (size_t i = 0; i < escaped.size(); ++i) {
+        if (escaped.compare(i, 3, "%20") == 0) {
+            out += '+';
+            i += 2;
+        } else {
+            out += escaped[i];
+        }
+    }
+    return out;
 }
 
 std::string UnescapeUrl(std::string_view text, bool plusAsSpace) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '%' && i + 2 < text.size()) {
-            int hi = HexValue(text[i + 1]), lo = HexValue(text[i + 2]);
-            if (hi >= 0 && lo >= 0) {
-                out += static_cast<char>(hi * 16 + lo);
-                i += 2;
-                continue;
-            }
-        }
-        out += (c == '+' && plusAsSpace) ? ' ' : c;
-    }
+    if (text.empty()) return {};
+    std::string raw(text);
+    // A '+' is a space only in form bodies; an escaped "%2B" stays a '+'.
+    if (plusAsSpace)
+        for (char& c : raw)
+            if (c == '+') c = ' ';
+    int length = 0;
+    char* decoded = curl_easy_unescape(nullptr, raw.data(), int(raw.size()), &length);
+    if (!decoded) return raw;
+    std::string out(decoded, size_t(length));
+    curl_free(decoded);
     return out;
 }
 

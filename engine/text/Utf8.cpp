@@ -53,6 +53,15 @@ char32_t DecodeUtf8At(std::string_view utf8, std::size_t& pos) {
     return DecodeOne(utf8, pos);
 }
 
+std::size_t WellFormedLengthAt(std::string_view utf8, std::size_t pos) {
+    if (pos >= utf8.size()) return 0;
+    std::size_t next = pos;
+    // A replacement character stands for a bad sequence unless it was written as one.
+    if (DecodeOne(utf8, next) == kReplacement && utf8.compare(pos, 3, "\xEF\xBF\xBD") != 0)
+        return 0;
+    return next - pos;
+}
+
 namespace {
 
 bool IsBlank(char32_t c) {

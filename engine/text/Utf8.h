@@ -15,6 +15,9 @@ std::string Utf32ToUtf8(std::u32string_view codePoints);
 void AppendUtf8(std::string& out, char32_t codePoint);
 // Decodes the code point at pos and moves pos past it (by one byte on a bad sequence).
 char32_t DecodeUtf8At(std::string_view utf8, std::size_t& pos);
+// Length of the well-formed sequence at pos (1 to 4 bytes); 0 when it is invalid, truncated,
+// overlong, a surrogate or past U+10FFFF.
+std::size_t WellFormedLengthAt(std::string_view utf8, std::size_t pos);
 
 // Number of code points (each invalid byte sequence counts as one).
 std::size_t CodePointCount(std::string_view utf8);

@@ -81,11 +81,7 @@ void FacebookLogin::AfterProfile(std::string userId, std::string token) {
         "me/picture?type=square&height=128&width=128", "GET",
         [self, userId, token](const kits::FacebookGraphResult& result) {
             if (!self || result.Failed() || !result.texture || result.texture->width <= 0) return;
-            RgbaImage image;
-            image.width = result.texture->width;
-            image.height = result.texture->height;
-            image.pixels = result.texture->rgba;
-            std::vector<std::uint8_t> jpeg = EncodeJpeg(image);
+            std::vector<std::uint8_t> jpeg = EncodeJpeg(*result.texture);
             if (self->_onLoginSucess)
                 self->_onLoginSucess(userId, self->profileName, token, std::move(jpeg));
         });

@@ -168,7 +168,7 @@ TEST_F(SlidingPlay, ArabicPlayRightToLeft) {
     Run("screenshot sliding_ar_splash.png");
     WaitForPuzzle();
     PlayStoredSolution();
-    Run("wait 1");
+    Run("wait 2.5");  // the next puzzle laid out
     Run("screenshot sliding_ar_play.png");
     EXPECT_EQ(KivoScoringSystem::instance()->totalCorrectAnswers, 1);
 }

@@ -122,7 +122,7 @@ TEST_F(FacebookTest, PictureRequestGivesAPictureOfTheAskedSize) {
     ASSERT_TRUE(picture.texture);
     EXPECT_EQ(picture.texture->width, 128);
     EXPECT_EQ(picture.texture->height, 128);
-    EXPECT_EQ(picture.texture->rgba.size(), 128u * 128u * 4u);
+    EXPECT_EQ(picture.texture->pixels.size(), 128u * 128u * 4u);
 
     Configure("facebook", "picture", "none");
     const FacebookGraphResult none = Graph("/me/picture?type=square&height=128&width=128");

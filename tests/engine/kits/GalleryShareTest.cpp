@@ -38,23 +38,22 @@ TEST_F(GalleryTest, ConfiguredPathCancelAndError) {
     EXPECT_EQ(Pick()->has_value(), false);
 }
 
-TEST(KitPicture, EncodesLargePicturesAcrossSeveralDeflateBlocks) {
-    const KitPicture picture = MakeStandInPicture(300, 200, 0x102030);
-    const std::string png = EncodePng(picture);
-    SDL_RWops* rw = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
-    SDL_Surface* surface = IMG_LoadPNG_RW(rw);
-    SDL_RWclose(rw);
-    ASSERT_NE(surface, nullptr) << IMG_GetError();
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    ASSERT_NE(rgba, nullptr);
-    const auto* px = static_cast<const std::uint8_t*>(rgba->pixels);
-    EXPECT_EQ(px[0], 0x10);  // the corner has the background colour
-    EXPECT_EQ(px[1], 0x20);
-    EXPECT_EQ(px[2], 0x30);
-    const std::size_t centre = static_cast<std::size_t>(100) * rgba->pitch + 150 * 4;
-    EXPECT_EQ(px[centre], 0xF5);  // the face
-    SDL_FreeSurface(rgba);
-    SDL_FreeSurface(surface);
+TEST(StandInPicture, EncodesAsAPngThatDecodesToItsFace) {
+    const RgbaImage picture = MakeStandInPicture(300, 200, 0x102030);
+    std::string error;
+    const std::vector<std::uint8_t> png = EncodePng(picture, &error);
+    ASSERT_FALSE(png.empty()) << error;
+    RgbaImage decoded;
+    ASSERT_TRUE(DecodeImage(std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
+                            decoded, error))
+        << error;
+    ASSERT_EQ(decoded.width, 300);
+    ASSERT_EQ(decoded.height, 200);
+    EXPECT_EQ(decoded.at(0, 0)[0], 0x10);  // the corner has the background colour
+    EXPECT_EQ(decoded.at(0, 0)[1], 0x20);
+    EXPECT_EQ(decoded.at(0, 0)[2], 0x30);
+    EXPECT_EQ(decoded.at(150, 100)[0], 0xF5);  // the face
+    EXPECT_EQ(decoded.pixels, picture.pixels);
 }
 
 ShareRequest Request(std::string subject, std::string text, std::string targetPackage = {}) {

@@ -34,6 +34,31 @@ TEST(Utf8, BadSequencesBecomeReplacementCharacters) {
     EXPECT_EQ(Utf32ToUtf8(std::u32string{0x110000, 0xD800}), "\uFFFD\uFFFD");
 }
 
+TEST(Utf8, WellFormedLengthTellsGoodSequencesFromBadOnes) {
+    const struct {
+        const char* bytes;
+        std::size_t length;
+    } cases[] = {
+        {"A", 1},
+        {"\xC3\xA9", 2},          // é
+        {"\xD9\x85", 2},          // Arabic meem
+        {"\xE2\x82\xAC", 3},      // euro sign
+        {"\xEF\xBF\xBD", 3},      // a replacement character written as such
+        {"\xF0\x9F\x98\x80", 4},  // emoji
+        {"\xC0\x80", 0},          // overlong NUL
+        {"\xE0\x80\xAF", 0},      // overlong slash
+        {"\xED\xA0\x80", 0},      // surrogate
+        {"\xF4\x90\x80\x80", 0},  // past U+10FFFF
+        {"\xE2\x82", 0},          // truncated
+        {"\x80", 0},              // lone continuation byte
+        {"\xFF", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WellFormedLengthAt(c.bytes, 0), c.length) << testing::PrintToString(c.bytes);
+    EXPECT_EQ(WellFormedLengthAt("ab\xC3\xA9", 2), 2u);
+    EXPECT_EQ(WellFormedLengthAt("ab", 2), 0u);
+}
+
 TEST(Utf8, SplitKeepsEmptyWordsBetweenDoubleSpaces) {
     EXPECT_EQ(Split("a  b"), (std::vector<std::string>{"a", "", "b"}));
     EXPECT_EQ(Split("مرحبا بك"), (std::vector<std::string>{"مرحبا", "بك"}));

@@ -13,6 +13,7 @@ execute_process(
           -fno-sanitize-recover=undefined -I "${SOURCE_DIR}"
           "${SOURCE_DIR}/tests/engine/json/fuzz/JsonReaderFuzz.cpp"
           "${SOURCE_DIR}/engine/json/Json.cpp" "${SOURCE_DIR}/engine/json/TextReader.cpp"
+          "${SOURCE_DIR}/engine/text/Utf8.cpp"
           -o "${binary}"
   RESULT_VARIABLE built
   ERROR_VARIABLE build_log)
