@@ -11,6 +11,7 @@
 #include <iostream>
 #include <thread>
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -52,7 +53,7 @@ bool ParseSize(const std::string& s, int& w, int& h) {
 std::string Usage() {
     return "usage: kivoquest [--server URL] [--data-dir DIR] [--headless] [--size WxH] [--script "
            "FILE]\n"
-           "                 [--screenshot-dir DIR] [--open-game ID]\n";
+           "                 [--screenshot-dir DIR] [--open-game ID] [--scene NAME]\n";
 }
 
 const Options& CurrentOptions() {
@@ -83,6 +84,10 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
             if (!value(out.screenshotDir)) return false;
         } else if (a == "--open-game") {
             if (!value(out.openGame)) return false;
+        } else if (a == "--scene") {
+            if (!value(out.scene)) return false;
+        } else if (a == "--legacy") {
+            out.scene = "0-Legacy";
         } else if (a == "--size") {
             std::string s;
             if (!value(s)) return false;
@@ -165,7 +170,15 @@ int RunProgram(int argc, char** argv, const std::function<void()>& registerScene
         RenderSystem::Shutdown();
         return 2;
     }
-    if (opt.openGame.empty()) {
+    if (!opt.scene.empty() && !SceneManager::HasScene(opt.scene)) {
+        std::cerr << "kivoquest: --scene: there is no scene \"" << opt.scene << "\"\n";
+        Engine::Reset();
+        RenderSystem::Shutdown();
+        return 2;
+    }
+    if (!opt.scene.empty()) {
+        SceneManager::LoadScene(opt.scene);
+    } else if (opt.openGame.empty()) {
         SceneManager::LoadScene(0);
     } else if (!openGameAtStart || !openGameAtStart(opt.openGame, error)) {
         std::cerr << "kivoquest: "
@@ -195,7 +208,7 @@ int RunProgram(int argc, char** argv, const std::function<void()>& registerScene
         std::signal(SIGTERM, OnSignal);
         auto last = std::chrono::steady_clock::now();
         const auto frame = std::chrono::microseconds(16667);
-        while (!stopRequested && !SdlInput::quitRequested()) {
+        while (!stopRequested && !SdlInput::quitRequested() && !Application::quitRequested()) {
             auto now = std::chrono::steady_clock::now();
             double dt = std::min(0.25, std::chrono::duration<double>(now - last).count());
             last = now;

@@ -15,6 +15,7 @@ struct Options {
     std::string script;
     std::string screenshotDir = ".";
     std::string openGame;  // game id to open at start
+    std::string scene;     // a registered scene to start in ("" : build index 0)
 };
 
 // The local service the app talks to without --server.

@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "framework/OpenGame.h"
 #include "games/GameTable.h"
+#include "legacy/LegacyScene.h"
 #include "screens/menu/MenuScene.h"
 #include "screens/registration/RegistrationScenes.h"
 
@@ -17,6 +18,9 @@ void RegisterScenes() {
     RegistrationScenes::Register();
     SceneManager::AddScene(kq::kGamesMenuScene, kq::BuildGamesMenuScene);
     RegisterGameScenes();
+    // The older shell: only `--scene 0-Legacy` starts it.
+    LegacyScene::serverBase = RegistrationScenes::serverBase;
+    LegacyScene::Register();
     openGameAtStart = [](const std::string& id, std::string& error) {
         return OpenGameAtStart(id, CurrentOptions().server, error);
     };

@@ -127,6 +127,7 @@ Reply SocialLogin(Call& call) {
         SuccessResponseParams refusal;
         refusal.status = "error";
         refusal.message = content.Label(call.language, "social_refused");
+        refusal.errorMessage = refusal.message;
         refusal.errors.provider_id = {refusal.message};
         return Answer(refusal, 401);
     }
@@ -147,14 +148,33 @@ Reply SocialLogin(Call& call) {
     return SignedIn(call, user_id, true, content.Label(call.language, "login_done"));
 }
 
+// A sign-up field from the form, or from the JSON body the older client sends (texts, and
+// numbers such as language_id written as their decimal text).
+std::string SignUpField(const Call& call, const Json& json, const std::string& name) {
+    if (!json.is_object()) return FormField(call.req, name);
+    auto it = json.find(name);
+    if (it == json.end() || it->is_null()) return "";
+    if (it->is_string()) return it->get<std::string>();
+    if (it->is_number_integer()) return std::to_string(it->get<long long>());
+    throw HttpError{422, "A field has the wrong type: " + name};
+}
+
 Reply SignUp(Call& call) {
     const auto& req = call.req;
-    std::string name = FormField(req, "name"), email = FormField(req, "email");
-    std::string password = FormField(req, "password");
-    std::string confirmation = FormField(req, "password_confirmation");
-    std::string country = FormField(req, "country_code"),
-                phone = FormField(req, "option_phone_number");
-    TakeBodyLanguage(call, std::atoi(FormField(req, "language_id").c_str()));
+    Json json;
+    if (req.get_header_value("Content-Type").rfind("application/json", 0) == 0) {
+        json = Json::parse(req.body, nullptr, false);
+        if (!json.is_object()) throw HttpError{400, "The body must be a JSON object."};
+    }
+    auto field = [&](const char* key) { return SignUpField(call, json, key); };
+    std::string name = field("name"), email = field("email");
+    std::string password = field("password");
+    std::string confirmation = field("password_confirmation");
+    std::string country = field("country_code"), phone = field("option_phone_number");
+    // The older client signs up with an e-mail and a password only: the name is the address's
+    // local part until the user changes it.
+    if (json.is_object() && name.empty()) name = email.substr(0, email.find('@'));
+    TakeBodyLanguage(call, std::atoi(field("language_id").c_str()));
     const Content& content = call.service.content();
     auto label = [&](const char* key) { return content.Label(call.language, key); };
 

@@ -203,7 +203,7 @@ bool Service::Prepare(std::string* error) {
         [](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
             SendJson(res, 500, ErrorBody(ReasonFor(500)));
         });
-    for (auto* table : {AccountRoutes, PlayRoutes, MenuRoutes, TextRoutes})
+    for (auto* table : {AccountRoutes, PlayRoutes, MenuRoutes, TextRoutes, LegacyRoutes})
         for (const Route& route : table()) Register(route);
     RegisterMedia();
     if (options_.test_routes) RegisterTestRoutes();

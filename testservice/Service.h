@@ -130,6 +130,8 @@ std::vector<Route> AccountRoutes();
 std::vector<Route> PlayRoutes();
 std::vector<Route> MenuRoutes();
 std::vector<Route> TextRoutes();
+// The paths only the older client uses.
+std::vector<Route> LegacyRoutes();
 
 // The standard JSON answers.
 Reply Success(Json data = nullptr, const std::string& message = "");

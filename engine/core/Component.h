@@ -55,6 +55,8 @@ class Component : public Object {
     virtual void OnMouseDown() {}
     virtual void OnMouseUp() {}
     virtual void OnMouseDrag() {}
+    // The application gained (true) or lost (false) the input focus; see Application.
+    virtual void OnApplicationFocus(bool) {}
 
     // Routines owned by this component: they end silently when its object is destroyed or
     // deactivated.

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include "engine/core/Application.h"
 #include "engine/input/Input.h"
 
 namespace kq {
@@ -110,6 +111,10 @@ bool SdlInput::Pump() {
                 break;
             case SDL_TEXTINPUT:
                 Input::QueueText(e.text.text);
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::SetFocus(true);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::SetFocus(false);
                 break;
             default:
                 break;

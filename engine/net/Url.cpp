@@ -70,4 +70,20 @@ std::string UrlEncodedForm::Encode() const {
     return out;
 }
 
+bool IsHttpUrl(std::string_view text) {
+    auto startsWith = [&](std::string_view scheme) {
+        if (text.size() <= scheme.size()) return false;
+        for (size_t i = 0; i < scheme.size(); ++i) {
+            char c = text[i];
+            if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+            if (c != scheme[i]) return false;
+        }
+        return true;
+    };
+    size_t host = startsWith("https://") ? 8 : startsWith("http://") ? 7 : 0;
+    if (host == 0) return false;
+    char first = text[host];
+    return first != '/' && first != '?' && first != '#' && first != ' ';
+}
+
 }  // namespace kq

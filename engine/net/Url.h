@@ -14,6 +14,9 @@ std::string EscapeQueryValue(std::string_view text);
 std::string EscapePathSegment(std::string_view text);
 // application/x-www-form-urlencoded escaping: like a query value, but a space becomes '+'.
 std::string EscapeFormValue(std::string_view text);
+// True for an absolute http:// or https:// address (the scheme in any case) with a host; other
+// schemes (file:, ftp:, data:...) and relative paths are not web addresses.
+bool IsHttpUrl(std::string_view text);
 // Decodes %XX (and '+' as a space when asked); a malformed escape is kept as it is.
 std::string UnescapeUrl(std::string_view text, bool plusAsSpace = false);
 

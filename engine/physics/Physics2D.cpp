@@ -150,8 +150,14 @@ Collider2D* Physics2D::OverlapBox(Vector2 center, Vector2 size, float angleDegre
 std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance,
                                                 int layerMask) {
     std::vector<RaycastHit2D> hits;
+    if (!(distance >= 0)) return hits;
     Vector2 dir = direction.normalized();
-    if (dir == Vector2::zero() || !(distance >= 0)) return hits;
+    // A ray without a direction is a point probe: it reports the colliders at its origin.
+    if (dir == Vector2::zero()) {
+        for (Collider2D* c : OverlapPointAll(origin, layerMask))
+            hits.push_back({c, origin, Vector2::zero(), 0, 0});
+        return hits;
+    }
     float length = std::isfinite(distance) ? distance : 1e6f;
     // A ray that starts inside a collider hits it at once (Box2D reports only entries).
     if (queriesStartInColliders)

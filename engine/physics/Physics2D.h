@@ -69,7 +69,8 @@ class Physics2D {
     static RaycastHit2D Raycast(Vector2 origin, Vector2 direction,
                                 float distance = std::numeric_limits<float>::infinity(),
                                 int layerMask = DefaultRaycastLayers);
-    // Every hit along the ray, nearest first.
+    // Every hit along the ray, nearest first. A ray of no direction is a point probe: the colliders
+    // at its origin, at distance 0.
     static std::vector<RaycastHit2D> RaycastAll(
         Vector2 origin, Vector2 direction, float distance = std::numeric_limits<float>::infinity(),
         int layerMask = DefaultRaycastLayers);

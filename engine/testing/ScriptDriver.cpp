@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -49,6 +50,7 @@ constexpr Command kCommands[] = {
     {"press", 1, 1},
     {"release", 0, 0},
     {"offline", 1, 1},
+    {"focus", 1, 1},
     {"expect-scene", 1, 1},
     {"expect-active", 1, 1},
     {"expect-text", 2, 2},
@@ -561,6 +563,11 @@ bool ScriptDriver::Execute(const ScriptCommand& c) {
     if (cmd == "offline") {
         if (c.args[1] != "on" && c.args[1] != "off") return Fail(c, "offline takes on or off");
         Reachability::ForceOffline(c.args[1] == "on");
+        return true;
+    }
+    if (cmd == "focus") {
+        if (c.args[1] != "on" && c.args[1] != "off") return Fail(c, "focus takes on or off");
+        Application::SetFocus(c.args[1] == "on");
         return true;
     }
     if (cmd == "expect-scene") {

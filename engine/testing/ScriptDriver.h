@@ -5,6 +5,7 @@
 // Commands (NAME is an object name or a /path/from/root; quote arguments that hold blanks):
 //   wait SECONDS | frames N | tap NAME | tap-text "TEXT" | type NAME "TEXT"
 //   key back|enter|left|right|up|down|backspace|tab | drag NAME DX DY SECONDS | offline on|off
+//   focus on|off (the app gains or loses the input focus)
 //   drag-path NAME NAME... SECONDS (press on the first, pass each next one, release on the last)
 //   drag-to NAME TARGET SECONDS | press NAME | release (press holds the touch down until release)
 //   expect-scene NAME | expect-active NAME | expect-text NAME "TEXT"

@@ -7,7 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/Text.h"
-#include "screens/registration/LanguageSelectionBtn.h"
+#include "services/ui/LanguageSelectionBtn.h"
 
 namespace kq {
 

@@ -32,7 +32,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
-#include "screens/registration/LanguageSelectionBtn.h"
 #include "screens/registration/LegalPages.h"
 #include "screens/registration/RegistrationHandler.h"
 #include "screens/registration/RegistrationScenes.h"
@@ -41,6 +40,7 @@
 #include "services/GlobalScript.h"
 #include "services/Overlay.h"
 #include "services/ui/CommanCanvas.h"
+#include "services/ui/LanguageSelectionBtn.h"
 #include "tests/support/DataFolder.h"
 #include "tests/testservice/Client.h"
 

@@ -83,10 +83,19 @@ TEST_F(PhysicsQueryTest, RaycastFindsNearestAndStartsInsideColliders) {
     EXPECT_NEAR(hit.point.x, -1, 0.02f);
     EXPECT_NEAR(hit.normal.x, -1, 1e-3f);
 
-    // Dropping a tile over a slot: the ray from its position, masked to the slot layer.
+    // Dropping a tile over a slot: a ray of no direction from its position, masked to the slot
+    // layer, is a point probe that finds the slot under it.
     RaycastHit2D under =
         Physics2D::Raycast({0.5f, 0.5f}, {0, 0}, 1.0f, LayerMask::GetMask({"9-Seq"}));
-    EXPECT_FALSE(under);  // no direction, no ray
+    ASSERT_TRUE(under);
+    EXPECT_EQ(under.collider->gameObject(), slot);
+    EXPECT_EQ(under.distance, 0);
+    EXPECT_EQ(
+        Physics2D::RaycastAll({0.5f, 0.5f}, {0, 0}, 0, Physics2D::DefaultRaycastLayers).size(),
+        2u);  // Slot and Plain both lie under the point
+    EXPECT_FALSE(Physics2D::Raycast({2.5f, 0}, {0, 0}, 1.0f, LayerMask::GetMask({"9-Seq"})));
+    EXPECT_FALSE(
+        Physics2D::Raycast({0.5f, 0.5f}, {0, 0}, -1.0f));  // a negative length finds nothing
     under = Physics2D::Raycast({0.5f, 0.5f}, {0, 1}, std::numeric_limits<float>::infinity(),
                                LayerMask::GetMask({"9-Seq"}));
     ASSERT_TRUE(under);

@@ -1,5 +1,5 @@
 // Language buttons.
-#include "screens/registration/LanguageSelectionBtn.h"
+#include "services/ui/LanguageSelectionBtn.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/text/Case.h"

@@ -3,7 +3,6 @@
 
 #include <vector>
 
-#include "UiFixture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/Arabic.h"
@@ -11,6 +10,7 @@
 #include "services/GlobalScript.h"
 #include "services/rtl/ArabicLineFixer.h"
 #include "services/rtl/RtlSwitches.h"
+#include "tests/services/ui/UiFixture.h"
 
 namespace kq::test {
 namespace {

@@ -1,5 +1,5 @@
-// A language button of the language lists: shows the language's own name and highlights the one
-// chosen last.
+// A language button of both shells' language lists: shows the language's own name and highlights
+// the one chosen last.
 #pragma once
 
 #include <functional>

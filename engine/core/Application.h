@@ -1,0 +1,19 @@
+// The application as a whole: quitting and the input focus.
+#pragma once
+
+namespace kq {
+
+class Application {
+  public:
+    // Asks the program to end after the current frame.
+    static void Quit();
+    static bool quitRequested();
+    static void ClearQuit();
+
+    // Whether the app has the input focus; a change tells every live component
+    // (OnApplicationFocus), on active objects only.
+    static bool isFocused();
+    static void SetFocus(bool focused);
+};
+
+}  // namespace kq

@@ -1,0 +1,131 @@
+// The older screen-text loader.
+#include "legacy/AppTranslationManager.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/text/Arabic.h"
+#include "legacy/APIsManager.h"
+#include "legacy/LanguageCountrySelectionPanels.h"
+#include "legacy/LegacyRequest.h"
+#include "legacy/RegisterationPanelsTranslation.h"
+#include "services/GlobalScript.h"
+
+namespace kq {
+
+void AppTranslationManager::ResetStatics() {
+    app_Translation.reset();
+    mainAppTranslationDone = false;
+}
+
+void AppTranslationManager::Start() {
+    Debug::Log("AppTranslationManager =>" + name());
+    transFileUrl = GetFilePath();
+    if (PlayerPrefs::GetInt("language") != 0) StartCoroutine(VersionCheck());
+}
+
+std::string AppTranslationManager::GetFilePath() {
+    // The persistent data folder on every platform: the install folder is read-only, and the
+    // current shell keeps the same file there.
+    return GlobalScript::GetFilePath(fileName);
+}
+
+Routine AppTranslationManager::VersionCheck() {
+    if (GameObject* failed = textsFailedPanel.get()) failed->SetActive(false);
+    const int language = PlayerPrefs::GetInt("language");
+    auto reply = std::make_shared<LegacyReply>();
+    co_await SendLegacy(BuildLegacyRequest(LegacyAddress(basicURL, legacy_rows::kVersion, language),
+                                           legacy_rows::kVersion, ""),
+                        legacy_rows::kVersion, reply);
+    kq::VersionCheck answer;
+    if (reply->connectionFailed() || !kq::json::FromJson(reply->body(), answer) ||
+        answer.status != "success") {
+        FallBackToCache();
+        co_return;
+    }
+    const int stored = PlayerPrefs::GetInt("appTransVer");
+    Debug::Log(std::to_string(stored) + "         " + std::to_string(answer.version));
+    if (stored != answer.version || LanguageCountrySelectionPanels::resetLanguageBool) {
+        StartCoroutine(AppTranslation(PlayerPrefs::GetInt("language")));
+        LanguageCountrySelectionPanels::resetLanguageBool = false;
+    } else {
+        StartCoroutine(TranslationFile());
+    }
+}
+
+Routine AppTranslationManager::AppTranslation(int language_id) {
+    Debug::Log("< ============== AppTranslation ============= >");
+    auto reply = std::make_shared<LegacyReply>();
+    co_await SendLegacy(
+        BuildLegacyRequest(LegacyAddress(basicURL, legacy_rows::kAppTranslation, language_id),
+                           legacy_rows::kAppTranslation, ""),
+        legacy_rows::kAppTranslation, reply);
+    kq::AppTranslation parsed;
+    // Only an answer that reads as the record replaces the cache: a broken one would wipe it.
+    if (!reply->response().isHttpSuccess() || !kq::json::FromJson(reply->body(), parsed)) {
+        FallBackToCache();
+        co_return;
+    }
+    std::string path = transFileUrl.empty() ? GetFilePath() : transFileUrl;
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << reply->body();
+        if (!out) Debug::LogError("cannot write " + path);
+    }
+    StartCoroutine(TranslationFile());
+    Debug::Log("======>" + std::to_string(reply->body().size()) + " bytes of texts");
+}
+
+bool AppTranslationManager::ReadCache() {
+    std::string path = transFileUrl.empty() ? GetFilePath() : transFileUrl;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::stringstream text;
+    text << in.rdbuf();
+    kq::AppTranslation parsed;
+    if (text.str().empty() || !kq::json::FromJson(text.str(), parsed)) return false;
+    updatedTranslation = text.str();
+    app_Translation = std::move(parsed);
+    return true;
+}
+
+void AppTranslationManager::FallBackToCache() {
+    Debug::Log("the texts could not be checked or downloaded");
+    if (ReadCache()) {
+        StartCoroutine(TranslationFile());
+        return;
+    }
+    if (GameObject* panel = loadingPanel.get()) panel->SetActive(false);
+    if (GameObject* failed = textsFailedPanel.get()) failed->SetActive(true);
+}
+
+void AppTranslationManager::RetryVersionCheck() {
+    StartCoroutine(VersionCheck());
+}
+
+Routine AppTranslationManager::TranslationFile() {
+    if (!ReadCache()) co_return;
+    PlayerPrefs::SetInt("appTransVer", app_Translation->version);
+    mainAppTranslationDone = true;
+    if (auto* binder = GetComponent<RegisterationPanelsTranslation>())
+        binder->StartCoroutine(binder->Translation());
+    const bool rtl = PlayerPrefs::GetString("languageDir") == "rtl";
+    if (LanguageCountrySelectionPanels::langSettingPanelBool) {
+        Debug::Log(PlayerPrefs::GetString("languageDir"));
+        if (APIsManager* m = APIsManager::instance())
+            if (Text* t = m->loadingText.get()) t->set_text("");
+        const std::string& restart = app_Translation->mainMenuPanels.Settings.restartAppText;
+        if (Text* t = loadingStatmentText.get())
+            t->set_text(rtl ? text::ShapeArabic(restart) : restart);
+        Time::timeScale = 0.0f;
+    }
+    if (PlayerPrefs::GetInt("UserLogIn") == 0 || PlayerPrefs::GetInt("GameFirstStart") == 0)
+        co_await WaitUntil{[] { return RegisterationPanelsTranslation::regTranslationDoneBool; }};
+    if (!LanguageCountrySelectionPanels::langSettingPanelBool)
+        if (GameObject* panel = loadingPanel.get()) panel->SetActive(false);
+}
+
+}  // namespace kq

@@ -1,0 +1,494 @@
+// The older shell end to end: the real local service on a free port, the "0-Legacy" scene as the
+// program builds it, driven by scripts on the headless renderer; plus its components stepped
+// frame by frame (second root, back key, log-out, share screen). Each test has a fresh data folder.
+#include <gtest/gtest.h>
+#include "BuildPaths.h"
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/files/PersistentData.h"
+#include "engine/input/Input.h"
+#include "engine/kits/Kits.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/Reachability.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/store/CredentialStore.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/testing/ScriptDriver.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Selectable.h"
+#include "legacy/APIsManager.h"
+#include "legacy/AppTranslationManager.h"
+#include "legacy/FacebookManager.h"
+#include "legacy/LegacyScene.h"
+#include "legacy/RegisterationPanelsTranslation.h"
+#include "legacy/ShareScreenScript.h"
+#include "services/GlobalScript.h"
+#include "services/rtl/ArabicLineFixer.h"
+#include "services/ui/CommanCanvas.h"
+#include "services/ui/LanguageSelectionBtn.h"
+#include "tests/support/LocalService.h"
+#include "tests/testservice/Client.h"
+
+namespace kq {
+namespace {
+
+std::string ScreenshotDir() {
+    std::string dir = std::string(KQ_SOURCE_DIR) + "/build/screenshots/legacy";
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+std::string ScriptPath(const std::string& name) {
+    return std::string(KQ_SOURCE_DIR) + "/tests/legacy/" + name;
+}
+
+constexpr const char* kWrongUserPassword = "older-pass-42";
+
+class LegacyFlows : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(service.ok()) << service.error();
+        std::random_device random;
+        dir = (std::filesystem::temp_directory_path() /
+               ("kq-legacy-" + std::to_string(random()) + std::to_string(random())))
+                  .string();
+        std::filesystem::create_directories(dir);
+        RenderSettings rs;
+        rs.width = 540;
+        rs.height = 960;
+        rs.headless = true;
+        std::string error;
+        ASSERT_TRUE(RenderSystem::Init(rs, &error)) << error;
+        listener =
+            Debug::AddListener([this](LogLevel, const std::string& line) { log.push_back(line); });
+    }
+    void TearDown() override {
+        StopApp();
+        Debug::RemoveListener(listener);
+        RenderSystem::Shutdown();
+        for (const std::string& line : log)
+            for (const std::string& secret : secrets)
+                EXPECT_EQ(line.find(secret), std::string::npos)
+                    << "a log line holds a secret: " << line;
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
+    }
+
+    // The data folder as the program opens it; `prepare` stores a fixture before the scene starts.
+    void OpenData() {
+        Engine::Reset();
+        Time::timeScale = 1.0f;
+        files::SetPersistentDataPath(dir);
+        PlayerPrefs::Open(dir + "/PlayerPrefs.sqlite");
+        CredentialStore::SetFolder(dir + "/credentials");
+        GlobalScript::ResetSession();
+        LegacyScene::ResetStatics();
+        LanguageSelectionBtn::currentSelectedBtn = nullptr;
+        Reachability::ForceOffline(false);
+        kits::Kits::Start(dir);
+        kits::Kits::Log().SetSink(nullptr);
+        Input::Install();
+        UISystem::Install();
+        hook = Engine::AddHook(FramePhase::Input, [] {
+            HttpClient::Main().Poll();
+            kits::Kits::Poll();
+        });
+        opened = true;
+    }
+    void StartScene() {
+        SceneManager::ClearScenes();
+        LegacyScene::serverBase = service.BaseUrl();
+        LegacyScene::Register();
+        SceneManager::AddScene("1-AGame", [] { GameObject::Create("GameStandIn"); });
+        SceneManager::LoadScene(kLegacyScene);
+        Engine::Step(0);
+    }
+    void StopApp() {
+        if (!opened) return;
+        opened = false;
+        Engine::RemoveHook(hook);
+        Engine::Reset();
+        SceneManager::ClearScenes();
+        LegacyScene::ResetStatics();
+        kits::Kits::Stop();
+        PlayerPrefs::Close();
+        files::SetPersistentDataPath("");
+        CredentialStore::SetFolder("");
+    }
+
+    void RunScript(const std::string& name) {
+        ScriptDriver driver([this](double dt) { Frame(dt); }, 1.0 / 60.0);
+        driver.outputDir = ScreenshotDir();
+        ASSERT_TRUE(driver.LoadFile(ScriptPath(name))) << driver.error();
+        ASSERT_EQ(driver.Run(), 0) << driver.error();
+    }
+    // A frame whose requests in flight are given real time first, as the program does.
+    void Frame(double dt = 1.0 / 60.0) {
+        HttpClient& http = HttpClient::Main();
+        for (int i = 0; i < 500 && http.InFlight() > 0; ++i) {
+            http.WaitForActivity(10);
+            http.Poll();
+        }
+        Engine::Step(dt);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) Frame();
+    }
+    template <class Pred>
+    bool FramesUntil(Pred pred, int limit = 900) {
+        for (int i = 0; i < limit; ++i) {
+            if (pred()) return true;
+            Frame();
+        }
+        return pred();
+    }
+    // Any object of that name, active or not.
+    static GameObject* Find(const std::string& name) {
+        for (Transform* t : GameObject::FindObjectsOfType<Transform>(true))
+            if (t->gameObject()->name == name) return t->gameObject();
+        return nullptr;
+    }
+    static bool Active(const std::string& name) {
+        GameObject* o = GameObject::Find(name);
+        return o && o->activeInHierarchy();
+    }
+
+    int ServiceRequests(const std::string& path) {
+        std::ifstream in(service.LogPath());
+        std::string line;
+        int count = 0;
+        while (std::getline(in, line))
+            if (line.find("/api/auth/" + path + " ") != std::string::npos) ++count;
+        return count;
+    }
+    // A returning device: language, country and the walk-through done.
+    void StoreReturningDevice(int language, const std::string& direction) {
+        PlayerPrefs::SetInt("language", language);
+        PlayerPrefs::SetString("languageDir", direction);
+        PlayerPrefs::SetString("countryCode", "UAE");
+        PlayerPrefs::SetInt("GameFirstStart", 1);
+    }
+    void MakeAccount(const std::string& email, const std::string& password) {
+        testing::ServiceClient client(service);
+        ASSERT_EQ(client.SignUp("Older User", email, password).status, 200);
+        secrets.push_back(password);
+    }
+
+    testing::LocalService service;
+    std::string dir;
+    std::vector<std::string> log;
+    std::vector<std::string> secrets;
+    int listener = 0;
+    int hook = 0;
+    bool opened = false;
+};
+
+TEST_F(LegacyFlows, FirstStartInEnglishChoosesLanguageAndCountry) {
+    OpenData();
+    StartScene();
+    RunScript("legacy_first_start.script");
+    EXPECT_EQ(ServiceRequests("get-app-translate-test"), 1);
+    EXPECT_TRUE(std::filesystem::exists(dir + "/Translation/AppTranslation.json"));
+    EXPECT_EQ(PlayerPrefs::GetInt("language"), 1);
+    EXPECT_EQ(PlayerPrefs::GetString("languageDir"), "ltr");
+    EXPECT_EQ(PlayerPrefs::GetString("countryCode"), "KSA");
+    EXPECT_EQ(PlayerPrefs::GetString("countryFlagUrl").rfind("http://127.0.0.1:", 0), 0u);
+    // The language items read "change text   |   name".
+    GameObject* list = Find("LanguageScroll");
+    ASSERT_NE(list, nullptr);
+    Text* first = list->GetComponentInChildren<Text>(true);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->text(), "Change the language   |   English");
+    EXPECT_TRUE(AppTranslationManager::mainAppTranslationDone);
+    EXPECT_TRUE(RegisterationPanelsTranslation::regTranslationDoneBool);
+}
+
+TEST_F(LegacyFlows, FirstStartInArabicShowsTheRightToLeftTwins) {
+    OpenData();
+    StartScene();
+    RunScript("legacy_first_start_ar.script");
+    EXPECT_EQ(PlayerPrefs::GetString("languageDir"), "rtl");
+    EXPECT_EQ(PlayerPrefs::GetInt("language"), 2);
+    EXPECT_FALSE(Active("ltrTermPolicy"));
+    EXPECT_FALSE(Active("agreementButtonLTR"));
+    // The walk-through is laid out line by line: 3 words a line for the first text.
+    GameObject* walkObject = Find("walkThroughtTxt1");
+    ASSERT_NE(walkObject, nullptr);
+    Text* walk = walkObject->GetComponent<Text>();
+    ASSERT_NE(walk, nullptr);
+    EXPECT_NE(walk->text().find('\n'), std::string::npos) << walk->text();
+    for (size_t start = 0, end; start < walk->text().size(); start = end + 1) {
+        end = walk->text().find('\n', start);
+        if (end == std::string::npos) end = walk->text().size();
+        std::istringstream line(walk->text().substr(start, end - start));
+        int words = 0;
+        for (std::string word; line >> word;) ++words;
+        EXPECT_LE(words, 3) << line.str();
+    }
+}
+
+TEST_F(LegacyFlows, SecondStartWithMatchingVersionReadsTheCache) {
+    // A first run fills the cache and stores the version.
+    OpenData();
+    StartScene();
+    RunScript("legacy_first_start.script");
+    int downloads = ServiceRequests("get-app-translate-test");
+    StopApp();
+    OpenData();
+    PlayerPrefs::SetInt("UserLogIn", 1);
+    GlobalScript::SetSessionToken("Bearer not-checked-here");
+    PlayerPrefs::SetInt("GameFirstStart", 1);
+    StartScene();
+    ASSERT_TRUE(FramesUntil([] {
+        return Active("mainMenuPanel") && !Active("splashBoardPanel") && !Active("loadingPanel");
+    }));
+    Frames(5);  // the first panels open after the splash and close at once: the start is done
+    EXPECT_EQ(ServiceRequests("get-app-translate-test"), downloads);
+    EXPECT_TRUE(AppTranslationManager::mainAppTranslationDone);
+    EXPECT_FALSE(Active("aPIDataPanel"));
+    EXPECT_FALSE(Active("firstPanels"));
+    EXPECT_EQ(ServiceRequests("get-version"), 1);  // the first start had no language to check
+}
+
+TEST_F(LegacyFlows, SignUpSignsInAndLogOutReturnsToTheSignInScreen) {
+    OpenData();
+    StoreReturningDevice(1, "ltr");
+    StartScene();
+    secrets.push_back("secret1");
+    RunScript("legacy_sign_up.script");
+    EXPECT_EQ(PlayerPrefs::GetInt("UserLogIn"), 1);
+    std::string token = GlobalScript::SessionToken();
+    EXPECT_EQ(token.rfind("Bearer ", 0), 0u);
+    EXPECT_GT(token.size(), 20u);
+    secrets.push_back(token.substr(7));
+    EXPECT_EQ(PlayerPrefs::GetString("SSignInType"), "");
+    EXPECT_FALSE(PlayerPrefs::HasKey("sessionToken"));  // the token lives in the credential store
+    EXPECT_EQ(ServiceRequests("signup"), 1);
+    EXPECT_EQ(ServiceRequests("login"), 1);
+
+    // A failed log-out keeps the user signed in and takes the loading panel down.
+    testing::ServiceClient admin(service);
+    ASSERT_EQ(
+        admin.Raw("POST", "/test/faults", R"({"route":"logout","status":500,"times":1})").status,
+        200);
+    APIsManager::instance()->LogOut();
+    ASSERT_TRUE(FramesUntil([] { return !Active("loadingPanel"); }));
+    Frames(5);
+    EXPECT_EQ(PlayerPrefs::GetInt("UserLogIn"), 1);
+    EXPECT_EQ(GlobalScript::SessionToken(), token);
+
+    APIsManager::instance()->LogOut();
+    ASSERT_TRUE(FramesUntil([] { return Active("signinPanel"); }));
+    EXPECT_EQ(PlayerPrefs::GetInt("UserLogIn"), 0);
+    EXPECT_EQ(GlobalScript::SessionToken(), "");
+    EXPECT_EQ(PlayerPrefs::GetInt("DeviceInfo", -1), 0);
+    EXPECT_FALSE(Active("mainMenuPanel"));
+    EXPECT_FALSE(Active("loadingPanel"));
+    EXPECT_EQ(Find("loginEmailText")->GetComponent<InputField>()->text(),
+              "older.signup@example.com");
+}
+
+TEST_F(LegacyFlows, WrongPasswordShowsTheServersMessage) {
+    MakeAccount("older.wrong@example.com", kWrongUserPassword);
+    OpenData();
+    StoreReturningDevice(1, "ltr");
+    StartScene();
+    RunScript("legacy_sign_in_wrong.script");
+    EXPECT_FALSE(Active("loadingPanel"));
+    EXPECT_EQ(PlayerPrefs::GetInt("UserLogIn"), 0);
+    EXPECT_TRUE(GlobalScript::SessionToken().empty());
+}
+
+TEST_F(LegacyFlows, ResetWithoutAnAddressAndWithOne) {
+    MakeAccount("older.wrong@example.com", kWrongUserPassword);
+    OpenData();
+    StoreReturningDevice(1, "ltr");
+    StartScene();
+    RunScript("legacy_reset.script");
+    EXPECT_FALSE(Active("resetPasswordfailResponseObj"));
+    EXPECT_FALSE(Active("loadingPanel"));
+    EXPECT_EQ(ServiceRequests("reset-password"), 1);
+}
+
+TEST_F(LegacyFlows, FacebookSignInGoesThroughTheOlderSocialSignIn) {
+    OpenData();
+    StoreReturningDevice(1, "ltr");
+    StartScene();
+    RunScript("legacy_facebook.script");
+    EXPECT_EQ(PlayerPrefs::GetInt("UserLogIn"), 1);
+    EXPECT_EQ(PlayerPrefs::GetString("SSignInType"), "facebook");
+    EXPECT_EQ(ServiceRequests("sociallogin"), 1);
+    auto logins = kits::Kits::Log().Find("facebook", "LogInWithReadPermissions");
+    ASSERT_EQ(logins.size(), 1u);
+    EXPECT_NE(logins[0].detail.find("public_profile"), std::string::npos);
+    EXPECT_NE(logins[0].detail.find("email"), std::string::npos);
+    if (auto token = kits::Kits::Facebook().CurrentAccessToken())
+        secrets.push_back(token->tokenString);
+    secrets.push_back(GlobalScript::SessionToken().substr(7));
+    // Log-out of a Facebook user signs out of the kit once.
+    APIsManager::instance()->LogOut();
+    ASSERT_TRUE(FramesUntil([] { return Active("signinPanel"); }));
+    EXPECT_EQ(kits::Kits::Log().Find("facebook", "LogOut").size(), 1u);
+    EXPECT_EQ(PlayerPrefs::GetString("SSignInType"), "");
+}
+
+TEST_F(LegacyFlows, ASecondRootDestroysItselfAndTheFirstGoesOn) {
+    OpenData();
+    StoreReturningDevice(1, "ltr");
+    StartScene();
+    ASSERT_TRUE(FramesUntil([] { return Active("firstSignUpPanel"); }));
+    APIsManager* first = APIsManager::instance();
+    SceneManager::LoadScene("1-AGame");
+    Frames(2);
+    ASSERT_EQ(APIsManager::instance(), first);  // the root survives the game scene
+    SceneManager::LoadScene(kLegacyScene);
+    Frames(3);
+    EXPECT_EQ(APIsManager::instance(), first);
+    EXPECT_EQ(GameObject::FindObjectsOfType<APIsManager>(true).size(), 1u);
+}
+
+TEST_F(LegacyFlows, BackKeyActsOncePerFifthOfASecondAndOfflineOnlyOnce) {
+    OpenData();
+    StoreReturningDevice(1, "ltr");
+    StartScene();
+    ASSERT_TRUE(FramesUntil([] { return Active("firstSignUpPanel") && !Active("loadingPanel"); }));
+    APIsManager* m = APIsManager::instance();
+    Input::QueueKey(KeyCode::Escape, true);
+    Frame();
+    EXPECT_TRUE(Active("quitPanel"));  // the start panel asks to quit
+    Frames(5);                         // held: gated
+    EXPECT_TRUE(Active("quitPanel"));
+    Frames(10);  // 0.25 s after the press: handled again, the question closes
+    EXPECT_FALSE(Active("quitPanel"));
+    Input::QueueKey(KeyCode::Escape, false);
+    Frames(20);
+
+    // Offline the time scale is 0: one press, then the gate stays shut.
+    Reachability::ForceOffline(true);
+    Frame();
+    EXPECT_TRUE(APIsManager::interNetConnBool);
+    EXPECT_EQ(Time::timeScale, 0.0f);
+    Input::QueueKey(KeyCode::Escape, true);
+    Frames(30);
+    Input::QueueKey(KeyCode::Escape, false);
+    EXPECT_TRUE(Active("quitPanel"));
+    EXPECT_FALSE(m->backBool);
+    Reachability::ForceOffline(false);
+    Frames(20);
+    EXPECT_EQ(Time::timeScale, 1.0f);
+    EXPECT_TRUE(m->backBool);
+}
+
+TEST_F(LegacyFlows, OfflineRestoresTheSavedTimeScale) {
+    OpenData();
+    StoreReturningDevice(1, "ltr");
+    StartScene();
+    Frames(3);
+    Time::timeScale = 0.5f;
+    Reachability::ForceOffline(true);
+    Frame();
+    EXPECT_TRUE(Active("internetConnectionPanel"));
+    EXPECT_EQ(Time::timeScale, 0.0f);
+    Reachability::ForceOffline(false);
+    Frame();
+    EXPECT_FALSE(Active("internetConnectionPanel"));
+    EXPECT_EQ(Time::timeScale, 0.5f);
+}
+
+TEST_F(LegacyFlows, WithTheCurrentOverlayThereIsOneOwnerOfTheOfflinePause) {
+    OpenData();
+    StoreReturningDevice(1, "ltr");
+    StartScene();
+    Frames(3);
+    // A game launched from the older menu brings the current overlay: both watch the network.
+    CreateCommanCanvas();
+    Frames(2);
+    Reachability::ForceOffline(true);
+    Frames(3);
+    EXPECT_TRUE(APIsManager::interNetConnBool);
+    EXPECT_EQ(Time::timeScale, 0.0f);
+    Reachability::ForceOffline(false);
+    Frames(3);
+    EXPECT_FALSE(APIsManager::interNetConnBool);
+    EXPECT_EQ(Time::timeScale, 1.0f);  // not frozen by a second saved 0
+}
+
+TEST_F(LegacyFlows, TextsThatCannotComeShowARetryAndTheCacheStays) {
+    OpenData();
+    StoreReturningDevice(1, "ltr");
+    testing::ServiceClient admin(service);
+    ASSERT_EQ(admin.Raw("POST", "/test/faults", R"({"route":"get-version","status":500,"times":1})")
+                  .status,
+              200);
+    StartScene();
+    ASSERT_TRUE(FramesUntil([] { return Active("textsFailedPanel"); }));
+    EXPECT_FALSE(AppTranslationManager::mainAppTranslationDone);
+    // The retry asks again, and this time the texts come.
+    ASSERT_TRUE(FramesUntil([] { return Active("RetryTextsButton"); }));
+    Find("RetryTextsButton")->GetComponent<Button>()->onClick.Invoke();
+    ASSERT_TRUE(FramesUntil([] { return AppTranslationManager::mainAppTranslationDone; }));
+    EXPECT_FALSE(Active("textsFailedPanel"));
+    std::ifstream cache(dir + "/Translation/AppTranslation.json");
+    std::stringstream text;
+    text << cache.rdbuf();
+    EXPECT_NE(text.str().find("RegisterationPanels"), std::string::npos);
+
+    // A broken download later leaves that cache as it was and the texts are read from it.
+    StopApp();
+    OpenData();
+    StoreReturningDevice(1, "ltr");
+    PlayerPrefs::SetInt("appTransVer", -1);  // forces a download
+    ASSERT_EQ(admin
+                  .Raw("POST", "/test/faults",
+                       R"({"route":"get-app-translate-test","malformed":true,"times":1})")
+                  .status,
+              200);
+    StartScene();
+    ASSERT_TRUE(FramesUntil([] { return AppTranslationManager::mainAppTranslationDone; }));
+    std::ifstream again(dir + "/Translation/AppTranslation.json");
+    std::stringstream after;
+    after << again.rdbuf();
+    EXPECT_EQ(after.str(), text.str());
+}
+
+TEST_F(LegacyFlows, ShareScreenSendsToWhatsAppAndWaitsForTheFocus) {
+    OpenData();
+    StoreReturningDevice(1, "ltr");
+    StartScene();
+    Frames(2);
+    GameObject* screen = Find("ShareScreen");
+    ASSERT_NE(screen, nullptr);
+    screen->SetActive(true);
+    auto* share = screen->GetComponent<ShareScreenScript>();
+    Application::SetFocus(false);
+    share->WhatsAppShare();
+    Frames(3);
+    EXPECT_TRUE(share->isProcessing);
+    const auto& sent = kits::Kits::Share().Requests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].subject, "Kivoquest");
+    EXPECT_EQ(sent[0].text, LegacyScene::appURL + "\n" + share->message);
+    EXPECT_EQ(sent[0].targetPackage, "com.whatsapp");
+    EXPECT_EQ(sent[0].title, "Share your high score");
+    Application::SetFocus(true);
+    Frames(2);
+    EXPECT_FALSE(share->isProcessing);
+
+    share->FacebookShare();
+    Frames(3);
+    auto feeds = kits::Kits::Log().Find("facebook", "FeedShare");
+    EXPECT_EQ(feeds.size(), 1u);
+}
+
+}  // namespace
+}  // namespace kq
