@@ -1,5 +1,8 @@
-// Reading a 200 KB answer into a tree of records.
+// Reading a 200 KB answer into a tree of records; beside it, nlohmann's own parse of the same text
+// into its tree.
 #include <benchmark/benchmark.h>
+
+#include <nlohmann/json.hpp>
 
 #include <string>
 #include <vector>
@@ -86,6 +89,16 @@ void BM_Parse200Kb(benchmark::State& state) {
     state.counters["bytes"] = double(text.size());
 }
 BENCHMARK(BM_Parse200Kb)->Name("json.parse_200kb");
+
+void BM_Parse200KbNlohmann(benchmark::State& state) {
+    std::string text = MakeAnswer(200 * 1024);
+    kq::bench::Measure(state, "ms", [&] {
+        auto tree = kq::json::Json::parse(text, nullptr, false);
+        if (tree.is_discarded()) state.SkipWithError("the answer did not parse");
+        benchmark::DoNotOptimize(tree);
+    });
+}
+BENCHMARK(BM_Parse200KbNlohmann)->Name("json.parse_200kb.reference");
 
 }  // namespace
 

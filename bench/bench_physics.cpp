@@ -1,6 +1,9 @@
 // Cost of one physics step: 500 moving bodies with triggers among static trigger zones, with their
-// contact callbacks.
+// contact callbacks; beside it, a bare Box2D world of the same bodies as sensors, its touching
+// contacts read each step.
 #include <benchmark/benchmark.h>
+
+#include <box2d/box2d.h>
 
 #include <vector>
 
@@ -59,6 +62,64 @@ void BM_Step500Bodies(benchmark::State& state) {
     kq::Engine::Reset();
 }
 BENCHMARK(BM_Step500Bodies)->Name("physics.step_500_bodies");
+
+// Box2D alone: the same bodies, zones, velocities and turns, sensors whose begin and end events
+// come from a listener and whose overlaps are read from the contact list after each step.
+void BM_Step500BodiesBox2d(benchmark::State& state) {
+    struct Listener : b2ContactListener {
+        long events = 0;
+        void BeginContact(b2Contact*) override { ++events; }
+        void EndContact(b2Contact*) override { ++events; }
+    } listener;
+    b2World world(b2Vec2(0.0f, -9.81f));
+    world.SetContactListener(&listener);
+    kq::Random::InitState(11);
+    std::vector<b2Body*> bodies;
+    for (int i = 0; i < 500; ++i) {
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        def.position.Set(kq::Random::Range(-30.0f, 30.0f), kq::Random::Range(-30.0f, 30.0f));
+        def.gravityScale = 0;
+        b2Body* body = world.CreateBody(&def);
+        kq::Vector2 v = kq::Random::insideUnitCircle() * 3.0f;
+        body->SetLinearVelocity({v.x, v.y});
+        b2CircleShape circle;
+        circle.m_radius = 0.5f;
+        b2FixtureDef fixture;
+        fixture.shape = &circle;
+        fixture.density = 1;
+        fixture.isSensor = true;
+        body->CreateFixture(&fixture);
+        bodies.push_back(body);
+    }
+    for (int i = 0; i < 40; ++i) {
+        b2BodyDef def;
+        def.position.Set(kq::Random::Range(-30.0f, 30.0f), kq::Random::Range(-30.0f, 30.0f));
+        b2Body* zone = world.CreateBody(&def);
+        b2PolygonShape box;
+        box.SetAsBox(2, 2);
+        b2FixtureDef fixture;
+        fixture.shape = &box;
+        fixture.isSensor = true;
+        zone->CreateFixture(&fixture);
+    }
+    long overlaps = 0;
+    auto step = [&] {
+        world.Step(0.02f, 8, 3);
+        for (b2Contact* c = world.GetContactList(); c; c = c->GetNext())
+            overlaps += c->IsTouching();
+    };
+    int steps = 0;
+    step();
+    kq::bench::Measure(state, "ms", [&] {
+        if (++steps % 100 == 0)
+            for (b2Body* b : bodies) b->SetLinearVelocity(-b->GetLinearVelocity());
+        step();
+    });
+    benchmark::DoNotOptimize(overlaps);
+    benchmark::DoNotOptimize(listener.events);
+}
+BENCHMARK(BM_Step500BodiesBox2d)->Name("physics.step_500_bodies.reference");
 
 }  // namespace
 

@@ -1,10 +1,11 @@
 // A Google Benchmark reporter that prints one "name: value unit" line per benchmark (median of
-// runs).
+// runs), and "name.ratio: value x" once a figure and its "name.reference" are both in.
 #include "bench_report.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,9 +26,31 @@ class LineReporter : public benchmark::BenchmarkReporter {
                 it != run.counters.end() ? double(it->second) : run.GetAdjustedRealTime();
             std::string unit = run.report_label.empty() ? "ns" : run.report_label;
             std::printf("%s: %.3f %s\n", name.c_str(), value, unit.c_str());
+            values_[name] = value;
+            PrintRatio(name);
             std::fflush(stdout);
         }
     }
+
+  private:
+    static constexpr const char* kSuffix = ".reference";
+
+    // The figure over its reference: how much the project's layer costs (or, for a rate, keeps)
+    // beside the library doing the same work alone.
+    void PrintRatio(const std::string& name) {
+        std::string figure = name;
+        const std::string suffix = kSuffix;
+        if (figure.size() > suffix.size() &&
+            figure.compare(figure.size() - suffix.size(), suffix.size(), suffix) == 0)
+            figure.resize(figure.size() - suffix.size());
+        auto measured = values_.find(figure);
+        auto reference = values_.find(figure + suffix);
+        if (measured == values_.end() || reference == values_.end() || reference->second <= 0)
+            return;
+        std::printf("%s.ratio: %.2f x\n", figure.c_str(), measured->second / reference->second);
+    }
+
+    std::map<std::string, double> values_;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Runs the registered benchmarks and prints each one as "name: value unit", figures comparable run
-// to run.
+// to run. A benchmark named "<figure>.reference" does the same work with the library underneath
+// alone; once both ran, "<figure>.ratio: value x" follows (the figure over the reference).
 #pragma once
 
 #include <benchmark/benchmark.h>

@@ -41,10 +41,10 @@ void AccessGameTranslation::OnEnable() {
     currentSceneNumber = GlobalScript::gameData.GameId(0);
     GamesTranslationManager* manager = GamesTranslationManager::instance();
     if (!manager) return;
+    // The apply routine runs on this component: a scene reload ends it with the labels it writes.
     Ref<AccessGameTranslation> self(this);
-    GamesTranslationManager::GamesDataFetching apply = [self]() -> Routine {
-        if (self) return self->GameTranslation();
-        return Routine();
+    GamesTranslationManager::GamesDataFetching apply = [self]() {
+        if (self) self->StartCoroutine(self->GameTranslation());
     };
     StartCoroutine(manager->GameVersionCheck(gameTranslationPP, currentSceneNumber, apply));
     StartCoroutine(manager->GameTranslation(gameTranslationPP, currentSceneNumber, apply));

@@ -22,7 +22,7 @@ class AccessGameTranslation : public Behaviour {
         gamePlayTutorialEndStatment, tutorialEndBtnText;  // scene; any may be missing
 
     void OnEnable() override;
-    // The apply routine the text manager runs after each parse.
+    // Writes the texts a frame after their parse; started on this component by the binder.
     Routine GameTranslation();
 
   private:

@@ -72,8 +72,10 @@ Routine GamesTranslationManager::GameVersionCheck(std::string gameTranslationPP,
     }
     std::optional<VersionCheck> version = ReadSuccessAnswer<VersionCheck>(response.body);
     if (!version) co_return;
+    // Awaited, not started on this persistent manager: the download stays in the routine of the
+    // scene that asked for it and ends with that scene.
     if (PlayerPrefs::GetInt(gameTranslationPP + "Ver", 0) != version->version)
-        StartCoroutine(GameTranslation(gameTranslationPP, game_id, gameDataFetching));
+        co_await GameTranslation(gameTranslationPP, game_id, gameDataFetching);
 }
 
 Routine GamesTranslationManager::GameTranslation(std::string gameTranslationPP, int game_id,
@@ -116,10 +118,7 @@ bool GamesTranslationManager::TranslationFile(const std::string& transFileUrl,
     game_Translation = std::move(*texts);
     PlayerPrefs::SetInt(gameTranslationPP, 1);
     PlayerPrefs::SetInt(gameTranslationPP + "Ver", game_Translation->version);
-    if (gameDataFetching) {
-        Routine apply = gameDataFetching();
-        if (apply.valid()) StartCoroutine(std::move(apply));
-    }
+    if (gameDataFetching) gameDataFetching();
     gameTranslationDone = true;
     gameTranslationFailed = false;
     if (SetComlementsAndWrongCommets) SetComlementsAndWrongCommets();

@@ -14,8 +14,9 @@ namespace kq {
 
 class GamesTranslationManager : public Behaviour {
   public:
-    // Returns the scene's apply routine; the manager runs it after each parse.
-    using GamesDataFetching = std::function<Routine()>;
+    // Called after each parse: the scene's binder starts its apply routine on its own component,
+    // so that the routine ends with the scene (the manager outlives it).
+    using GamesDataFetching = std::function<void()>;
 
     static GamesTranslationManager* instance() { return instance_.get(); }
     // The texts last applied; empty until the first good answer or cache.
@@ -30,6 +31,7 @@ class GamesTranslationManager : public Behaviour {
     void Awake() override;
     void OnDestroy() override;
 
+    // Both routines are started by the scene's binder on itself: they use its texts' labels.
     // Version check: a second download when the server's version differs from the stored one.
     Routine GameVersionCheck(std::string gameTranslationPP, int game_id,
                              GamesDataFetching gameDataFetching);

@@ -185,13 +185,13 @@ const Value::Dict& Value::AsDict() const {
     return kind_ == Kind::Dict ? dict_ : empty;
 }
 
-const Value& Value::operator[](std::string_view key) const {
+const Value& Value::operator[](std::string_view key) const& {
     if (kind_ != Kind::Dict) return NullValue();
     auto it = dict_.find(key);
     return it != dict_.end() ? it->second : NullValue();
 }
 
-const Value& Value::operator[](size_t index) const {
+const Value& Value::operator[](size_t index) const& {
     return kind_ == Kind::List && index < list_.size() ? list_[index] : NullValue();
 }
 

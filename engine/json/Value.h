@@ -46,9 +46,11 @@ class Value {
     const Dict& AsDict() const;
 
     // The entry under `key` of a dictionary, the element at `index` of a list; a null value when
-    // there is none.
-    const Value& operator[](std::string_view key) const;
-    const Value& operator[](size_t index) const;
+    // there is none. Not on a temporary: the reference would outlive the value it points into.
+    const Value& operator[](std::string_view key) const&;
+    const Value& operator[](size_t index) const&;
+    const Value& operator[](std::string_view key) const&& = delete;
+    const Value& operator[](size_t index) const&& = delete;
     bool Has(std::string_view key) const;
     size_t size() const;
 

@@ -13,9 +13,19 @@ namespace {
 constexpr const char* kRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
+// The opened faces, closed when the process ends (before SDL_ttf itself).
+struct FaceCache {
+    std::map<std::pair<std::string, int>, TTF_Font*> faces;
+    ~FaceCache() {
+        for (auto& [key, face] : faces)
+            if (face) TTF_CloseFont(face);
+        if (TTF_WasInit()) TTF_Quit();
+    }
+};
+
 std::map<std::pair<std::string, int>, TTF_Font*>& Faces() {
-    static std::map<std::pair<std::string, int>, TTF_Font*> faces;
-    return faces;
+    static FaceCache cache;
+    return cache.faces;
 }
 }  // namespace
 

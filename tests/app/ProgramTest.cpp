@@ -164,10 +164,16 @@ TEST_F(ProgramTest, WidgetScriptPassesHeadless) {
 TEST_F(ProgramTest, WidgetScriptPassesInARealXWindow) {
     if (RunCommand("command -v xvfb-run").code != 0)
         GTEST_SKIP() << "xvfb-run is not installed (package xvfb)";
-    Result r = RunCommand(
-        "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER xvfb-run -a -s '-screen 0 1280x1024x24' " +
-        std::string(KQ_UITEST_EXE) + " --data-dir " + (dir / "data").string() + " --script " +
-        KQ_UITEST_SCRIPT + " --screenshot-dir " + dir.string());
+    // Under the address sanitizer the window draws through SDL's software path: the GL stack is
+    // unloaded before the leak check runs, so its own leaks could not be told from the app's.
+    std::string drawing;
+#ifdef __SANITIZE_ADDRESS__
+    drawing = "SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 ";
+#endif
+    Result r = RunCommand("env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + drawing +
+                          "xvfb-run -a -s '-screen 0 1280x1024x24' " + std::string(KQ_UITEST_EXE) +
+                          " --data-dir " + (dir / "data").string() + " --script " +
+                          KQ_UITEST_SCRIPT + " --screenshot-dir " + dir.string());
     CheckWidgetRun(dir, r);
 }
 

@@ -367,6 +367,44 @@ TEST_F(PlayRoad, GameTextsFillTheShellsLabels) {
     EXPECT_EQ(shell.texts->resumeText->text(), "Resume");
 }
 
+// The texts are written a frame after their parse by a routine of the scene's binder: a scene
+// that stops or goes away in the frame of the parse takes the routine with it (the text manager
+// outlives the scene; a routine left on it would write into freed labels).
+TEST_F(PlayRoad, TextsParsedAsTheSceneEndsAreNeverWrittenIntoIt) {
+    for (bool reload : {true, false}) {
+        SCOPED_TRACE(reload ? "scene reloaded" : "shell deactivated");
+        const int build = builds + 1;
+        SceneManager::LoadScene("T-Game");
+        ASSERT_TRUE(StepUntil([&] { return builds == build; }));
+        ASSERT_FALSE(GamesTranslationManager::gameTranslationDone) << "parsed as it was built";
+        GameObject* label = ScriptlessFind("GameName");
+        ASSERT_NE(label, nullptr);
+        Ref<Text> name(label->GetComponent<Text>());
+        const std::string before = name->text();
+        // Called right after each parse: the scene ends in that very frame.
+        std::function<void()>& parsed =
+            GamesTranslationManager::instance()->SetComlementsAndWrongCommets;
+        Ref<GameObject> shellObject(shell.texts->gameObject());
+        parsed = [reload, shellObject, scorer = parsed] {
+            if (scorer) scorer();
+            if (reload) {
+                SceneManager::LoadScene("0-GamesMenu");
+            } else if (shellObject) {
+                shellObject->SetActive(false);
+            }
+        };
+        ASSERT_TRUE(StepUntil([] { return GamesTranslationManager::gameTranslationDone; }));
+        StepFrames(30);
+        if (reload) {
+            EXPECT_FALSE(name);
+            EXPECT_NE(GameObject::Find("MenuMarker"), nullptr);
+        } else {
+            ASSERT_TRUE(name);
+            EXPECT_EQ(name->text(), before) << "a stopped scene's labels were written";
+        }
+    }
+}
+
 // ---- the options of level games and demos ----
 
 TEST_F(PlayRoad, ShellOptionsBecomePanelsAndScorerFields) {

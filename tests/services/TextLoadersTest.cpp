@@ -220,10 +220,7 @@ class GameTextsTest : public ServicesTest {
     }
     // What the scene's binder supplies: counts its applies.
     GamesTranslationManager::GamesDataFetching Binder() {
-        return [this]() -> Routine {
-            ++applies;
-            return Routine();
-        };
+        return [this]() { ++applies; };
     }
     // The binder starts both routines together.
     void StartBoth() {

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
@@ -83,8 +84,10 @@ void LocalService::Stop() {
     if (pid_ <= 0) return;
     kill(pid_, SIGTERM);
     for (int i = 0; i < 100; ++i) {
-        if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
+        int status = 0;
+        if (waitpid(pid_, &status, WNOHANG) == pid_) {
             pid_ = -1;
+            CheckEnd(status);
             return;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -92,6 +95,25 @@ void LocalService::Stop() {
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
     pid_ = -1;
+}
+
+void LocalService::CheckEnd(int status) const {
+    // A clean stop ends with 0. Anything else (a crash, or a sanitizer's report, which ends the
+    // process with an error) would pass unseen, since the log goes with the data folder: show the
+    // log and end this test process with the failure.
+    const bool clean = (WIFEXITED(status) && WEXITSTATUS(status) == 0) ||
+                       (WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+    if (clean || port_ <= 0) return;
+    std::fprintf(stderr, "kivoquest-service ended badly (status %d); its log:\n", status);
+    if (FILE* log = std::fopen(LogPath().c_str(), "r")) {
+        char buffer[4096];
+        size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, log)) > 0)
+            std::fwrite(buffer, 1, n, stderr);
+        std::fclose(log);
+    }
+    std::fflush(stderr);
+    std::abort();
 }
 
 std::string LocalService::BaseUrl() const {

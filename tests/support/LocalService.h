@@ -35,10 +35,12 @@ class LocalService {
     std::string LogPath() const { return data_dir_ + "/service.log"; }
 
     // Stops the process (SIGTERM, then SIGKILL after a few seconds); the folder stays until
-    // destruction. Safe to call twice.
+    // destruction. Safe to call twice. A service that ended with an error (a crash, a sanitizer's
+    // report) aborts the calling test process after printing the service's log.
     void Stop();
 
   private:
+    void CheckEnd(int status) const;
     pid_t pid_ = -1;
     int port_ = 0;
     std::string data_dir_;

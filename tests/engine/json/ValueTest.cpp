@@ -57,8 +57,9 @@ TEST(JsonValue, AccessorsOfAnotherKindGiveTheFallback) {
         {"float", -1, 7.5, "-", false},  {"whole", 8, 8.0, "-", false},
         {"list", -1, -1.0, "-", true},   {"missing", -1, -1.0, "-", false},
     };
+    const Value whole(dict);
     for (const Case& c : cases) {
-        const Value& v = Value(dict)[c.key];
+        const Value& v = whole[c.key];
         EXPECT_EQ(v.AsInt(-1), c.asInt) << c.key;
         EXPECT_EQ(v.AsDouble(-1.0), c.asDouble) << c.key;
         EXPECT_EQ(v.AsText("-"), c.asText) << c.key;

@@ -159,7 +159,9 @@ TEST_F(HttpClientTest, UrlEncodedFormFieldsArriveInOrder) {
 }
 
 TEST_F(HttpClientTest, MultipartTextAndFilePartsArriveInOrder) {
-    std::string bytes("\xFF\xD8\0\r\n--boundary\r\n\xFF\xD9", 21);
+    // A picture's bytes with a NUL and a boundary-like line inside (the closing NUL not counted).
+    const char kBytes[] = "\xFF\xD8\0\r\n--boundary\r\n\xFF\xD9";
+    std::string bytes(kBytes, sizeof kBytes - 1);
     MultipartForm form;
     form.AddField("name", "Zoë")
         .AddField("email", "z@example.com")

@@ -23,12 +23,12 @@ struct Setup {
     int aLayer = 0, bLayer = 0;
 };
 
+// Refs: a case may destroy either side, and its checks then find it null.
 struct World {
-    GameObject* a;
-    GameObject* b;
-    ContactLog* la;
-    ContactLog* lb;
-    ContactLog* first = nullptr;  // the side that heard an enter first
+    Ref<GameObject> a, b;
+    Ref<ContactLog> la, lb;
+    Ref<ContactLog> first;  // the side that heard an enter first
+    int enters = 0;         // enters heard by either side's callback
 };
 
 World Build(const Setup& s) {
@@ -161,10 +161,12 @@ const TriggerCase kCases[] = {
      [](World& w) {
          // Whoever hears the enter first destroys the other.
          w.la->onEnter = [&w](Collider2D*) {
+             ++w.enters;
              if (!w.first) w.first = w.la;
              Object::Destroy(w.b);
          };
          w.lb->onEnter = [&w](Collider2D*) {
+             ++w.enters;
              if (!w.first) w.first = w.lb;
              Object::Destroy(w.a);
          };
@@ -175,15 +177,15 @@ const TriggerCase kCases[] = {
      {-1, -1},
      {-1, -1},
      [](World& w) {
-         ASSERT_NE(w.first, nullptr);
-         ContactLog* second = w.first == w.la ? w.lb : w.la;
+         ASSERT_TRUE(w.first);
          // The survivor heard enter, then exit when the other was torn down at the end of that
          // frame; the destroyed side heard nothing, not even its own enter of the same dispatch.
+         EXPECT_FALSE(w.a && w.b) << "one side is destroyed";
+         EXPECT_EQ(w.enters, 1);
          ASSERT_EQ(w.first->entries.size(), 2u);
          EXPECT_EQ(w.first->entries[0].what, "enter");
          EXPECT_EQ(w.first->entries[1].what, "exit");
          EXPECT_EQ(w.first->entries[1].step, -1);
-         EXPECT_TRUE(second->entries.empty());
      }},
     {"ColliderDisabledThenReenabledWhileOverlapping",
      {},
