@@ -20,7 +20,9 @@ inline constexpr int kMaxItems = 4;
 // Pictures a bill may start at: 0 ... 38 in the play, 0 ... 16 in the tutorial.
 inline constexpr int kLastStartPicture = 38;
 inline constexpr int kLastTutorialStartPicture = 16;
-// The pictures the item folder must hold: a bill may show pictures 38 to 41.
+// The shop items' folder under assets/ ("0" ... "41"); it must hold kPictureCount, since a bill
+// may show pictures 38 to 41.
+inline constexpr const char* kItemFolder = "whats_my_bill/items";
 inline constexpr int kPictureCount = 42;
 
 inline constexpr float kStartAllowance = 5.0f;

@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "games/numbers/whats_my_bill/BillRules.h"
 #include "tools/pictures/PictureSet.h"
 
 namespace kq::pictures {
@@ -140,11 +141,13 @@ void Jar(Svg& s, const std::string& id, const std::string& base) {
 
 using Draw = void (*)(Svg&, const std::string&, const std::string&);
 const Draw kKinds[] = {Apple, Bottle, Can, Carton, Loaf, Cheese, Jar};
-const int kKindCount = int(sizeof kKinds / sizeof kKinds[0]);
-const int kColourCount = int(sizeof kColourways / sizeof kColourways[0]);
+constexpr int kKindCount = int(sizeof kKinds / sizeof kKinds[0]);
+constexpr int kColourCount = int(sizeof kColourways / sizeof kColourways[0]);
 }  // namespace
 
-KQ_PICTURE_SET(BillItemPictures, "whats_my_bill/items") {
+static_assert(kKindCount * kColourCount == bill::kPictureCount);
+
+KQ_PICTURE_SET(BillItemPictures, bill::kItemFolder) {
     std::vector<std::string> names;
     for (int i = 0; i < kKindCount * kColourCount; ++i) {
         int kind = i % kKindCount;

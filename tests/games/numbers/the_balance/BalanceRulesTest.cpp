@@ -4,18 +4,17 @@
 
 #include <deque>
 #include <map>
-#include <random>
 #include <set>
 
 #include "games/numbers/the_balance/BalanceRules.h"
+#include "tests/support/SeededDraw.h"
 
 using namespace kq;
 using namespace kq::balance;
 
 namespace {
 DrawInt Seeded(unsigned seed) {
-    auto engine = std::make_shared<std::mt19937>(seed);
-    return [engine](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(*engine); };
+    return kq::testing::SeededDraw(seed);
 }
 // Hands out the given values in order, each checked against the range asked for.
 DrawInt Scripted(std::deque<int> values) {

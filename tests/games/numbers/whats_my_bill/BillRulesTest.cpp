@@ -2,18 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 #include <set>
 
+#include "engine/render/Sprite.h"
 #include "games/numbers/whats_my_bill/BillRules.h"
+#include "tests/support/SeededDraw.h"
 
 using namespace kq;
 using namespace kq::bill;
 
 namespace {
 DrawInt Seeded(unsigned seed) {
-    auto engine = std::make_shared<std::mt19937>(seed);
-    return [engine](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(*engine); };
+    return kq::testing::SeededDraw(seed);
 }
 bool ValidCents(int price) {
     int c = price % 100;
@@ -212,4 +212,15 @@ TEST(BillRules, PictureIndexWrapsOnAShortFolder) {
     EXPECT_EQ(PictureIndex(41, 10), 1);
     EXPECT_EQ(PictureIndex(3, 1), 0);
     EXPECT_EQ(PictureIndex(3, 0), -1);
+}
+
+// The shipped folder holds every picture a bill can ask for, in the order of their numbers.
+TEST(BillRules, ShippedItemFolderHoldsEveryPictureInOrder) {
+    auto sprites = Sprites::LoadAll(kItemFolder);
+    ASSERT_EQ(int(sprites.size()), kPictureCount);
+    for (int i = 0; i < kPictureCount; ++i) {
+        ASSERT_TRUE(sprites[size_t(i)]);
+        EXPECT_EQ(sprites[size_t(i)]->name, std::to_string(i));
+    }
+    EXPECT_TRUE(Sprites::LoadAll("whats_my_bill/no_such_folder").empty());
 }
