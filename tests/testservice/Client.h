@@ -26,6 +26,10 @@ class ServiceClient {
 
     std::string token;  // sent as "Bearer " + token when set
 
+    // Keeps one connection for every request, as the app's client does, instead of opening and
+    // closing thousands of sockets under load.
+    void KeepAlive() { client_.set_keep_alive(true); }
+
     Answer Post(const std::string& path, const std::string& body = "",
                 const std::string& type = "application/json") {
         return Done(client_.Post(("/api/auth/" + path).c_str(), Headers(), body, type.c_str()));

@@ -33,6 +33,7 @@ TEST(LoadTest, TwentyClientsForTenSecondsLoseNothing) {
     for (int i = 0; i < kClients; ++i) {
         threads.emplace_back([&, i] {
             ServiceClient c(service);
+            c.KeepAlive();
             c.token = tokens[size_t(i)];
             int n = 0;
             while (std::chrono::steady_clock::now() < until) {
