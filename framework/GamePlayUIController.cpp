@@ -89,7 +89,10 @@ void GamePlayUIController::StartPlay() {
 }
 
 void GamePlayUIController::PlayButton() {
-    if (!waitForPlayButton)
+    // Back on the start panel from a level panel, play leads to that panel again.
+    if (multilevelReplayBool && started)
+        LevelSelectionPlayButton();
+    else if (!waitForPlayButton)
         OnPlay();
     else if (awaitingPlay_)
         StartPlay();

@@ -33,6 +33,9 @@ class GamePlayUIController : public Behaviour {
     bool started = false;
     // The replies are in and the start panel waits for its play button.
     bool waitingForPlay() const { return awaitingPlay_; }
+    // The scene was loaded again by replay, the tutorial or its skip (read after Start, which
+    // clears replayBool).
+    bool replayed() const { return replayed_; }
 
     void Awake() override;
     void OnEnable() override;
