@@ -12,6 +12,7 @@
 #include "screens/menu/GamesPageHandler.h"
 #include "screens/menu/HeaderHandler.h"
 #include "screens/menu/HomeDataHandler.h"
+#include "screens/menu/LeaderBoardHandler.h"
 #include "screens/menu/StickCalenderHandler.h"
 #include "services/ApiHandler.h"
 #include "services/DelegateHandler.h"
@@ -284,6 +285,7 @@ void HomePageHandler::OpenScreen() {
         case HomeStatus::ScoreBoard:
             DelegateHandler::SetHeaderTitle("Title_Without_Back", DomainType::Attention,
                                             p ? p->statistics.scoreBoardText : "");
+            if (leaderBoardHandler.get()) leaderBoardHandler->OpenScreen();
             break;
         case HomeStatus::Settings:
             DelegateHandler::SetHeaderTitle("Title_Without_Back", DomainType::Attention,

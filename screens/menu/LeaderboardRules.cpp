@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "services/records/AccountRecords.h"
+
 namespace kq::menu {
 
 RankingSplit SplitRanking(int entries) {
@@ -27,6 +29,24 @@ std::string GroupedPoints(double point) {
         out += digits[i];
     }
     return rounded < 0 ? "-" + out : out;
+}
+
+std::optional<Leaderboard> ReadRanking(const std::string& body, std::string& why) {
+    ErrorData head;
+    if (auto read = json::FromJson(body, head); !read) {
+        why = read.error;
+        return std::nullopt;
+    }
+    if (!head.status.empty() && head.status != "success") {
+        why = "status \"" + head.status + "\"";
+        return std::nullopt;
+    }
+    Leaderboard board;
+    if (auto read = json::FromJson(body, board); !read) {
+        why = read.error;
+        return std::nullopt;
+    }
+    return board;
 }
 
 int ViewLabelMaxFont(int languageInd) {

@@ -3,10 +3,12 @@
 // still counts when several requests are on their way.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "services/records/AppTranslation.h"
+#include "services/records/MenuRecords.h"
 
 namespace kq::menu {
 
@@ -34,6 +36,10 @@ int CountryOptionIndex(const std::vector<CountriesData>& countries, const std::s
 // an option outside it).
 std::string CountryCodeOfOption(const std::vector<CountriesData>& countries, int option,
                                 const std::string& fallback);
+
+// The ranking of a "users-points" answer; nothing for a body that is not one (unreadable, or a
+// refusal whose "status" is not "success"), with the reason in `why`.
+std::optional<Leaderboard> ReadRanking(const std::string& body, std::string& why);
 
 // Numbers the requests of one kind so that only the latest answer is taken: Next() before each
 // request, Current(ticket) when its answer arrives.

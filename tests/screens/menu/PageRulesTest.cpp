@@ -62,6 +62,19 @@ TEST(LeaderboardRulesTest, CountryOptionsAndTheLatestRequest) {
     EXPECT_TRUE(tickets.Current(second));
 }
 
+TEST(LeaderboardRulesTest, OnlyARankingIsTakenAsOne) {
+    std::string why;
+    auto board = ReadRanking(R"({"data":[{"rank":"1","name":"Mariam","point":16250}]})", why);
+    ASSERT_TRUE(board);
+    ASSERT_EQ(board->data.size(), 1u);
+    EXPECT_FLOAT_EQ(board->data[0].point, 16250);
+    EXPECT_TRUE(ReadRanking(R"({"status":"success","data":[]})", why));
+    for (const char* bad : {R"({"status":"error","message":"code must name a country"})",
+                            "<html>Internal Server Error</html>", "", R"({"data":)",
+                            R"({"data":{"rank":1}})"})
+        EXPECT_FALSE(ReadRanking(bad, why)) << bad;
+}
+
 TEST(ProfileRulesTest, RecentActivityRowsPointsStatusAndIcons) {
     for (auto [games, rows] : {std::pair{0, 3}, {1, 3}, {3, 3}, {5, 5}})
         EXPECT_EQ(RecentRowCount(games), rows) << games;
