@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tools/pictures/PictureSet.h"
+#include "tools/pictures/Shapes.h"
 
 namespace kq::pictures {
 namespace {
@@ -32,13 +33,8 @@ Svg Plate(const std::string& id, const std::string& base) {
     return s;
 }
 
-// A round button face.
 Svg Round(const std::string& id, const std::string& base) {
-    Svg s(200, 200);
-    const std::string g = s.RadialGradient(
-        id, 80, 70, 130, {{0, Mix(base, "#ffffff", 0.45)}, {0.6, base}, {1, Shade(base, -0.3)}});
-    s.Circle(100, 100, 94, Paint::Fill(g).WithStroke(Shade(base, -0.5), 6));
-    return s;
+    return RoundFace(id, base, Shade(base, -0.5));
 }
 
 // The hint button: a light bulb; the paid ones carry a coin, the unaffordable one is greyed and
@@ -65,19 +61,6 @@ Svg Hint(int kind) {
         s.Circle(150, 146, 20, Paint::Stroke(Shade(coin, -0.35), 4));
         if (kind == 2) s.Line(126, 170, 174, 122, Paint::Stroke("#c0392b", 8));
     }
-    return s;
-}
-
-// The tutorial's hand, the fingertip at the top middle.
-Svg Hand() {
-    Svg s(120, 140);
-    const std::string skin = "#ffd9b8";
-    s.Rect(46, 6, 26, 66, 13, Paint::Fill(skin).WithStroke(kInk, 5));
-    s.Rect(24, 54, 80, 72, 26, Paint::Fill(skin).WithStroke(kInk, 5));
-    s.Rect(46, 40, 26, 40, 13, Paint::Fill(skin));
-    s.Line(60, 76, 60, 94, Paint::Stroke(Shade(skin, -0.35), 4));
-    s.Line(78, 76, 78, 94, Paint::Stroke(Shade(skin, -0.35), 4));
-    s.Rect(30, 110, 68, 22, 10, Paint::Fill("#5b8def").WithStroke(kInk, 4));
     return s;
 }
 
@@ -116,7 +99,7 @@ KQ_PICTURE_SET(CalculationSearchPictures, "calculation_search") {
     set.Add("demo_board", Plate("demo", "#3a8a6a"));
     set.Add("tutorial_board", Plate("tutorial", "#8a4fb0"));
     for (int k = 0; k < 3; ++k) set.Add("hint_" + std::to_string(k), Hint(k));
-    set.Add("hand", Hand());
+    set.Add("hand", PointingHand(kInk));
     set.Add("op_sum", Operation("sum", "#2fa65a", '+'));
     set.Add("op_subtract", Operation("subtract", "#e0702b", '-'));
     set.Add("op_multiply", Operation("multiply", "#3d7ee0", '*'));

@@ -208,8 +208,8 @@ void BuildTutorial(const GameShell& shell, CalculationSearchManager* manager) {
               Ref<Transform>(tutorial->numList[size_t(segs[s][1])]->transform())},
              colours[s]});
     }
-    Image* hand = ui::CreateImage(area, "TutorialHand", Color::white(), {120, 140}, {},
-                                  Picture("hand", 120, 140));
+    Image* hand = ui::CreateImage(area, "TutorialHand", Color::white(), {120, 120}, {},
+                                  Picture("hand", 120, 120));
     hand->raycastTarget = false;
     hand->rectTransform()->set_pivot({0.5f, 0.95f});
     hand->gameObject()->SetActive(false);
