@@ -35,12 +35,17 @@ void LeaderBoardHandler::Start() {
     started_ = true;
 }
 
+void LeaderBoardHandler::Update() {
+    // Prize pictures still on their way when the view opened show once they are there.
+    if (PrizesInfo.get() && PrizesInfo->activeInHierarchy()) SetPrizesData();
+}
+
 void LeaderBoardHandler::SetPrizesData() {
     CommanResources* res = CommanResources::Instance.get();
     if (!res) return;
     for (size_t i = 0; i < prizesImages.size() && i < res->prizesImages.size(); ++i)
         if (Image* image = prizesImages[i].get())
-            if (res->prizesImages[i]) {
+            if (res->prizesImages[i] && image->sprite != res->prizesImages[i]) {
                 image->sprite = res->prizesImages[i];
                 image->color = Color::white();
             }

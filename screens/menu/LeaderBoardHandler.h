@@ -45,6 +45,7 @@ class LeaderBoardHandler : public Behaviour {
     std::string selectedView = "MyCountry";
 
     void Start() override;
+    void Update() override;
 
     void OpenScreen();
     void ClickToButton(const std::string& view);

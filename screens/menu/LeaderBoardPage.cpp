@@ -95,7 +95,7 @@ LeaderBoardHandler* BuildLeaderBoardPage(Transform* pages) {
 
     // The three views, in reading order: my country (the drop-down), global, prizes.
     GameObject* views = Node("LeaderBoardViews", t, Spot::Top(120, 20));
-    Image* strip = Fill("Strip", views->transform(), Palette::card, Spot::Centre({}, {1020, 120}));
+    Fill("Strip", views->transform(), Palette::card, Spot::Centre({}, {1020, 120}));
     GameObject* mine = Node("MyCountryView", views->transform(),
                             Reading(Spot::At({0, 0.5f}, {60 + 220, 0}, {420, 110})));
     Dropdown* countries = menu::MenuDropdown("MyCountry_DropDown", mine->transform(),

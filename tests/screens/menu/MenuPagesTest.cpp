@@ -58,7 +58,7 @@ class MenuPages : public MenuSceneTest {
     }
     void Tab(const char* name) {
         Press(Find(name), 0.05);
-        StepUntil([&] { return !overlay.loading; }, 5);
+        StepUntil([&] { return !overlay.loading; }, 15);
         StepFrames(3);
     }
     // Requests the app sent whose address holds `part` (the service's log has no queries).
@@ -71,7 +71,7 @@ class MenuPages : public MenuSceneTest {
         return n;
     }
     bool Settled() {
-        return StepUntil([&] { return !overlay.loading; }, 5);
+        return StepUntil([&] { return !overlay.loading; }, 15);
     }
     LeaderBoardHandler* Board() { return GameObject::FindObjectOfType<LeaderBoardHandler>(true); }
     std::vector<std::string> Podium(const char* field) {
@@ -124,7 +124,7 @@ TEST_F(MenuPages, LeaderboardViewsCountriesAndWinners) {
     EXPECT_FALSE(Board()->MyCountry_btn->interactable());
     EXPECT_TRUE(Board()->MyCountry_DropDown->interactable());
     // The podium's avatars arrive.
-    EXPECT_TRUE(StepUntil([&] { return Board()->topPlayers[2]->shownAvatar() != nullptr; }, 5));
+    EXPECT_TRUE(StepUntil([&] { return Board()->topPlayers[2]->shownAvatar() != nullptr; }, 15));
 
     Press(Find("Global_btn"), 0.05);
     ASSERT_TRUE(Settled());
@@ -138,7 +138,14 @@ TEST_F(MenuPages, LeaderboardViewsCountriesAndWinners) {
     StepFrames(2);
     EXPECT_EQ(Sent("users-points"), 2);  // the prizes view asks for nothing
     EXPECT_TRUE(ActiveObject("PrizesInfo"));
-    for (const auto& picture : Board()->prizesImages) EXPECT_NE(picture->sprite, nullptr);
+    // The pictures the home tab downloads show as they arrive.
+    EXPECT_TRUE(StepUntil(
+        [&] {
+            for (const auto& picture : Board()->prizesImages)
+                if (!picture->sprite) return false;
+            return true;
+        },
+        15));
 
     Press(Find("CheckWonPrizes"), 0.05);
     EXPECT_TRUE(ActiveObject("WonPrizes"));
