@@ -95,8 +95,12 @@ function(kq_test name)
   # The tests of the code that runs threads (HTTP client, services, the test service, end to end)
   # also form the thread-sanitizer suite: label "threads", built by the target kq_thread_tests.
   file(RELATIVE_PATH here "${CMAKE_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
+  # (A second label would shift the property pairs: tests labelled already, the e2e ones, are
+  # picked by their own label.)
   if(here MATCHES "^tests/(engine/net|services|testservice|e2e)(/|$)")
-    list(APPEND ARG_LABELS threads)
+    if(NOT ARG_LABELS)
+      set(ARG_LABELS threads)
+    endif()
     set_property(GLOBAL APPEND PROPERTY KQ_THREAD_TESTS ${name})
   endif()
   # An empty value would vanish from the list and shift the pairs: add LABELS only when given.
