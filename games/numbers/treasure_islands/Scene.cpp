@@ -138,7 +138,7 @@ Board BuildBoard(Transform* area, const std::string& p, SpritePtr blank, SpriteP
     }
 
     // The solution scroll over the tiles' place (row i: child i; its value under child 0).
-    Image* panel = ui::CreateImage(area, p + "SolutionPanel", Color::white(), {720, 620}, {0, -250},
+    Image* panel = ui::CreateImage(area, p + "SolutionPanel", Color::white(), {720, 620}, {0, -330},
                                    Picture("scroll"));
     b.solution = panel->gameObject();
     for (int i = 0; i < treasure::kMaxTerms; ++i) {
