@@ -200,6 +200,13 @@ TEST_F(BalanceScene, ArabicCaptionsAndExpressionsLeftToRight) {
     EXPECT_TRUE(Evaluate(l) && Evaluate(r)) << "expressions keep their order: " << l << " | " << r;
     EXPECT_NE(Shown("LeftButtonText"), "Left");
     Run("screenshot balance_ar_play.png");
+    Timer* clock = Component<Timer>("Clock");
+    clock->min = 0;
+    clock->sec = std::min(clock->sec, 2.0f);
+    Run("wait-until-active ScoreBoardPanel 10");
+    Run("wait 5");
+    Run("screenshot balance_ar_board.png");
+    ASSERT_TRUE(StepUntil([&] { return Results(4) == 1; }, 10));
 }
 
 }  // namespace

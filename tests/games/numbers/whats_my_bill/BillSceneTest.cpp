@@ -257,6 +257,13 @@ TEST_F(BillScene, ArabicCounterKeepsAmountsLeftToRight) {
     Run("screenshot bill_ar_play.png");
     EXPECT_NE(Shown("GameTitle"), "");
     EXPECT_NE(Shown("NextCustomerText"), "Next customer");
+    Timer* clock = GameObject::Find("Clock")->GetComponent<Timer>();
+    clock->min = 0;
+    clock->sec = std::min(clock->sec, 2.0f);
+    Run("wait-until-active ScoreBoardPanel 10");
+    Run("wait 5");
+    Run("screenshot bill_ar_board.png");
+    ASSERT_TRUE(StepUntil([&] { return Results(10) == 1; }, 10));
 }
 
 }  // namespace
