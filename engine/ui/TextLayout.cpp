@@ -141,9 +141,13 @@ TextLayoutResult LayoutAt(const std::vector<StyledRun>& runs, const TextSettings
     }
     bool wrap = s.horizontalOverflow == HorizontalWrapMode::Wrap && s.width > 0;
     LaidLine line;
-    auto width = [&](const std::string& text, int r) {
+    // Right-to-left text is measured shaped (joined forms are narrower than the letters alone).
+    auto measure = [&](const std::string& text, int size, bool bold) {
         std::string shown = s.rightToLeft ? text::ShapeArabicLogical(text) : text;
-        return font.Width(shown, px(runs[r].size), runs[r].bold) / scale;
+        return font.Width(shown, px(size), bold) / scale;
+    };
+    auto width = [&](const std::string& text, int r) {
+        return measure(text, runs[r].size, runs[r].bold);
     };
     auto lineMetrics = [&](LaidLine& l, int fallbackRun) {
         float h = 0, a = 0;
@@ -181,7 +185,7 @@ TextLayoutResult LayoutAt(const std::vector<StyledRun>& runs, const TextSettings
             size_t n = last.text.find_last_not_of(' ');
             if (n == last.text.size() - 1) break;
             std::string kept = n == std::string::npos ? "" : last.text.substr(0, n + 1);
-            float w = kept.empty() ? 0 : font.Width(kept, px(last.size), last.bold) / scale;
+            float w = kept.empty() ? 0 : measure(kept, last.size, last.bold);
             line.width -= last.width - w;
             last.width = w;
             last.text = kept;

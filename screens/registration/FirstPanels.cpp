@@ -172,8 +172,9 @@ Page* BuildLegalPage(const std::string& name, Transform* parent) {
     root->SetActive(false);
     auto* page = root->AddComponent<Page>();
     page->title = Label(name + "Title", root->transform(), "", 56, Palette::brandDark,
-                        TextAnchor::MiddleCenter, Spot::At({0.5f, 1}, {0, -90}, {800, 110}));
+                        TextAnchor::MiddleCenter, Spot::At({0.5f, 1}, {0, -90}, {740, 110}));
     page->title->fontStyle = FontStyle::Bold;
+    ShrinkToFit(page->title, 30);  // long titles ("End-user licence agreement") stay whole
     ScrollRect* scroll = ui::CreateScrollView(root->transform(), name + "Scroll", {960, 1500},
                                               {0, -60}, {960, 6000});
     scroll->horizontal = false;

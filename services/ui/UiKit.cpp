@@ -54,6 +54,12 @@ Text* Label(const std::string& name, Transform* parent, const std::string& text,
     return label;
 }
 
+void ShrinkToFit(Text* label, int minSize) {
+    label->resizeTextForBestFit = true;
+    label->resizeTextMaxSize = label->fontSize;
+    label->resizeTextMinSize = std::min(minSize, label->fontSize);
+}
+
 Text* Caption(const std::string& name, Transform* parent, const std::string& text, int fontSize,
               Color color, TextAnchor alignment, const Spot& spot) {
     Text* label = Label(name, parent, "", fontSize, color, alignment, spot);
@@ -69,9 +75,7 @@ Button* Action(const std::string& name, Transform* parent, const std::string& te
     Text* label = Caption("Text", bg->transform(), text, fontSize, ink, TextAnchor::MiddleCenter,
                           {{0, 0}, {1, 1}, {}, {-40, 0}, {0.5f, 0.5f}});
     label->fontStyle = FontStyle::Bold;
-    label->resizeTextForBestFit = true;
-    label->resizeTextMinSize = 20;
-    label->resizeTextMaxSize = fontSize;
+    ShrinkToFit(label, 20);
     return button;
 }
 
@@ -144,9 +148,7 @@ Toggle* Check(const std::string& name, Transform* parent, const Spot& spot) {
     Text* label = Label("Label", root->transform(), "", 34, Palette::ink, TextAnchor::MiddleLeft,
                         Spot::At({0, 0.5f}, {size.y + (size.x - size.y) * 0.5f, 0},
                                  {size.x - size.y * 1.2f, size.y}));
-    label->resizeTextForBestFit = true;
-    label->resizeTextMinSize = 20;
-    label->resizeTextMaxSize = 34;
+    ShrinkToFit(label, 20);
     toggle->SetIsOnWithoutNotify(false);
     return toggle;
 }

@@ -70,6 +70,8 @@ Image* Fill(const std::string& name, Transform* parent, Color color,
 // A label whose text is set as given; a direction mirror over it lays it out.
 Text* Label(const std::string& name, Transform* parent, const std::string& text, int fontSize,
             Color color, TextAnchor alignment, const Spot& spot);
+// Lets a label shrink from its size down to `minSize` so a long text still fits its rectangle.
+void ShrinkToFit(Text* label, int minSize);
 // A label that follows the chosen direction by itself (see Show).
 Text* Caption(const std::string& name, Transform* parent, const std::string& text, int fontSize,
               Color color, TextAnchor alignment, const Spot& spot);

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 #include "BuildPaths.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -548,6 +549,15 @@ TEST_F(RegistrationFlows, TheCountryStepsLinksOpenTheLegalPagesWithTheServicesTe
         EXPECT_FALSE(eulaText.empty());
         EXPECT_EQ(eulaText.find_first_of("\xd8\xd9") != std::string::npos, arabic) << eulaText;
         EXPECT_FALSE(eula->title->text().empty());
+        // The whole title is laid out, none of its lines dropped for lack of room.
+        std::string shownTitle;
+        for (const LaidLine& line : eula->title->Layout().lines)
+            for (const LaidRun& run : line.runs) shownTitle += run.text;
+        // (Arabic runs are shaped, so words are counted: a wrap turns a blank into a line.)
+        EXPECT_EQ(std::count(shownTitle.begin(), shownTitle.end(), ' ') +
+                      eula->title->Layout().lines.size() - 1,
+                  std::count(eula->title->text().begin(), eula->title->text().end(), ' '))
+            << eula->title->text();
         ASSERT_TRUE(ScriptDriverRun(
             {std::string("screenshot legal_eula_") + (arabic ? "ar" : "en") + ".png",
              "tap EulaPageClose", "wait 0.3", "expect-active SignUpPageCountry"}));

@@ -69,6 +69,32 @@ TEST(TextLayoutTest, WrapsAlignsAndFitsTheRectangle) {
     EXPECT_GT(LayoutText("word word word word", s).height, 60.5f) << "a larger size would also fit";
 }
 
+TEST(TextLayoutTest, WrappedRightToLeftLinesAreMeasuredAsTheyAreDrawn) {
+    // A wrapped line loses its trailing blank; what is left must still be measured shaped, or the
+    // line is aligned by the width of its separate letters and runs past the left edge.
+    TextSettings s;
+    s.fontSize = 20;
+    s.width = 260;
+    s.height = 1000;
+    s.rightToLeft = true;
+    s.alignment = TextAnchor::UpperRight;
+    const std::string paragraph =
+        "\u0645\u0631\u062d\u0628\u0627 \u0628\u0643 \u0641\u064a \u0647\u0630\u0627 "
+        "\u0627\u0644\u062a\u0637\u0628\u064a\u0642 \u062a\u0633\u0631\u064a "
+        "\u0647\u0630\u0647 \u0627\u0644\u0634\u0631\u0648\u0637 \u0639\u0644\u0649 "
+        "\u0643\u0644 \u0645\u0646 \u064a\u0633\u062a\u062e\u062f\u0645\n\n";
+    auto laid = LayoutText(paragraph, s);
+    ASSERT_GT(laid.lines.size(), 2u);
+    const Font& font = *Font::Default();
+    for (const LaidLine& line : laid.lines) {
+        float drawn = 0;
+        for (const LaidRun& run : line.runs) drawn += font.Width(run.text, run.size, run.bold);
+        EXPECT_NEAR(line.width, drawn, 5.0f);  // words are measured one by one
+        EXPECT_GE(line.left, -0.5f);
+        EXPECT_LE(line.width, s.width + 0.5f);
+    }
+}
+
 class TextDrawing : public ::testing::Test {
   protected:
     void SetUp() override {

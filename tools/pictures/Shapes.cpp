@@ -1,0 +1,38 @@
+// Shared drawings of the picture generators.
+#include "tools/pictures/Shapes.h"
+
+namespace kq::pictures {
+
+Svg PointingHand(const std::string& ink) {
+    Svg s(120, 120);
+    s.BeginGroup("rotate(-25 60 60)");
+    s.Rect(48, 14, 22, 54, 11, Paint::Fill("#ffe0c2").WithStroke(ink, 4));
+    s.Rect(36, 52, 56, 54, 18, Paint::Fill("#ffe0c2").WithStroke(ink, 4));
+    s.Line(62, 64, 62, 80, Paint::Stroke("#c9a283", 3));
+    s.Line(76, 64, 76, 80, Paint::Stroke("#c9a283", 3));
+    s.EndGroup();
+    return s;
+}
+
+Svg RoundFace(const std::string& id, const std::string& base, const std::string& rim) {
+    Svg s(200, 200);
+    const std::string g = s.RadialGradient(
+        id, 80, 70, 130, {{0, Mix(base, "#ffffff", 0.45)}, {0.6, base}, {1, Shade(base, -0.3)}});
+    s.Circle(100, 100, 94, Paint::Fill(g).WithStroke(rim, 6));
+    return s;
+}
+
+void UndoArrow(Svg& s, const std::string& rim) {
+    s.Path(PathData()
+               .M(140, 132)
+               .C(150, 90, 120, 62, 86, 66)
+               .L(86, 48)
+               .L(46, 78)
+               .L(86, 108)
+               .L(86, 90)
+               .C(108, 88, 126, 104, 120, 132)
+               .Z(),
+           Paint::Fill("#ffffff").WithStroke(rim, 3));
+}
+
+}  // namespace kq::pictures

@@ -1,0 +1,20 @@
+// Drawings that several games' pictures share: the tutorial's pointing hand, the round button
+// face under a button's symbol and the undo arrow.
+#pragma once
+
+#include <string>
+
+#include "tools/pictures/Svg.h"
+
+namespace kq::pictures {
+
+// A 120 x 120 picture of a hand pointing up, tilted a little to the left, outlined in `ink`.
+Svg PointingHand(const std::string& ink);
+// A 200 x 200 round face in `base` with a light top left and a `rim` outline; `id` names its
+// gradient (unique in the document).
+Svg RoundFace(const std::string& id, const std::string& base, const std::string& rim);
+
+// A white arrow curling back to the left, drawn onto a 200 x 200 round face, outlined in `rim`.
+void UndoArrow(Svg& face, const std::string& rim);
+
+}  // namespace kq::pictures
