@@ -7,12 +7,14 @@
 #include <string>
 
 #include "engine/anim/Animation.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "framework/GamePlayUIController.h"
 #include "framework/KivoScoringSystem.h"
 #include "framework/Timer.h"
+#include "games/numbers/the_balance/BalanceBGAudioPlay.h"
 #include "games/numbers/the_balance/Scene.h"
 #include "games/numbers/the_balance/TheBalance.h"
 #include "games/numbers/the_balance/TutorialTheBalance.h"
@@ -103,6 +105,20 @@ TEST_F(BalanceScene, RightAnswersShortenThePauseAndRunTheTableToThirty) {
         EXPECT_EQ(scorer()->totalCorrectAnswers, n);
     }
     EXPECT_FLOAT_EQ(game()->theBalanceSpeed, 0.3f);
+
+    // The background tune loops on its own source; the routine that no one starts turns the
+    // side index over once when it is started.
+    GameObject* music = GameObject::Find("BalanceBGAudio");
+    ASSERT_NE(music, nullptr);
+    EXPECT_TRUE(music->GetComponent<AudioSource>()->loop);
+    EXPECT_TRUE(music->GetComponent<AudioSource>()->isPlaying());
+    auto* bg = music->GetComponent<BalanceBGAudioPlay>();
+    bg->delay = 0.5f;
+    bg->StartCoroutine(bg->BalanceSound());
+    EXPECT_EQ(bg->sideIndex, 0);
+    Run("wait 0.6");
+    EXPECT_EQ(bg->sideIndex, 1);
+    EXPECT_EQ(bg->delay, 10.0f);
 
     // A wrong answer keeps the row unless the two sides were equal.
     ASSERT_TRUE(StepUntil([&] { return game()->clickBool; }, 5));

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -243,6 +246,42 @@ TEST_F(BillScene, TutorialFramesTheFirstTotalAndEndsAfterTwoRightAnswers) {
     EXPECT_TRUE(tutorial->endShown);
     EXPECT_EQ(scorer()->totalCorrectAnswers, 0);
     Run("screenshot bill_en_tutorial_end.png");
+}
+
+// Any object of the scene by name, woken or not.
+GameObject* FindAnywhere(const std::string& name) {
+    std::function<GameObject*(Transform*)> walk = [&](Transform* t) -> GameObject* {
+        if (t->gameObject()->name == name) return t->gameObject();
+        for (Transform* c : t->children())
+            if (GameObject* found = walk(c)) return found;
+        return nullptr;
+    };
+    for (GameObject* root : Engine::roots())
+        if (GameObject* found = walk(root->transform())) return found;
+    return nullptr;
+}
+
+// A broken install without the item pictures: the error is logged, the bills are still dealt and
+// answered (the pictures' places stay empty).
+TEST_F(BillScene, AMissingPictureFolderIsLoggedAndThePlayGoesOn) {
+    PlayerPrefs::SetInt("TutorialBill", 1);
+    ASSERT_TRUE(OpenGame(games::whats_my_bill()));
+    GameObject* object = FindAnywhere("WhatsMyBill");
+    ASSERT_NE(object, nullptr);
+    WhatsMyBill* bill = object->GetComponent<WhatsMyBill>();
+    ASSERT_FALSE(bill->awoken()) << "the play wakes with its panel";
+    bill->itemFolder = "whats_my_bill/no_such_folder";
+    std::vector<std::string> errors;
+    const int listener = Debug::AddListener([&](LogLevel level, const std::string& line) {
+        if (level == LogLevel::Error) errors.push_back(line);
+    });
+    Run("wait-until-active GamePlayPanel 20");
+    Answer(true);
+    Debug::RemoveListener(listener);
+    EXPECT_EQ(scorer()->totalCorrectAnswers, 1);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.front().find("no_such_folder"), std::string::npos) << errors.front();
+    EXPECT_EQ(GameObject::Find("Item0")->GetComponent<Image>()->sprite, nullptr);
 }
 
 TEST_F(BillScene, ArabicCounterKeepsAmountsLeftToRight) {
