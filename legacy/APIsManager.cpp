@@ -48,7 +48,7 @@ void APIsManager::ResetStatics() {
     trainingBool = false;
     easyTrainingIndex = intermidiateTrainingIndex = advanceTrainingIndex = 0;
     levels_Rating.clear();
-    fAQs = FAQs{};
+    fAQs = kq::FAQs{};
     countryRestricBool = false;
     adsType.clear();
     googleSignOuts = 0;
@@ -126,7 +126,8 @@ void APIsManager::OnEnable() {
 }
 
 void APIsManager::Update() {
-    if (Input::GetKey(KeyCode::Escape)) Back_InDepth();
+    // The games menu has back rules of its own, and a game's scene its own back key.
+    if (Input::GetKey(KeyCode::Escape) && !hiddenForGame_ && !Shown(mainMenuPanel)) Back_InDepth();
     InternetAvailabilityCheck();
     if (Shown(signUpPanel)) StartTrainingFormFill();
 }
@@ -288,6 +289,23 @@ void APIsManager::Settings() {
     Show(signinPanel, false);
     Show(userDataPage, true);
     ButtonSoundPlay();
+}
+
+void APIsManager::HideForGame() {
+    hiddenForGame_ = true;
+    Show(loadingPanel, false);
+    if (Canvas* c = GetComponent<Canvas>()) c->set_enabled(false);
+}
+
+void APIsManager::ShowAfterGame() {
+    if (!hiddenForGame_) return;
+    hiddenForGame_ = false;
+    Time::timeScale = 1.0f;
+    if (Canvas* c = GetComponent<Canvas>()) c->set_enabled(true);
+    // As a later enabling does: straight to the menu, which opens afresh.
+    Show(aPIDataPanel, false);
+    Show(mainMenuPanel, false);
+    Show(mainMenuPanel, true);
 }
 
 void APIsManager::Back(Transform* currentPanel) {
