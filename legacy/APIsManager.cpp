@@ -15,6 +15,7 @@
 #include "legacy/AppTranslationManager.h"
 #include "legacy/LegacyRules.h"
 #include "services/GlobalScript.h"
+#include "services/Overlay.h"
 #include "services/SoundPause.h"
 #include "services/rtl/ArabicLineFixer.h"
 #include "services/ui/CommanCanvas.h"
@@ -301,6 +302,8 @@ void APIsManager::ShowAfterGame() {
     if (!hiddenForGame_) return;
     hiddenForGame_ = false;
     Time::timeScale = 1.0f;
+    // The game's quit put the current overlay's loading screen up; this menu has its own.
+    Overlay::HideLoading();
     if (Canvas* c = GetComponent<Canvas>()) c->set_enabled(true);
     // As a later enabling does: straight to the menu, which opens afresh.
     Show(aPIDataPanel, false);

@@ -212,6 +212,14 @@ void BuildTrainingTab(GameSelectionMenu* m, Transform* t, const Looks& looks) {
         name->resizeTextForBestFit = true;
         name->resizeTextMinSize = 16;
         name->resizeTextMaxSize = 30;
+        // The game's name in the user's language, by its place in the texts' list.
+        m->textBindings.push_back({name, [id, fallback = name->text()](const AppTranslation& x) {
+                                       const auto& names = x.mainMenuPanels.gameNames;
+                                       return size_t(id) <= names.size() &&
+                                                      !names[size_t(id - 1)].empty()
+                                                  ? names[size_t(id - 1)]
+                                                  : fallback;
+                                   }});
         Image* icon = Fill("Icon", tile->transform(), Color::white(),
                            Spot::At({0.5f, 1}, {0, -110}, {200, 200}));
         if (size_t(id) <= m->gameIconsSprite.size())

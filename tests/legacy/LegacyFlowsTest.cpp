@@ -37,6 +37,7 @@
 #include "legacy/ShareScreenScript.h"
 #include "services/ApiHandler.h"
 #include "services/GlobalScript.h"
+#include "services/Overlay.h"
 #include "services/SceneNames.h"
 #include "services/rtl/ArabicLineFixer.h"
 #include "services/ui/CommanCanvas.h"
@@ -567,8 +568,12 @@ TEST_F(LegacyMenuFlows, ATrainingGameStartsFromTheEasyPageAndTheRunGoesOnAfterIt
                               TrainingGroup(api->trainingBool, api->trainingTypeIndex)}})
                   .status,
               200);
-    SceneManager::LoadScene(gamesMenuScene);  // what the game's quit does
+    // What the game's quit does.
+    Overlay::ShowLoading();
+    SceneManager::LoadScene(gamesMenuScene);
     RunScript("legacy_menu_training_back.script");
+    ASSERT_NE(CommanCanvas::Instance.get(), nullptr);
+    EXPECT_FALSE(CommanCanvas::Instance->loadingScreen->activeInHierarchy());
     EXPECT_EQ(Service("today-training-count").json["data"]["easy"], 1);
     EXPECT_EQ(APIsManager::easyTrainingIndex, 1);
     GameObject* page = Find("easyTrainingPanel");
