@@ -53,6 +53,8 @@ class GameTest : public ::testing::Test {
     // The signed-in user's results of a game on the service, and the last one's score.
     int Results(int gameId) const;
     std::optional<int> LastScore(int gameId) const;
+    // A column of the last result ("custom", "stat_1", ...) as text; nothing before a result.
+    std::optional<std::string> LastResult(int gameId, const std::string& column) const;
     // The user's progress of a game on the service ("unlock_level"); nothing before a result.
     std::optional<int> UnlockLevel(int gameId) const;
     // The user's tutorial status of a game on the service; nothing before it was ever set.
@@ -77,6 +79,7 @@ class GameTest : public ::testing::Test {
 
   private:
     std::optional<int> QueryInt(const std::string& sql, int gameId) const;
+    std::optional<std::string> QueryText(const std::string& sql, int gameId) const;
     int hook_ = 0;
 };
 
