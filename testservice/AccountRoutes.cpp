@@ -290,7 +290,8 @@ Reply EditInfoRoute(Call& call) {
         db.Run("UPDATE users SET gender = ?1 WHERE id = ?2", {in.gender, call.user_id});
     if (!in.country_code.empty())
         db.Run("UPDATE users SET country_code = ?1 WHERE id = ?2", {in.country_code, call.user_id});
-    if (call.body.contains("option_phone_number"))
+    // An empty number leaves the stored one: the older client sends the field empty on every save.
+    if (!in.option_phone_number.empty())
         db.Run("UPDATE users SET phone = ?1 WHERE id = ?2", {in.option_phone_number, call.user_id});
     EditProfileResponse answer;
     answer.status = "success";

@@ -105,6 +105,8 @@ void IssueToken(Call& call, std::int64_t user_id, bool remember, UserProfileData
     std::string expires = row->Text(0);
     call.Db().Run("INSERT INTO tokens (token_hash, user_id, expires_at) VALUES (?1, ?2, ?3)",
                   {TokenDigest(token), user_id, expires});
+    call.Db().Run("INSERT INTO sign_ins (user_id, signed_in_at) VALUES (?1, ?2)",
+                  {user_id, call.service.Now()});
     profile.token_type = "Bearer";
     profile.access_token = token;
     profile.expires_at = expires;
@@ -147,26 +149,24 @@ TrainingPlan TodayPlan(Call& call, std::int64_t user_id) {
         plan.advanceIndex = int(row->Int(5));
         return plan;
     }
-    // A new plan each day, the same all day: three games per level. The games come from
-    // --training-games (the games the app can play), else from the whole list; with fewer than
-    // nine, games repeat across the levels.
+    // A new plan each day, the same all day: three easy games, four intermediate and five
+    // advanced. The games come from --training-games (the games the app can play), else from the
+    // whole list; with too few, games repeat across the levels (never twice in one level).
     std::vector<int> ids = call.service.options().training_games;
     if (ids.empty())
         for (const auto& game : call.service.content().Games()) ids.push_back(game.game_id);
     std::seed_seq seed{int(user_id), int(std::hash<std::string>{}(day)&0x7fffffff)};
     std::mt19937 random(seed);
     std::shuffle(ids.begin(), ids.end(), random);
-    auto take = [&](size_t from) {
+    auto take = [&](size_t from, size_t count) {
         std::vector<int> out;
-        for (size_t i = from; i < from + 3 && i < ids.size(); ++i) out.push_back(ids[i]);
-        // A short list fills its level from the start again (still no game twice in a level).
-        while (ids.size() < 9 && out.size() < 3 && out.size() < ids.size())
-            out.push_back(ids[(from + out.size()) % ids.size()]);
+        for (size_t i = 0; i < count && i < ids.size(); ++i)
+            out.push_back(ids[(from + i) % ids.size()]);
         return out;
     };
-    plan.easy = take(0);
-    plan.intermediate = take(3);
-    plan.advance = take(6);
+    plan.easy = take(0, 3);
+    plan.intermediate = take(3, 4);
+    plan.advance = take(7, 5);
     db.Run(
         "INSERT INTO training (user_id, day, easy_ids, intermediate_ids, advance_ids) "
         "VALUES (?1, ?2, ?3, ?4, ?5)",

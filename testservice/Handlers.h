@@ -47,13 +47,16 @@ bool ValidEmail(const std::string& email);
 std::string AddDays(const std::string& date, int days);
 std::string MonthPrefix(int year, int month);  // "yyyy-MM-"
 
-// Today's training plan of the user, made on first use: three lists of game ids.
+// Today's training plan of the user, made on first use: 3 easy, 4 intermediate, 5 advanced ids.
 struct TrainingPlan {
     std::vector<int> easy, intermediate, advance;
     int easyIndex = 0, intermediateIndex = 0, advanceIndex = 0;
 };
 TrainingPlan TodayPlan(Call& call, std::int64_t user_id);
 Training ToTraining(const TrainingPlan& plan);
+
+// The countries of the call's language, with absolute flag addresses.
+AvailableKivoCountries CountryList(Call& call);
 
 // Notifications the service writes for the user ("welcome", "best_score", "training_done").
 void Notify(Call& call, std::int64_t user_id, const std::string& kind, int game_id, int value);

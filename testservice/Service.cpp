@@ -290,7 +290,7 @@ void Service::Register(const Route& route) {
             SendJson(res, 500, ErrorBody(ReasonFor(500)));
         }
     };
-    std::string pattern = kPrefix + route.path;
+    std::string pattern = route.path.front() == '/' ? route.path : kPrefix + route.path;
     if (std::string(route.method) == "GET")
         server_.Get(pattern, handler);
     else

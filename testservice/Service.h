@@ -30,6 +30,7 @@ struct ServiceOptions {
     std::vector<std::string> faults;
     bool log = true;                  // one line per request on stderr
     std::vector<int> training_games;  // games daily plans draw from (empty: every game)
+    std::string geo_country = "AE";   // the country the geolocation stand-in reports
 };
 
 // A refusal: the status, the message and the per-field errors of the JSON answer.
@@ -71,7 +72,7 @@ enum class Body { None, Json, Form };
 
 struct Route {
     const char* method;
-    std::string path;  // after "/api/auth/"; a regular expression
+    std::string path;  // after "/api/auth/" (or absolute when it starts with '/'); a regex
     bool token;        // needs a valid bearer token
     Body body;
     Handler handler;

@@ -46,12 +46,7 @@ Reply Languages(Call& call) {
 }
 
 Reply Countries(Call& call) {
-    AvailableKivoCountries answer;
-    kq::json::FromJsonTree(call.service.content().Language(call.language).countries, answer);
-    answer.status = "success";
-    for (auto& c : answer.data)
-        if (c.flag.empty()) c.flag = call.Url("/media/flag-" + c.country_code + ".png");
-    return Answer(answer);
+    return Answer(CountryList(call));
 }
 
 Reply Eula(Call& call) {
@@ -73,6 +68,15 @@ Reply Terms(Call& call) {
 }
 
 }  // namespace
+
+AvailableKivoCountries CountryList(Call& call) {
+    AvailableKivoCountries answer;
+    kq::json::FromJsonTree(call.service.content().Language(call.language).countries, answer);
+    answer.status = "success";
+    for (auto& c : answer.data)
+        if (c.flag.empty()) c.flag = call.Url("/media/flag-" + c.country_code + ".png");
+    return answer;
+}
 
 std::vector<Route> TextRoutes() {
     return {

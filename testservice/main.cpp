@@ -16,6 +16,7 @@ void Usage() {
         "                         [--fault "
         "ROUTE[*N]=delay:MS|status:CODE[:BODY]|malformed|drop]...\n"
         "                         [--test-routes] [--quiet] [--training-games ID,ID,...]\n"
+        "                         [--geo-country CC]\n"
         "  --port 0 picks a free port; the first line on stdout names the base address.\n");
 }
 
@@ -52,6 +53,14 @@ int main(int argc, char** argv) {
             options.faults.push_back(value());
         } else if (arg == "--test-routes") {
             options.test_routes = true;
+        } else if (arg == "--geo-country") {
+            std::string code = value();
+            if (code.size() < 2 || code.size() > 3 ||
+                code.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") != std::string::npos) {
+                std::fprintf(stderr, "kivoquest-service: bad --geo-country %s\n", code.c_str());
+                return 2;
+            }
+            options.geo_country = code;
         } else if (arg == "--quiet") {
             options.log = false;
         } else if (arg == "--training-games") {

@@ -12,17 +12,7 @@
 namespace kq::testing {
 namespace {
 
-class AccountTest : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() { service_ = new LocalService(); }
-    static void TearDownTestSuite() {
-        delete service_;
-        service_ = nullptr;
-    }
-    void SetUp() override { ASSERT_TRUE(service_->ok()) << service_->error(); }
-    static LocalService* service_;
-};
-LocalService* AccountTest::service_ = nullptr;
+class AccountTest : public SharedServiceTest<AccountTest> {};
 
 TEST_F(AccountTest, UrlEncodedSignUpThenSignInAndRefusals) {
     ServiceClient c(*service_);

@@ -1,6 +1,7 @@
 // A small HTTP client for the service tests: JSON requests with or without a token.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <httplib.h>
 
 #include <nlohmann/json.hpp>
@@ -79,6 +80,20 @@ class ServiceClient {
         return a;
     }
     httplib::Client client_;
+};
+
+// A suite's cases share one service, started before the first case and stopped after the last:
+//   class AccountTest : public SharedServiceTest<AccountTest> {};
+template <class Suite, class Base = ::testing::Test>
+class SharedServiceTest : public Base {
+  protected:
+    static void SetUpTestSuite() { service_ = new LocalService(); }
+    static void TearDownTestSuite() {
+        delete service_;
+        service_ = nullptr;
+    }
+    void SetUp() override { ASSERT_TRUE(service_->ok()) << service_->error(); }
+    static inline LocalService* service_ = nullptr;
 };
 
 }  // namespace kq::testing

@@ -32,18 +32,10 @@ void FindBlank(const T& value, const std::string& path, std::vector<std::string>
     }
 }
 
-class ContentTest : public ::testing::TestWithParam<int> {
+class ContentTest : public SharedServiceTest<ContentTest, ::testing::TestWithParam<int>> {
   protected:
-    static void SetUpTestSuite() { service_ = new LocalService(); }
-    static void TearDownTestSuite() {
-        delete service_;
-        service_ = nullptr;
-    }
-    void SetUp() override { ASSERT_TRUE(service_->ok()) << service_->error(); }
     std::string Lang() const { return "?language_id=" + std::to_string(GetParam()); }
-    static LocalService* service_;
 };
-LocalService* ContentTest::service_ = nullptr;
 
 TEST_P(ContentTest, EveryScreenTextIsPresentAndNotEmpty) {
     ServiceClient c(*service_);

@@ -94,7 +94,8 @@ TEST_F(PlayTest, TrainingEasyIndexAdvancesOnlyWithTheCurrentGame) {
     ASSERT_TRUE(kq::json::FromJson(plan.body, parent));
     const auto& easy = parent.training.easy.game_ids;
     ASSERT_EQ(easy.size(), 3u);
-    EXPECT_EQ(parent.training.intermediate.game_ids.size(), 3u);
+    EXPECT_EQ(parent.training.intermediate.game_ids.size(), 4u);
+    EXPECT_EQ(parent.training.advance.game_ids.size(), 5u);
     auto easyIndex = [&] {
         return client_.Get("today-training-count").json["data"]["easy"].get<int>();
     };
