@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <set>
 #include <thread>
 
 #include "BuildPaths.h"
@@ -148,11 +149,38 @@ std::optional<int> GameTest::LastScore(int gameId) const {
                     gameId);
 }
 
-std::optional<std::string> GameTest::LastResult(int gameId, const std::string& column) const {
-    // Column names come from the tests themselves, never from outside.
+std::optional<std::string> GameTest::LastResultText(int gameId, const std::string& column) const {
+    if (column != "stat_1" && column != "stat_2") {
+        ADD_FAILURE() << "not a text column of results: " << column;
+        return std::nullopt;
+    }
     return QueryText("SELECT " + column + " FROM results WHERE user_id = " + kUser +
                          " AND game_id = ?2 ORDER BY id DESC LIMIT 1",
                      gameId);
+}
+
+std::optional<int> GameTest::LastResult(int gameId, const std::string& column) const {
+    static const std::set<std::string> columns = {"score", "highscore", "unlock_level",
+                                                  "level", "rating",    "custom"};
+    if (!columns.count(column)) {
+        ADD_FAILURE() << "not a number column of results: " << column;
+        return std::nullopt;
+    }
+    return QueryInt("SELECT " + column + " FROM results WHERE user_id = " + kUser +
+                        " AND game_id = ?2 ORDER BY id DESC LIMIT 1",
+                    gameId);
+}
+
+int GameTest::TrainingResults(int gameId, const std::string& group) const {
+    static const std::set<std::string> groups = {"easy", "intermediate", "advance"};
+    if (!groups.count(group)) {
+        ADD_FAILURE() << "not a training group: " << group;
+        return -1;
+    }
+    return QueryInt(std::string("SELECT count(*) FROM results WHERE user_id = ") + kUser +
+                        " AND game_id = ?2 AND training_group = '" + group + "'",
+                    gameId)
+        .value_or(-1);
 }
 
 std::optional<int> GameTest::UnlockLevel(int gameId) const {

@@ -53,8 +53,13 @@ class GameTest : public ::testing::Test {
     // The signed-in user's results of a game on the service, and the last one's score.
     int Results(int gameId) const;
     std::optional<int> LastScore(int gameId) const;
-    // A column of the last result ("custom", "stat_1", ...) as text; nothing before a result.
-    std::optional<std::string> LastResult(int gameId, const std::string& column) const;
+    // A number of the last result of a game: "score", "highscore", "unlock_level", "level",
+    // "rating" or "custom" (the correct answers); nothing before a result.
+    std::optional<int> LastResult(int gameId, const std::string& column) const;
+    // The results of a game sent in daily training with that group ("easy", ...).
+    int TrainingResults(int gameId, const std::string& group) const;
+    // A text of the last result of a game: "stat_1" or "stat_2"; nothing before a result.
+    std::optional<std::string> LastResultText(int gameId, const std::string& column) const;
     // The user's progress of a game on the service ("unlock_level"); nothing before a result.
     std::optional<int> UnlockLevel(int gameId) const;
     // The user's tutorial status of a game on the service; nothing before it was ever set.

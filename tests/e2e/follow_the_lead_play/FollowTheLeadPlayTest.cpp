@@ -99,7 +99,7 @@ TEST_F(FollowTheLeadPlay, AMinuteOfKeysAndSwipesGivesOneResultWithItsRightAnswer
     Run("wait 3");
     Run("screenshot follow_lead_en_board.png");
     EXPECT_EQ(Results(5), 1) << "one result for the play";
-    EXPECT_EQ(LastResult(5, "custom"), "18");
+    EXPECT_EQ(LastResult(5, "custom"), 18);
     EXPECT_EQ(LastScore(5), KivoScoringSystem::instance()->gamePlayScore);
 }
 
