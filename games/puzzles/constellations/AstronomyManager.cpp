@@ -75,7 +75,9 @@ void AstronomyManager::OnDestroy() {
 }
 
 void AstronomyManager::Update() {
-    if (GameObject* over = gameOverScreen.get(); over && over->activeInHierarchy()) {
+    // Once the play is over (the board may take a moment to open) nothing more is drawn.
+    if (GameObject* over = gameOverScreen.get();
+        (over && over->activeInHierarchy()) || (gameStateAN == GameStateAN::Real && PlayOver())) {
         allowToDraw = false;
         startDrawing = false;
     }
@@ -241,7 +243,7 @@ void AstronomyManager::StarPassed(int selectedNumCount, Vector3 pos, bool playSo
 }
 
 void AstronomyManager::DeclareResult(bool correct, int lastLine) {
-    if (!startDrawing) return;
+    if (!startDrawing || PlayOver()) return;
     allowToDraw = false;
     startDrawing = false;
     Timer::timerBool = false;
