@@ -424,6 +424,29 @@ TEST_F(MenuPages, RecentActivityAndInsightsAfterOneFishPlay) {
     EXPECT_EQ(FindPath("TodayGroup/Games")->transform()->childCount(), 3);
 }
 
+TEST_F(MenuPages, AnEarlierPlayDayAndAnEarlierMonth) {
+    ASSERT_TRUE(Ready());
+    const Date today = Clock::Today();
+    const Date before = AddDays(today, -3);
+    ASSERT_EQ(client->PostResultOn(IsoDate(before), 1, 200).status, 200);
+    ASSERT_TRUE(OpenMenu());
+    Press(Find("PlayerAvtar"), 0.05);
+    EXPECT_EQ(TextOf("EarlierGroup/Games/ActivityRow_0/GameName"), "Fish Arithmetic");
+    EXPECT_EQ(TextOf("EarlierGroup/Games/ActivityRow_0/PointsText"),
+              "20.0 " + GlobalScript::app_Translation->mainMenuPanels.playerProfile.pointText);
+    EXPECT_FALSE(Component<RecentActivityGameElement>("TodayGroup/Games/ActivityRow_0")
+                     ->gameName->gameObject()
+                     ->activeSelf());
+    Press(Find("ProfileBack"), 0.05);
+
+    // The month of that play on the statistics tab.
+    Tab("BottomStatistics");
+    auto* stats = GameObject::FindObjectOfType<StatisticsHandler>();
+    stats->monthsDropDown->set_value(before.month - 1);
+    StepFrames(20);
+    EXPECT_EQ(TextOf("StatisticsCard_3/Percent"), before.year == today.year ? "16%" : "0%");
+}
+
 TEST_F(MenuPages, AGameMissingFromTheListShowsTheServersNameWithoutAnIcon) {
     ASSERT_TRUE(Ready());
     ASSERT_EQ(client->PostJson("user-game-status", {{"game_id", 1}, {"score", 120}}).status, 200);
@@ -533,6 +556,21 @@ TEST_F(ProfileSettings, SavesTheProfileWithoutThePhonePlaceholder) {
     EXPECT_EQ(GlobalScript::CountryCode(), "EGY");
     EXPECT_EQ(TextOf("NameText"), " Layla H.");
     EXPECT_TRUE(ActivePath("ProfileStatusBar/right_icon"));
+}
+
+TEST_F(ProfileSettings, WithoutACountryListTheStoredCountryIsSaved) {
+    GlobalScript::countries.reset();  // its request failed
+    ASSERT_TRUE(StartService() && SignUp() && LoadTexts(1, "ltr"));
+    client = std::make_unique<kq::testing::ServiceClient>(*service);
+    ASSERT_TRUE(OpenMenu());
+    Press(Find("PlayerAvtar"), 0.05);
+    Press(Find("SettingsTab"), 0.05);
+    EXPECT_TRUE(Page()->countryDropDown->options.empty());
+    Press(Find("SaveChangesButton"), 0.05);
+    ASSERT_TRUE(Settled());
+    EXPECT_TRUE(overlay.errors.empty());
+    EXPECT_EQ(UserColumn("country_code"), "UAE");
+    EXPECT_EQ(GlobalScript::CountryCode(), "UAE");
 }
 
 TEST_F(ProfileSettings, APasswordChangeIsCheckedThenSignsOut) {
