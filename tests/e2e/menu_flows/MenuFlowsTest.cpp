@@ -251,6 +251,37 @@ TEST_F(MenuFlows, FishPageOpensOnAShortTapAndAPlayComesBackToTheMenu) {
     EXPECT_EQ(ServiceRequests("/game-list "), 2) << "the menu started again after the play";
 }
 
+// The service stores the play's result and then loses the answer, with the connection: the client
+// must not send the play again (libcurl would, on a kept-alive connection), or one play counts as
+// several.
+TEST_F(MenuFlows, APlayWhoseAnswerIsLostIsStoredOnce) {
+    SignedIn(1, "ltr");
+    SetFault({{"route", "user-game-status"}, {"bent", "lost"}, {"times", 1}});
+    ASSERT_EQ(RunProgram("menu_fish_play.script"), 0) << "the script failed; see its message above";
+    EXPECT_EQ(ServiceRequests("/user-game-status "), 1);
+    EXPECT_EQ(
+        ServiceInt("SELECT count(*) FROM results WHERE game_id = 1 AND user_id = " + UserRow()), 1)
+        << "one play, one result";
+}
+
+// The log-out is done on the service and its answer lost; then a kept-alive connection that the
+// service closed after an answer: each request went out once.
+TEST_F(MenuFlows, LostAndHungUpConnectionsSendNothingTwice) {
+    SignedIn(1, "ltr");
+    SetFault({{"route", "logout"}, {"bent", "lost"}, {"times", 1}});
+    SetFault({{"route", "get-user-setting"}, {"bent", "hangup"}});
+    ASSERT_EQ(RunProgram("menu_log_out_lost.script"), 0)
+        << "the script failed; see its message above";
+    EXPECT_EQ(ServiceRequests("/logout "), 1);
+    EXPECT_EQ(ServiceRequests("/get-user-setting "), 1);
+    EXPECT_EQ(ServiceInt("SELECT count(*) FROM tokens WHERE user_id = " + UserRow()), 0)
+        << "the service did sign out";
+    const Json box = Dump("log_out_lost.json");
+    EXPECT_TRUE(Shown(box, "ErroeMsg"));
+    const std::string message = TextIn(box, "MsgText");
+    EXPECT_NE(message.find("connection"), std::string::npos) << message;
+}
+
 TEST_F(MenuFlows, HelpOpensTheGameOnItsTutorial) {
     SignedIn(1, "ltr");
     // The tutorial was seen on the service too: only the help button brings it back.
