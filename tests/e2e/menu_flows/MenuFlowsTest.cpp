@@ -201,7 +201,9 @@ class MenuFlows : public ::testing::Test {
         ASSERT_EQ(client.Raw("POST", "/test/faults", fault.dump()).status, 200);
     }
 
-    testing::LocalService service;
+    // The local service's options for a fixture's tests, set before the fixture is made.
+    static inline std::vector<std::string> serviceArgs;
+    testing::LocalService service{serviceArgs};
     testing::ServiceClient client{service};
     std::unique_ptr<testing::DataFolder> data;
     std::string dir;
@@ -254,7 +256,15 @@ TEST_F(MenuFlows, FishPageOpensOnAShortTapAndAPlayComesBackToTheMenu) {
 // The service stores the play's result and then loses the answer, with the connection: the client
 // must not send the play again (libcurl would, on a kept-alive connection), or one play counts as
 // several.
-TEST_F(MenuFlows, APlayWhoseAnswerIsLostIsStoredOnce) {
+// A service that keeps idle connections as long as a play lasts, so that the result goes out on
+// a connection kept alive since the game's start.
+class PatientServiceMenuFlows : public MenuFlows {
+  protected:
+    static void SetUpTestSuite() { serviceArgs = {"--keep-alive", "300"}; }
+    static void TearDownTestSuite() { serviceArgs.clear(); }
+};
+
+TEST_F(PatientServiceMenuFlows, APlayWhoseAnswerIsLostIsStoredOnce) {
     SignedIn(1, "ltr");
     SetFault({{"route", "user-game-status"}, {"bent", "lost"}, {"times", 1}});
     ASSERT_EQ(RunProgram("menu_fish_play.script"), 0) << "the script failed; see its message above";
