@@ -140,12 +140,22 @@ Svg Meteor() {
 }
 
 Svg Card() {
-    Svg s(900, 700);
-    const std::string g = s.LinearGradient("card", 0, 0, 0, 700, {{0, "#1d2a5c"}, {1, "#101a40"}});
-    s.Rect(6, 6, 888, 688, 48, Paint::Fill(g, 0.96).WithStroke("#7d8fd8", 6));
-    s.Rect(40, 120, 820, 4, 2, Paint::Fill("#7d8fd8", 0.6));
-    for (int k = 0; k < 3; ++k)
-        s.Polygon(StarPoints(420 + 30 * k, 70, 14, 6, 4), Paint::Fill(kGold));
+    // 960 x 400: the name above the rule, the details and the continue button below it.
+    Svg s(960, 400);
+    const std::string g = s.LinearGradient("card", 0, 0, 0, 400, {{0, "#1d2a5c"}, {1, "#101a40"}});
+    s.Rect(6, 6, 948, 388, 44, Paint::Fill(g, 0.96).WithStroke("#7d8fd8", 6));
+    s.Rect(60, 104, 840, 4, 2, Paint::Fill("#7d8fd8", 0.6));
+    return s;
+}
+
+// The start panel demo's window on the sky: 700 x 340.
+Svg DemoSky() {
+    Svg s(700, 340);
+    const std::string g = s.LinearGradient("demo", 0, 0, 0, 340, {{0, "#050a1f"}, {1, "#24305e"}});
+    s.Rect(4, 4, 692, 332, 36, Paint::Fill(g).WithStroke("#7d8fd8", 5));
+    const double dots[][2] = {{60, 50},   {150, 280}, {260, 40}, {420, 300}, {560, 60},
+                              {640, 250}, {330, 170}, {90, 190}, {500, 150}, {610, 130}};
+    for (const auto& d : dots) s.Circle(d[0], d[1], 2.5, Paint::Fill("#ffffff", 0.6));
     return s;
 }
 
@@ -176,6 +186,7 @@ KQ_PICTURE_SET(ConstellationPictures, "constellations") {
     set.Add("meteor", Meteor());
     set.Add("card", Card());
     set.Add("continue", Continue());
+    set.Add("demo_sky", DemoSky());
     set.Distinct({"star_glow", "star_plain"});
     set.Distinct({"telescope_easy", "telescope_mid", "telescope_hard"});
     set.Distinct({"life", "life_lost"});
