@@ -292,6 +292,15 @@ TEST_F(MenuFlows, LostAndHungUpConnectionsSendNothingTwice) {
     EXPECT_NE(message.find("connection"), std::string::npos) << message;
 }
 
+// A "success" without its games is a failure with a message, and the tab asks again.
+TEST_F(MenuFlows, AGameListWithoutGamesIsAskedForAgainWhenTheTabOpens) {
+    SignedIn(1, "ltr");
+    SetFault({{"route", "game-list"}, {"bent", "nulls"}, {"times", 1}});
+    ASSERT_EQ(RunProgram("menu_games_again.script"), 0)
+        << "the script failed; see its message above";
+    EXPECT_EQ(ServiceRequests("/game-list "), 2);
+}
+
 TEST_F(MenuFlows, HelpOpensTheGameOnItsTutorial) {
     SignedIn(1, "ltr");
     // The tutorial was seen on the service too: only the help button brings it back.
