@@ -31,8 +31,8 @@ void Motif(Svg& s, int k, double x, double y, double r, const std::string& ink) 
             s.Circle(x, y, r * 0.34, Paint::Stroke(ink, r * 0.2));
             break;
         case 4:
-            s.Line(x - r * 0.4, y, x + r * 0.4, y, Paint::Stroke(ink, r * 0.22));
-            s.Line(x, y - r * 0.4, x, y + r * 0.4, Paint::Stroke(ink, r * 0.22));
+            s.Line(x - r * 0.5, y, x + r * 0.5, y, Paint::Stroke(ink, r * 0.34));
+            s.Line(x, y - r * 0.5, x, y + r * 0.5, Paint::Stroke(ink, r * 0.34));
             break;
         case 5:
             s.Polygon({x, y - r * 0.5, x + r * 0.5, y + r * 0.4, x - r * 0.5, y + r * 0.4}, p);
@@ -86,7 +86,7 @@ Svg Bend(int pattern) {
     if (pattern >= 0)
         for (double a : {0.2, 0.5, 0.8}) {
             const double t = a * kPi / 2;
-            Motif(s, pattern, 120 - 60 * std::cos(t), 60 * std::sin(t), 22, kInks[pattern]);
+            Motif(s, pattern, 120 - 60 * std::cos(t), 60 * std::sin(t), 28, kInks[pattern]);
         }
     return s;
 }
