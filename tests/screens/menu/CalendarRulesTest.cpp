@@ -1,8 +1,9 @@
 // The streak calendar's and the reminders calendar's rules: grid cells, month steps, run lines,
-// history texts, reminder keys and their order, the pickers' time.
+// history texts, reminder keys and their order, the pickers' time; the settings area's rules.
 #include <gtest/gtest.h>
 
 #include "screens/menu/ReminderRules.h"
+#include "screens/menu/SettingsRules.h"
 #include "screens/menu/StreakRules.h"
 
 namespace kq::menu {
@@ -120,6 +121,32 @@ TEST(ReminderRulesTest, TimeTextAndPickerPanels) {
     EXPECT_EQ(PanelIndexOf(hours, "12"), 11);
     EXPECT_EQ(PanelIndexOf(hours, "07"), 0);  // names no panel: the first
     EXPECT_EQ(PanelIndexOf({}, "7"), 0);
+}
+
+TEST(SettingsRulesTest, LanguageButtonsAndProceed) {
+    EXPECT_FLOAT_EQ(LanguageButtonDelay(0), 1.0f);
+    EXPECT_FLOAT_EQ(LanguageButtonDelay(1), 1.3f);
+    EXPECT_FLOAT_EQ(LanguageButtonDelay(2), 1.6f);
+    EXPECT_FALSE(ProceedEnabled(1, 1));
+    EXPECT_TRUE(ProceedEnabled(2, 1));
+    EXPECT_FALSE(ProceedEnabled(0, 1));  // nothing chosen yet
+    const std::vector<std::string> languages{"English", "Arabic"};
+    EXPECT_EQ(*LanguageAt(languages, 2), "Arabic");
+    EXPECT_EQ(LanguageAt(languages, 0), nullptr);
+    EXPECT_EQ(LanguageAt(languages, 3), nullptr);
+    EXPECT_EQ(LanguageAt(std::vector<std::string>{}, 1), nullptr);
+}
+
+TEST(SettingsRulesTest, ParagraphsHeadersAndTheReasonForLeaving) {
+    EXPECT_EQ(NormaliseParagraph("One\r\nTwo\tthree\rfour"), "One\n\nTwo three\nfour");
+    EXPECT_EQ(FaqHeaderHeight(1), 50.0f);
+    EXPECT_EQ(FaqHeaderHeight(2), 80.0f);
+    EXPECT_EQ(FaqHeaderHeight(3), 80.0f);
+    EXPECT_EQ(FaqHeaderHeight(0), 80.0f);
+    EXPECT_EQ(LeavingFeedback({}, "typed"), std::nullopt);
+    EXPECT_EQ(LeavingFeedback({{"Option B", "I play too rarely"}}, "typed"), "I play too rarely");
+    EXPECT_EQ(LeavingFeedback({{"Option E", "Other"}}, "too many reminders"), "too many reminders");
+    EXPECT_EQ(LeavingFeedback({{"Option E", "Other"}}, ""), "");
 }
 
 }  // namespace
