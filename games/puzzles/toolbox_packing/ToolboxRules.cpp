@@ -160,6 +160,35 @@ int JumpToLevel(int level) {
     return level + 10 - ((level + 10) % 10);
 }
 
+std::vector<int> LayoutsOfLevel(int level, int layouts) {
+    if (level <= 6) return {0};
+    if (level <= 15) return {0, 1};
+    if (level <= 25) return {1, 2};
+    std::vector<int> all;
+    for (int l = 2; l < layouts; ++l) all.push_back(l);
+    return all;
+}
+
+BoxChoice NextLayout(std::vector<int>& levelLayouts, std::optional<int> onScreen,
+                     const DrawInt& draw) {
+    if (levelLayouts.empty()) return {};
+    std::vector<int> candidates = levelLayouts;
+    BoxChoice choice;
+    if (onScreen) {
+        if (candidates.size() >= 2) {
+            candidates.erase(std::remove(candidates.begin(), candidates.end(), *onScreen),
+                             candidates.end());
+            if (levelLayouts.size() == 2 && levelLayouts.front() == *onScreen)
+                levelLayouts.erase(levelLayouts.begin());
+        } else {
+            choice.slideCopy = true;
+        }
+    }
+    if (candidates.empty()) candidates = levelLayouts;
+    choice.layout = candidates[draw(0, static_cast<int>(candidates.size()) - 1)];
+    return choice;
+}
+
 bool PointInRectangle(Vec2 m, Vec2 a, Vec2 b, Vec2 c) {
     const Vec2 ab = Sub(b, a), bc = Sub(c, b);
     const float am = Dot(Sub(m, a), ab), bm = Dot(Sub(m, b), bc);

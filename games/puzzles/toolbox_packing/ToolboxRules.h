@@ -82,6 +82,17 @@ std::vector<int> RoundRobinCounts(int packs, int tools);
 // The level the board's jump button goes to: the next multiple of ten.
 int JumpToLevel(int level);
 
+// The layouts (indices into the content's) a level's boxes come from; `layouts` ≥ 3.
+std::vector<int> LayoutsOfLevel(int level, int layouts);
+// The next box's layout: never the one on screen while another is left; with exactly two layouts
+// the first leaves the level once shown. `slideCopy`: a single layout slides a copy of itself out.
+struct BoxChoice {
+    int layout = 0;
+    bool slideCopy = false;
+};
+BoxChoice NextLayout(std::vector<int>& levelLayouts, std::optional<int> onScreen,
+                     const DrawInt& draw);
+
 // Is m in the rectangle A-B-C (B the corner between)? Edges and corners included.
 bool PointInRectangle(Vec2 m, Vec2 a, Vec2 b, Vec2 c);
 // The corners A, B, C of a tool laid from the centre of `cell` along `angle` degrees: it reaches

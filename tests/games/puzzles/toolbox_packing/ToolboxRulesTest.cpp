@@ -2,6 +2,7 @@
 // filler over every shipped layout, the verdict, the fold, and the shipped content.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -58,6 +59,49 @@ TEST(ToolboxRules, BoxesToolsAndJumpsPerLevel) {
 
     const std::map<int, int> jumps = {{1, 10}, {9, 10}, {10, 20}, {11, 20}, {25, 30}};
     for (auto [level, to] : jumps) EXPECT_EQ(JumpToLevel(level), to) << level;
+}
+
+TEST(ToolboxRules, LayoutsPerLevelAndBoxFlow) {
+    struct Case {
+        int level;
+        std::vector<int> layouts;
+    };
+    for (const Case& c : {Case{1, {0}},
+                          {6, {0}},
+                          {7, {0, 1}},
+                          {15, {0, 1}},
+                          {16, {1, 2}},
+                          {25, {1, 2}},
+                          {26, {2, 3, 4}},
+                          {90, {2, 3, 4}}})
+        EXPECT_EQ(LayoutsOfLevel(c.level, 5), c.layouts) << c.level;
+
+    // Two layouts A and B: A shows exactly once, first or second, then only B.
+    for (unsigned seed = 0; seed < 40; ++seed) {
+        auto draw = SeededDraw(seed);
+        std::vector<int> level = {0, 1};
+        std::optional<int> onScreen;
+        std::vector<int> shown;
+        for (int box = 0; box < 8; ++box) {
+            const BoxChoice next = NextLayout(level, onScreen, draw);
+            EXPECT_FALSE(next.slideCopy && shown.size() < 2);
+            shown.push_back(next.layout);
+            onScreen = next.layout;
+        }
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), 0), 1) << seed;
+        EXPECT_TRUE(shown[0] == 0 || shown[1] == 0) << seed;
+    }
+    // One layout: the same again, a copy slides out.
+    std::vector<int> one = {0};
+    auto draw = SeededDraw(1);
+    EXPECT_FALSE(NextLayout(one, std::nullopt, draw).slideCopy);
+    const BoxChoice again = NextLayout(one, 0, draw);
+    EXPECT_EQ(again.layout, 0);
+    EXPECT_TRUE(again.slideCopy);
+    // Three layouts: never the one on screen.
+    std::vector<int> three = {2, 3, 4};
+    for (int k = 0; k < 30; ++k) EXPECT_NE(NextLayout(three, 3, draw).layout, 3);
+    EXPECT_EQ(three.size(), 3u);
 }
 
 TEST(ToolboxRules, CorrectPlacesDrawOncePerBlockOfTen) {
