@@ -70,8 +70,9 @@ Routine GamePlayUIController::WaitForServer() {
         Tutorial();
         co_return;
     }
-    if (waitForPlayButton && !replayed_ && !tutorialBool) {
-        // The start panel comes up with its demo and stays until its play button.
+    if (waitForPlayButton && !replayed_) {
+        // The start panel comes up with its demo and stays until its play button, also before
+        // a first tutorial (the play button then opens it); replays and help start at once.
         Show(mainMenu, true);
         awaitingPlay_ = true;
         co_return;
@@ -105,6 +106,11 @@ void GamePlayUIController::OnPlay() {
     Show(pausePanel, false);
     ApiHandler::SoundsStatus();
     Click();
+    if (playAction) {
+        auto action = playAction;
+        action();
+        return;
+    }
     if (PlayerPrefs::GetInt(tutorialPP) == 0 || tutorialBool)
         Show(tutorialPanel, true);
     else

@@ -2,6 +2,7 @@
 // count-down, and serves pause, resume, replay, quit, the tutorial buttons and the back key.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -23,8 +24,12 @@ class GamePlayUIController : public Behaviour {
     static inline bool tutorialBool = false;
     bool multilevelReplayBool = false;  // scene
     // scene: once the server's replies are in, the start panel stays up until PlayButton (a start
-    // panel that shows a demo). Replays, tutorials and help start as usual.
+    // panel that shows a demo), also before a first tutorial. Replays and help start at once.
     bool waitForPlayButton = false;
+    // scene: a game whose play opens with a panel of its own (an operation to choose) takes the
+    // start here: OnPlay hides the start panel and calls it instead of opening the tutorial or
+    // the count-down. The count-down still serves resume.
+    std::function<void()> playAction;
     std::string tutorialPP;  // scene: stored flag, 1 = tutorial seen or skipped
     AudioClipPtr clickClip;  // scene
     int currentGameNum = 0;

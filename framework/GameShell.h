@@ -71,8 +71,8 @@ struct GameShellOptions {
 
     // ---- start ----
     // Once the server's replies are in, the start panel comes up and stays until its play button
-    // is pressed (a start panel with a demo in `GameShell::startArea`); replays and tutorials
-    // start at once.
+    // is pressed (a start panel with a demo in `GameShell::startArea`), also before a first
+    // tutorial; replays and help start at once.
     bool startPanelWaitsForPlay = false;
 
     Color background{0.55f, 0.8f, 0.95f, 1};

@@ -2,8 +2,8 @@
 #include "services/GlobalScript.h"
 
 #include <cstdio>
-#include <ctime>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/files/PersistentData.h"
 #include "engine/store/CredentialStore.h"
@@ -144,13 +144,7 @@ bool ParseIsoDate(const std::string& text, int& y, int& m, int& d) {
 }  // namespace
 
 std::string GlobalScript::TodayIsoDate() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1,
-                  local.tm_mday);
-    return text;
+    return Clock::TodayIso();
 }
 
 bool GlobalScript::GetTodayNotification(int count) {

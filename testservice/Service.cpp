@@ -299,7 +299,12 @@ void Service::Register(const Route& route) {
 
 void Service::RegisterMedia() {
     server_.Get(R"(/media/((?:game|domain|prize|avatar)-[0-9]{1,4}|flag-[A-Z]{2,3})\.png)",
-                [](const httplib::Request& req, httplib::Response& res) {
+                [this](const httplib::Request& req, httplib::Response& res) {
+                    // A test may slow a picture down by its name ("media/avatar-2"), so that
+                    // its answer arrives after the screen has moved on.
+                    if (auto fault = faults_.Take("media/" + req.matches[1].str()))
+                        if (fault->delay_ms > 0)
+                            std::this_thread::sleep_for(std::chrono::milliseconds(fault->delay_ms));
                     auto png = DrawPicture(req.matches[1].str());
                     if (!png) {
                         res.status = 404;

@@ -1,8 +1,7 @@
 // The games-menu scene's owner.
 #include "screens/menu/HomePageHandler.h"
 
-#include <ctime>
-
+#include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -13,6 +12,7 @@
 #include "screens/menu/GamesPageHandler.h"
 #include "screens/menu/HeaderHandler.h"
 #include "screens/menu/HomeDataHandler.h"
+#include "screens/menu/LeaderBoardHandler.h"
 #include "screens/menu/StickCalenderHandler.h"
 #include "services/ApiHandler.h"
 #include "services/DelegateHandler.h"
@@ -73,13 +73,10 @@ void HomePageHandler::Start() {
     StartCoroutine(CloseLoading());
 
     if (api) {
-        std::time_t now = std::time(nullptr);
-        std::tm local{};
-        localtime_r(&now, &local);
-        api->ApiUserGeneral(local.tm_year + 1900, local.tm_mon + 1,
-                            [self](bool ok, const std::string& b) {
-                                if (self.get()) self->UserGeneralData(ok, b);
-                            });
+        const Date today = Clock::Today();
+        api->ApiUserGeneral(today.year, today.month, [self](bool ok, const std::string& b) {
+            if (self.get()) self->UserGeneralData(ok, b);
+        });
         api->ApiUserProfile([self](bool ok, const std::string& b) {
             if (self.get()) self->GetUserDetails(ok, b);
         });
@@ -288,6 +285,7 @@ void HomePageHandler::OpenScreen() {
         case HomeStatus::ScoreBoard:
             DelegateHandler::SetHeaderTitle("Title_Without_Back", DomainType::Attention,
                                             p ? p->statistics.scoreBoardText : "");
+            if (leaderBoardHandler.get()) leaderBoardHandler->OpenScreen();
             break;
         case HomeStatus::Settings:
             DelegateHandler::SetHeaderTitle("Title_Without_Back", DomainType::Attention,

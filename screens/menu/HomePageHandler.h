@@ -18,6 +18,7 @@ class HomeDataHandler;
 class HeaderHandler;
 class StickCalenderHandler;
 class GamesPageHandler;
+class LeaderBoardHandler;
 
 enum class HomeStatus { Home = 0, Games = 1, Statistics = 2, ScoreBoard = 3, Settings = 4 };
 
@@ -29,6 +30,7 @@ class HomePageHandler : public Behaviour {
     Ref<HeaderHandler> headerHandler;
     Ref<StickCalenderHandler> stickCalenderHandler;
     Ref<GamesPageHandler> gamesPageHandler;
+    Ref<LeaderBoardHandler> leaderBoardHandler;
     HomeStatus homeStatus = HomeStatus::Home;
     Color selectedColor{0.29f, 0.22f, 0.75f, 1}, unSelectedColor{0.62f, 0.62f, 0.7f, 1};
     Ref<GameObject> homePage, statisticsPage, scoreBoardPage, settingsPage;

@@ -13,6 +13,10 @@
 #include "screens/menu/HeaderHandler.h"
 #include "screens/menu/HomeDataHandler.h"
 #include "screens/menu/HomePageHandler.h"
+#include "screens/menu/LeaderBoardHandler.h"
+#include "screens/menu/MenuPageKit.h"
+#include "screens/menu/MenuPages.h"
+#include "screens/menu/StatisticsHandler.h"
 #include "screens/menu/StickCalenderHandler.h"
 #include "services/AdsManager.h"
 #include "services/GlobalScript.h"
@@ -30,63 +34,10 @@ namespace {
 constexpr float kHeaderHeight = 300;
 constexpr float kBarHeight = 180;
 
-SpritePtr Glyph(const std::string& glyph, Color color, SpriteShape shape = SpriteShape::Circle,
-                int size = 96, Color glyphColor = Color::white()) {
-    SpriteRecipe recipe;
-    recipe.shape = shape;
-    recipe.color = color;
-    recipe.glyph = glyph;
-    recipe.glyphColor = glyphColor;
-    recipe.width = recipe.height = size;
-    return Sprites::Generate(recipe);
-}
-
-// A vertical scroll view over the page area whose content grows with its children.
-Transform* ScrollPage(const std::string& name, Transform* parent, float spacing) {
-    ScrollRect* scroll = ui::CreateScrollView(parent, name, {1080, 1440}, {}, {1080, 1440});
-    Put(scroll->gameObject(), Spot::Fill());
-    scroll->horizontal = false;
-    Transform* viewport = scroll->transform()->Find("Viewport");
-    if (viewport) Put(viewport->gameObject(), Spot::Fill());
-    RectTransform* content = scroll->content.get();
-    content->set_anchorMin({0, 1});
-    content->set_anchorMax({1, 1});
-    content->set_pivot({0.5f, 1});
-    content->set_sizeDelta({0, 1440});
-    content->set_anchoredPosition({0, 0});
-    auto* layout = content->gameObject()->AddComponent<VerticalLayoutGroup>();
-    layout->spacing = spacing;
-    layout->padding = {30, 30, 30, 60};
-    layout->childAlignment = TextAnchor::UpperCenter;
-    layout->childForceExpandHeight = false;
-    layout->childForceExpandWidth = false;
-    auto* fitter = content->gameObject()->AddComponent<ContentSizeFitter>();
-    fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
-    return content;
-}
-
-Text* Heading(const std::string& name, Transform* parent, int size = 40, float height = 70) {
-    Text* t = Caption(name, parent, "", size, Palette::ink, TextAnchor::MiddleLeft,
-                      Spot::At({0.5f, 0.5f}, {}, {1020, height}));
-    t->fontStyle = FontStyle::Bold;
-    Sized(t->gameObject(), 1020, height);
-    return t;
-}
-
-GridLayoutGroup* Grid(const std::string& name, Transform* parent, Vector2 cell, int columns) {
-    GameObject* go = Node(name, parent, Spot::At({0.5f, 0.5f}, {}, {1020, 100}));
-    auto* grid = go->AddComponent<GridLayoutGroup>();
-    grid->cellSize = cell;
-    grid->spacing = {18, 18};
-    grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
-    grid->constraintCount = columns;
-    grid->padding = {30, 0, 0, 10};
-    auto* fitter = go->AddComponent<ContentSizeFitter>();
-    fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
-    auto* element = go->AddComponent<LayoutElement>();
-    element->preferredWidth = 1020;
-    return grid;
-}
+using menu::Glyph;
+using menu::Grid;
+using menu::Heading;
+using menu::ScrollPage;
 
 // The "Plus" child of a chip grid: the add-domain icon and the edit label.
 Button* PlusChip(Transform* grid, Ref<GameObject>& plusIcon, Ref<Text>& editText) {
@@ -410,8 +361,9 @@ void BuildGamesMenuScene() {
     shell->stickCalenderHandler = homePage->GetComponentInChildren<StickCalenderHandler>(true);
     shell->homePage = homePage;
     shell->gamesPageHandler = BuildGames(pages->transform());
-    shell->statisticsPage = LaterPage("StatisticsPage", pages->transform(), "Statistics", false);
-    shell->scoreBoardPage = LaterPage("ScoreBoardPage", pages->transform(), "Leaderboard", false);
+    shell->statisticsPage = BuildStatisticsPage(pages->transform())->gameObject();
+    shell->leaderBoardHandler = BuildLeaderBoardPage(pages->transform());
+    shell->scoreBoardPage = shell->leaderBoardHandler->gameObject();
     GameObject* settings = LaterPage("SettingsPage", pages->transform(), "Settings", false);
     shell->settingsPage = settings;
     Button* logOut = Action("LogOutButton", settings->transform(), "Log out", Palette::dot,

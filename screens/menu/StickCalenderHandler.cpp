@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <ctime>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -44,10 +43,7 @@ std::vector<StreakDay> StreakWeek(Date today, const CalenderData& playDates) {
 }
 
 Date LocalToday() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+    return Clock::Today();
 }
 
 void StickCalenderHandler::SetStickCalender() {

@@ -5,16 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "services/records/UserGeneralRecords.h"
 
 namespace kq {
-
-struct Date {
-    int year = 1970, month = 1, day = 1;
-};
 
 // One day of the strip.
 struct StreakDay {
@@ -26,7 +23,7 @@ struct StreakDay {
 // The week of `today`, from the Sunday on or before it; a day is played when the dates of a
 // "success" answer list it.
 std::vector<StreakDay> StreakWeek(Date today, const CalenderData& playDates);
-// The device's local date.
+// The app's local date (the clock's).
 Date LocalToday();
 
 class StickCalenderHandler : public Behaviour {

@@ -20,6 +20,7 @@
 #include "services/GlobalScript.h"
 #include "services/Overlay.h"
 #include "services/SuccessAnswer.h"
+#include "services/ui/AvatarPicker.h"
 #include "services/ui/CommanCanvas.h"
 #include "services/ui/UiKit.h"
 
@@ -358,55 +359,11 @@ void SignUpHandler::DummyNext() {
     SlideContentTo(Content, -pageWidth * float(stepCount) * Direction(), 0.2f, this, nullptr);
 }
 
-namespace {
-
-// The pixels of a texture, rows from the top, for the sign-up form's picture part.
-std::shared_ptr<const RgbaImage> PixelsOf(const Texture2D& texture) {
-    auto image = std::make_shared<RgbaImage>();
-    image->width = texture.width();
-    image->height = texture.height();
-    image->pixels.resize(size_t(image->width) * size_t(image->height) * 4);
-    for (int y = 0; y < image->height; ++y)
-        for (int x = 0; x < image->width; ++x) {
-            Color c = texture.GetPixel(x, image->height - 1 - y);
-            std::uint8_t* p = image->at(x, y);
-            p[0] = std::uint8_t(std::lround(std::clamp(c.r, 0.0f, 1.0f) * 255));
-            p[1] = std::uint8_t(std::lround(std::clamp(c.g, 0.0f, 1.0f) * 255));
-            p[2] = std::uint8_t(std::lround(std::clamp(c.b, 0.0f, 1.0f) * 255));
-            p[3] = std::uint8_t(std::lround(std::clamp(c.a, 0.0f, 1.0f) * 255));
-        }
-    return image;
-}
-
-}  // namespace
-
 void SignUpHandler::ClickToUploadAvtar() {
     Ref<SignUpHandler> self(this);
-    kits::Kits::Gallery().PickImage(
-        "Select an image", "image/*", [self](std::optional<std::string> path) {
-            if (!self || !path) return;
-            auto bytes = files::ReadFile(*path);
-            if (!bytes) return;
-            RgbaImage picture;
-            std::string error;
-            // Pictures beyond 2073600 pixels (1920 x 1080) are refused, as the loader's limit.
-            if (!DecodeImage(*bytes, picture, error) || picture.empty() ||
-                int64_t(picture.width) * picture.height > 2073600) {
-                Debug::LogWarning("The chosen picture could not be used");
-                return;
-            }
-            Texture2DPtr texture =
-                Texture2D::FromPixels(picture.width, picture.height, picture.pixels.data());
-            auto done = [self](bool ok, SpritePtr sprite) {
-                if (self && ok && sprite) self->SetAvatar(sprite);
-            };
-            if (CommanCanvas* overlay = CommanCanvas::Instance.get()) {
-                overlay->CropImage(texture, done);
-            } else if (Texture2DPtr square = CommanCanvas::CentredSquare(*texture)) {
-                Texture2DPtr scaled = CommanCanvas::ScaleTexture(*square, 256, 256);
-                done(true, Sprite::Create(scaled));
-            }
-        });
+    PickAndCropAvatar([self](SpritePtr sprite) {
+        if (self) self->SetAvatar(sprite);
+    });
 }
 
 void SignUpHandler::SetAvatar(SpritePtr sprite) {

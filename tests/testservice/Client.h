@@ -65,6 +65,17 @@ class ServiceClient {
         return a;
     }
 
+    // Posts a play of `gameId` scoring `score` as if it were made on `date` ("yyyy-MM-dd"): the
+    // service's day is moved there for the post and put back afterwards. The answer of the post.
+    Answer PostResultOn(const std::string& date, int gameId, int score) {
+        Raw("POST", "/test/today", Json{{"date", date}}.dump());
+        Answer a = PostJson("user-game-status", Json{{"game_id", gameId}, {"score", score}});
+        Raw("POST", "/test/today", Json{{"date", ""}}.dump());
+        return a;
+    }
+    // Puts a fault on a route (see /test/faults): e.g. {"route": "users-points", "delay_ms": 800}.
+    Answer SetFault(const Json& fault) { return Raw("POST", "/test/faults", fault.dump()); }
+
   private:
     httplib::Headers Headers() const {
         httplib::Headers h = {{"X-Requested-With", "XMLHttpRequest"}};

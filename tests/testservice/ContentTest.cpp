@@ -75,6 +75,9 @@ TEST_P(ContentTest, EveryGameTextOfEveryGameIsPresent) {
         ASSERT_TRUE(kq::json::FromJson(a.body, texts));
         std::vector<std::string> blank;
         FindBlank(texts, "GamesTransData", blank);
+        // Blank on purpose: the Arabic operation words of calculation search carry their own
+        // article, so the instruction's article is empty there.
+        if (GetParam() == 2) std::erase(blank, std::string("GamesTransData.games.gameInfo.the_15"));
         EXPECT_TRUE(blank.empty())
             << "game " << id << ": " << blank.size() << " blank, first " << blank.front();
         EXPECT_EQ(texts.status, "success");
