@@ -92,11 +92,16 @@ function(kq_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   kq_note_links(${name} ${ARG_DEPS})
-  # The tests of the code that runs threads (HTTP client, services, the test service, end to end)
-  # also form the thread-sanitizer suite: label "threads", built by the target kq_thread_tests.
+  # The tests of the code that runs threads (HTTP client, services, the test service, and every
+  # end-to-end test, wherever it lives) also form the thread-sanitizer suite: label "threads",
+  # built by the target kq_thread_tests.
   file(RELATIVE_PATH here "${CMAKE_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
-  if(here MATCHES "^tests/(engine/net|services|testservice|e2e)(/|$)")
-    list(APPEND ARG_LABELS threads)
+  # (A second label would shift the property pairs: tests labelled already, the e2e ones, are
+  # picked by their own label.)
+  if(here MATCHES "^tests/(engine/net|services|testservice|e2e)(/|$)" OR "e2e" IN_LIST ARG_LABELS)
+    if(NOT ARG_LABELS)
+      set(ARG_LABELS threads)
+    endif()
     set_property(GLOBAL APPEND PROPERTY KQ_THREAD_TESTS ${name})
   endif()
   # An empty value would vanish from the list and shift the pairs: add LABELS only when given.

@@ -12,6 +12,24 @@ namespace kq::service {
 namespace {
 
 constexpr size_t kMinPassword = 7;
+// The longest name, phone and country code an account keeps, in characters; the same for a
+// sign-up and an edit, so that no answer that shows an account grows without bound.
+constexpr size_t kMaxName = 200, kMaxPhone = 40, kMaxCountry = 8;
+
+size_t Characters(const std::string& text) {
+    size_t n = 0;
+    for (unsigned char c : text) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+// The first of the account's texts that is too long, with the label of its refusal; "" when none.
+std::string TooLongField(const std::string& name, const std::string& phone,
+                         const std::string& country) {
+    if (Characters(name) > kMaxName) return "name";
+    if (Characters(phone) > kMaxPhone) return "option_phone_number";
+    if (Characters(country) > kMaxCountry) return "country_code";
+    return "";
+}
 
 Json FieldErrors(const std::string& field, const std::string& message) {
     Json errors = Json::object();
@@ -188,7 +206,7 @@ Reply SignUp(Call& call) {
         errors["password"] = Json::array({label("signup_short_password")});
     else if (password != confirmation)
         errors["password"] = Json::array({label("signup_unmatched_password")});
-    if (name.size() > 200 || phone.size() > 40 || country.size() > 8)
+    if (!TooLongField(name, phone, country).empty())
         errors["name"] = Json::array({label("signup_too_long")});
     std::string avatar;
     if (req.has_file("avatar") && !req.get_file_value("avatar").filename.empty()) {
@@ -265,6 +283,11 @@ Reply ChangePassword(Call& call) {
 Reply EditInfoRoute(Call& call) {
     auto in = ReadBody<EditInfo>(call);
     const Content& content = call.service.content();
+    if (std::string field = TooLongField(in.name, in.option_phone_number, in.country_code);
+        !field.empty()) {
+        std::string message = content.Label(call.language, "signup_too_long");
+        throw HttpError{422, message, FieldErrors(field, message)};
+    }
     Database& db = call.Db();
     if (!in.email.empty()) {
         if (!ValidEmail(in.email)) {

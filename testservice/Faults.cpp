@@ -45,11 +45,25 @@ bool FaultTable::AddRule(const std::string& rule, std::string* error) {
         fault.malformed = true;
     } else if (kind == "drop") {
         fault.drop = true;
+    } else if (auto bent = BentNamed(kind); bent && arg.empty()) {
+        fault.bent = *bent;
     } else {
-        return fail("kind must be delay, status, malformed or drop");
+        return fail(
+            "kind must be delay, status, malformed, drop, nulls, types, huge, empty, lost or "
+            "hangup");
     }
     Set(route, fault);
     return true;
+}
+
+std::optional<Bent> FaultTable::BentNamed(const std::string& name) {
+    static const std::map<std::string, Bent> kNames = {
+        {"nulls", Bent::Nulls}, {"types", Bent::Types}, {"huge", Bent::Huge},
+        {"empty", Bent::Empty}, {"lost", Bent::Lost},   {"hangup", Bent::Hangup},
+    };
+    auto found = kNames.find(name);
+    if (found == kNames.end()) return std::nullopt;
+    return found->second;
 }
 
 void FaultTable::Set(const std::string& route, const Fault& fault) {

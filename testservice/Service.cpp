@@ -1,7 +1,12 @@
 // The HTTP frame of the local service: routing, faults, tokens, one transaction per request, log.
 #include "testservice/Service.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -36,7 +41,7 @@ void SendJson(httplib::Response& res, int status, const Json& body) {
     res.set_content(body.dump(-1, ' ', false, Json::error_handler_t::replace), "application/json");
 }
 
-const char* ReasonFor(int status) {
+std::string ReasonFor(int status) {
     switch (status) {
         case 400:
             return "The request could not be read.";
@@ -51,6 +56,16 @@ const char* ReasonFor(int status) {
         default:
             return status >= 500 ? "The service failed to answer." : "The request was refused.";
     }
+}
+
+// The reason of an answer the HTTP library chose itself (no route, a body past its limit).
+std::string ReasonFor(const httplib::Request& req, int status) {
+    // URL-encoded forms have the library's own, smaller limit.
+    if (status == 413 &&
+        req.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) == 0)
+        return "The form is too large (the limit is " +
+               std::to_string(CPPHTTPLIB_FORM_URL_ENCODED_PAYLOAD_MAX_LENGTH / 1024) + " KB).";
+    return ReasonFor(status);
 }
 
 // The language of the request: 1 (English) unless the query names another language it has.
@@ -75,6 +90,68 @@ std::int64_t UserOfToken(Database& db, const httplib::Request& req) {
         {TokenDigest(token)});
     if (!row) throw HttpError{401, "Unauthenticated."};
     return row->Int(0);
+}
+
+// Closes the connection a request came on, at once, before or after its answer. The HTTP library
+// keeps its sockets to itself, so the socket is found by its two ends among the open files.
+void CloseConnection(int local_port, int remote_port) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", ec)) {
+        int fd = std::atoi(entry.path().filename().c_str());
+        sockaddr_storage here{}, there{};
+        socklen_t here_len = sizeof here, there_len = sizeof there;
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&here), &here_len) != 0 ||
+            getpeername(fd, reinterpret_cast<sockaddr*>(&there), &there_len) != 0)
+            continue;
+        auto port = [](const sockaddr_storage& a) {
+            if (a.ss_family == AF_INET)
+                return int(ntohs(reinterpret_cast<const sockaddr_in&>(a).sin_port));
+            if (a.ss_family == AF_INET6)
+                return int(ntohs(reinterpret_cast<const sockaddr_in6&>(a).sin6_port));
+            return -1;
+        };
+        if (port(here) == local_port && port(there) == remote_port) shutdown(fd, SHUT_RDWR);
+    }
+}
+
+// The value of another kind that the "types" fault puts in a field's place.
+Json OtherKind(const Json& value) {
+    if (value.is_string()) return 503;
+    if (value.is_number()) return "503";
+    if (value.is_boolean()) return "true";
+    if (value.is_object()) return Json::array();
+    if (value.is_array()) return Json::object();
+    return false;
+}
+
+// The route's answer bent as the fault says.
+void SendBent(Bent bent, const httplib::Request& req, httplib::Response& res, Reply reply) {
+    if (bent == Bent::Empty) {
+        res.status = 200;
+        res.set_content("", "application/json");
+        return;
+    }
+    if (reply.body.is_object()) {
+        for (auto& [key, value] : reply.body.items()) {
+            if (key == "status") continue;
+            if (bent == Bent::Nulls) value = nullptr;
+            if (bent == Bent::Types) value = OtherKind(value);
+        }
+    }
+    if (bent == Bent::Huge) reply.body["message"] = std::string(5 * 1024 * 1024, 'x');
+    SendJson(res, reply.status, reply.body);
+    if (bent == Bent::Lost) CloseConnection(req.local_port, req.remote_port);
+    if (bent == Bent::Hangup) {
+        auto body = std::make_shared<std::string>(std::move(res.body));
+        res.set_content_provider(body->size(), "application/json",
+                                 [body, local = req.local_port, remote = req.remote_port](
+                                     size_t offset, size_t length, httplib::DataSink& sink) {
+                                     sink.write(body->data() + offset, length);
+                                     if (offset + length == body->size())
+                                         CloseConnection(local, remote);
+                                     return true;
+                                 });
+    }
 }
 
 // When the request on this thread arrived.
@@ -162,6 +239,9 @@ bool Service::Prepare(std::string* error) {
         return false;
     };
     if (!InitSecrets()) return fail("libsodium could not start");
+    // Answers go to clients that may be gone (or whose connection a fault closed): a write there
+    // fails, it must not end the process.
+    std::signal(SIGPIPE, SIG_IGN);
     if (options_.data_dir.empty()) return fail("--data DIR is required");
     std::error_code ec;
     std::filesystem::create_directories(AvatarDir(), ec);
@@ -182,10 +262,10 @@ bool Service::Prepare(std::string* error) {
     server_.new_task_queue = [] { return new httplib::ThreadPool(32); };
     server_.set_payload_max_length(kMaxBody);
     server_.set_keep_alive_max_count(100000);  // clients keep their connection; no reconnect churn
-    server_.set_error_handler(
-        httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& res) {
+    server_.set_error_handler(httplib::Server::HandlerWithResponse(
+        [](const httplib::Request& req, httplib::Response& res) {
             if (!res.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
-            SendJson(res, res.status, ErrorBody(ReasonFor(res.status)));
+            SendJson(res, res.status, ErrorBody(ReasonFor(req, res.status)));
             return httplib::Server::HandlerResponse::Handled;
         }));
     // Every request is logged once it is answered, whichever handler (or none) answered it.
@@ -203,8 +283,11 @@ bool Service::Prepare(std::string* error) {
         [](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
             SendJson(res, 500, ErrorBody(ReasonFor(500)));
         });
+    std::vector<Route> routes;
     for (auto* table : {AccountRoutes, PlayRoutes, MenuRoutes, TextRoutes, LegacyRoutes})
-        for (const Route& route : table()) Register(route);
+        for (Route& route : table()) routes.push_back(std::move(route));
+    for (const Route& route : routes) Register(route);
+    RegisterWrongMethods(routes);
     RegisterMedia();
     if (options_.test_routes) RegisterTestRoutes();
 
@@ -242,7 +325,8 @@ void Service::Log(const httplib::Request& req, int status, double ms) {
 
 void Service::Register(const Route& route) {
     auto handler = [this, route](const httplib::Request& req, httplib::Response& res) {
-        if (auto fault = faults_.Take(RouteName(req.path))) {
+        std::optional<Fault> fault = faults_.Take(RouteName(req.path));
+        if (fault) {
             if (fault->delay_ms > 0)
                 std::this_thread::sleep_for(std::chrono::milliseconds(fault->delay_ms));
             if (fault->drop) {
@@ -277,7 +361,10 @@ void Service::Register(const Route& route) {
             if (route.token) call.user_id = UserOfToken(call.Db(), req);
             Reply reply = route.handler(call);
             if (call.tx) call.tx->Commit();
-            SendJson(res, reply.status, reply.body);
+            if (fault && fault->bent != Bent::None)
+                SendBent(fault->bent, req, res, std::move(reply));
+            else
+                SendJson(res, reply.status, reply.body);
         } catch (const HttpError& e) {
             call.tx.reset();
             SendJson(res, e.status, ErrorBody(e.message, e.errors));
@@ -295,6 +382,23 @@ void Service::Register(const Route& route) {
         server_.Get(pattern, handler);
     else
         server_.Post(pattern, handler);
+}
+
+void Service::RegisterWrongMethods(const std::vector<Route>& routes) {
+    // After every route, so that a path served by both methods reaches its real handlers first.
+    auto refuse = [](const char* allowed) {
+        return [allowed](const httplib::Request&, httplib::Response& res) {
+            res.set_header("Allow", allowed);
+            SendJson(res, 405, ErrorBody(ReasonFor(405)));
+        };
+    };
+    for (const Route& route : routes) {
+        std::string pattern = kPrefix + route.path;
+        if (std::string(route.method) == "GET")
+            server_.Post(pattern, refuse("GET"));
+        else
+            server_.Get(pattern, refuse("POST"));
+    }
 }
 
 void Service::RegisterMedia() {
@@ -338,22 +442,28 @@ void Service::RegisterTestRoutes() {
         SendJson(res, 403, ErrorBody("Test routes answer on loopback only."));
         return false;
     };
-    server_.Post("/test/faults",
-                 [this, guard](const httplib::Request& req, httplib::Response& res) {
-                     if (!guard(req, res)) return;
-                     Json j = Json::parse(req.body, nullptr, false);
-                     if (!j.is_object() || !j.contains("route") || !j["route"].is_string())
-                         return SendJson(res, 400, ErrorBody("Expected {\"route\": ...}."));
-                     Fault fault;
-                     fault.delay_ms = j.value("delay_ms", 0);
-                     fault.status = j.value("status", 0);
-                     fault.body = j.value("body", std::string());
-                     fault.malformed = j.value("malformed", false);
-                     fault.drop = j.value("drop", false);
-                     fault.times = j.value("times", -1);
-                     faults_.Set(j["route"].get<std::string>(), fault);
-                     SendJson(res, 200, Success().body);
-                 });
+    server_.Post("/test/faults", [this, guard](const httplib::Request& req,
+                                               httplib::Response& res) {
+        if (!guard(req, res)) return;
+        Json j = Json::parse(req.body, nullptr, false);
+        if (!j.is_object() || !j.contains("route") || !j["route"].is_string())
+            return SendJson(res, 400, ErrorBody("Expected {\"route\": ...}."));
+        Fault fault;
+        fault.delay_ms = j.value("delay_ms", 0);
+        fault.status = j.value("status", 0);
+        fault.body = j.value("body", std::string());
+        fault.malformed = j.value("malformed", false);
+        fault.drop = j.value("drop", false);
+        if (j.contains("bent")) {
+            auto bent = j["bent"].is_string() ? FaultTable::BentNamed(j["bent"].get<std::string>())
+                                              : std::nullopt;
+            if (!bent) return SendJson(res, 400, ErrorBody("Unknown \"bent\"."));
+            fault.bent = *bent;
+        }
+        fault.times = j.value("times", -1);
+        faults_.Set(j["route"].get<std::string>(), fault);
+        SendJson(res, 200, Success().body);
+    });
     server_.Delete("/test/faults",
                    [this, guard](const httplib::Request& req, httplib::Response& res) {
                        if (!guard(req, res)) return;

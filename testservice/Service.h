@@ -110,6 +110,8 @@ class Service {
   private:
     bool Prepare(std::string* error);
     void Register(const Route& route);
+    // A request with the other method on a route's path answers 405, not 404.
+    void RegisterWrongMethods(const std::vector<Route>& routes);
     void RegisterMedia();
     void RegisterTestRoutes();
     void Log(const httplib::Request& req, int status, double ms);

@@ -14,7 +14,8 @@ void Usage() {
         stderr,
         "usage: kivoquest-service --port N --data DIR [--bind ADDRESS] [--content DIR]\n"
         "                         [--fault "
-        "ROUTE[*N]=delay:MS|status:CODE[:BODY]|malformed|drop]...\n"
+        "ROUTE[*N]=delay:MS|status:CODE[:BODY]|malformed|drop|nulls|types|huge|empty|lost|hangup]"
+        "...\n"
         "                         [--test-routes] [--quiet] [--training-games ID,ID,...]\n"
         "                         [--geo-country CC]\n"
         "  --port 0 picks a free port; the first line on stdout names the base address.\n");

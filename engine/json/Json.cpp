@@ -1,7 +1,5 @@
 // Parsing and dumping of JSON text without exceptions, and the generic Value.
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "engine/json/Record.h"
@@ -9,17 +7,6 @@
 
 namespace kq::json {
 namespace {
-
-// Well-formed JSON text holding exactly one value. nlohmann's parser alone would stop at a NUL
-// byte and accept whatever follows it.
-bool WellFormed(std::string_view text, std::string& error) {
-    detail::TextReader reader(text);
-    if (reader.SkipValue() &&
-        (reader.AtEnd() || reader.Malformed("unexpected text after the value")))
-        return true;
-    error = reader.Message();
-    return false;
-}
 
 const char* KindName(const Json& j) {
     switch (j.type()) {
@@ -53,37 +40,24 @@ const Value& NullValue() {
 namespace detail {
 
 bool ParseTree(std::string_view text, Json& out, std::string& error) {
-    if (!WellFormed(text, error)) return false;
-    try {
-        out = Json::parse(text.begin(), text.end());
-        return true;
-    } catch (const std::exception& e) {
-        error = e.what();
+    TokenReader reader(text);
+    if (!reader.Parsed()) {
+        error = reader.error;
         return false;
     }
+    reader.ReadTree(out);
+    return true;
 }
 
 std::string DumpTree(const Json& tree, int indent) {
     return tree.dump(indent, ' ', false, Json::error_handler_t::replace);
 }
 
-bool ParseDouble(std::string_view text, double& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    if (ec == std::errc()) return true;
-    if (ec != std::errc::result_out_of_range) return false;
-    // from_chars reports both overflow and underflow; strtod tells them apart.
-    double v = std::strtod(std::string(text).c_str(), nullptr);
-    if (std::isinf(v)) return false;
-    out = v;
-    return true;
-}
-
 }  // namespace detail
 
 bool IsJsonObject(std::string_view text) {
     size_t first = text.find_first_not_of(" \t\r\n");
-    std::string error;
-    return first != std::string_view::npos && text[first] == '{' && WellFormed(text, error);
+    return first != std::string_view::npos && text[first] == '{' && detail::WellFormed(text);
 }
 
 ReadResult ReadDictionary(std::string_view text, Dictionary& out) {

@@ -8,8 +8,9 @@
 // rest; a present list replaces the field's list whatever its length (so a pre-sized list keeps
 // its entries only when the key is absent). Wrong types, out-of-range numbers and malformed text
 // make the read fail with a message naming the key; the target is then left as it was. Nothing
-// here throws. Reading goes straight from the text into the record, without an intermediate tree;
-// nesting deeper than 200 levels is refused. A record may list up to 1024 fields.
+// here throws. The text is checked whole by nlohmann's strict parser and read from its tokens into
+// the record, without an intermediate tree; nesting deeper than 200 levels is refused. A record may
+// list up to 1024 fields.
 //
 // Type rules: int-like fields take integers and floating-point numbers with no fraction; float
 // and double take any number; bool only true/false; std::string only strings (a number is not
@@ -31,7 +32,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/json/TextReader.h"
+#include "engine/json/TokenReader.h"
 #include "engine/json/Value.h"
 
 // KQ_FOR_EACH(m, a, b, c) expands to m(a) m(b) m(c), for up to 1024 arguments.
@@ -143,7 +144,7 @@ inline double FloatForJson(float value) {
 template <class T>
 Json Write(const T& value);
 template <class T>
-bool Read(TextReader& r, T& out);
+bool Read(TokenReader& r, T& out);
 
 template <class T>
 Json WriteList(const T& list) {
@@ -181,36 +182,28 @@ Json Write(const T& value) {
     }
 }
 
-// Text of a number as a double; false when it is past the range of double (tiny numbers read as 0).
-bool ParseDouble(std::string_view text, double& out);
-
 template <class T>
-bool ReadInteger(TextReader& r, T& out) {
-    NumberToken n;
+bool ReadInteger(TokenReader& r, T& out) {
+    Token n;
     if (!r.ReadNumber(n, "an integer")) return false;
-    if (n.integral) {
+    if (n.kind == TokenKind::Integer) {
         if constexpr (std::is_signed_v<T>) {
-            std::int64_t v = 0;
-            auto [end, ec] = std::from_chars(n.text.data(), n.text.data() + n.text.size(), v);
-            if (ec != std::errc() || v < std::int64_t(std::numeric_limits<T>::min()) ||
-                v > std::int64_t(std::numeric_limits<T>::max()))
+            if (n.integer < std::int64_t(std::numeric_limits<T>::min()) ||
+                n.integer > std::int64_t(std::numeric_limits<T>::max()))
                 return r.RangeError("an integer in range");
-            out = T(v);
+            out = T(n.integer);
+            return true;
         } else {
-            if (n.text == "-0") {
-                out = 0;
-                return true;
-            }
-            std::uint64_t v = 0;
-            auto [end, ec] = std::from_chars(n.text.data(), n.text.data() + n.text.size(), v);
-            if (ec != std::errc() || v > std::uint64_t(std::numeric_limits<T>::max()))
-                return r.RangeError("an integer in range");
-            out = T(v);
+            return r.RangeError("an integer in range");
         }
+    }
+    if (n.kind == TokenKind::Unsigned) {
+        if (n.whole > std::uint64_t(std::numeric_limits<T>::max()))
+            return r.RangeError("an integer in range");
+        out = T(n.whole);
         return true;
     }
-    double v = 0;
-    if (!ParseDouble(n.text, v)) return r.RangeError("an integer in range");
+    double v = n.number;
     // 3.0 is taken as 3; 3.5 or a number past the type's range is not.
     if (std::trunc(v) != v) {
         r.error = "expected an integer, got a number with a fraction";
@@ -224,11 +217,13 @@ bool ReadInteger(TextReader& r, T& out) {
 }
 
 template <class T>
-bool ReadFloating(TextReader& r, T& out) {
-    NumberToken n;
+bool ReadFloating(TokenReader& r, T& out) {
+    Token n;
     if (!r.ReadNumber(n)) return false;
-    double v = 0;
-    if (!ParseDouble(n.text, v) || std::fabs(v) > double(std::numeric_limits<T>::max()))
+    double v = n.kind == TokenKind::Integer    ? double(n.integer)
+               : n.kind == TokenKind::Unsigned ? double(n.whole)
+                                               : n.number;
+    if (std::fabs(v) > double(std::numeric_limits<T>::max()))
         return r.RangeError("a number in range");
     out = T(v);
     return true;
@@ -236,29 +231,21 @@ bool ReadFloating(TextReader& r, T& out) {
 
 // Reads the next value unless it is null, which leaves `out` as it is.
 template <class T>
-bool ReadUnlessNull(TextReader& r, T& out) {
-    if (r.Peek() == 'n') return r.ReadNull() || r.Malformed("bad literal");
+bool ReadUnlessNull(TokenReader& r, T& out) {
+    if (r.Consume(TokenKind::Null)) return true;
     return Read(r, out);
 }
 
 template <class T, class Add>
-bool ReadList(TextReader& r, Add add) {
-    if (r.Peek() != '[') return r.TypeError("a list");
-    if (!r.Enter()) return false;
-    r.Consume('[');
-    if (!r.Consume(']')) {
-        size_t index = 0;
-        do {
-            T item{};
-            if (!ReadUnlessNull(r, item) || !add(index, std::move(item))) {
-                r.trail.push_back("[" + std::to_string(index) + "]");
-                return false;
-            }
-            ++index;
-        } while (r.Consume(','));
-        if (!r.Expect(']')) return false;
+bool ReadList(TokenReader& r, Add add) {
+    if (!r.Consume(TokenKind::BeginList)) return r.TypeError("a list");
+    for (size_t index = 0; !r.Consume(TokenKind::EndList); ++index) {
+        T item{};
+        if (!ReadUnlessNull(r, item) || !add(index, std::move(item))) {
+            r.trail.push_back("[" + std::to_string(index) + "]");
+            return false;
+        }
     }
-    r.Leave();
     return true;
 }
 
@@ -276,30 +263,24 @@ const std::unordered_map<std::string_view, int>& FieldIndex(const T& record) {
 
 // Reads an object key by key; `entry` reads the value of one key.
 template <class Entry>
-bool ReadObject(TextReader& r, Entry entry) {
-    if (r.Peek() != '{') return r.TypeError("an object");
-    if (!r.Enter()) return false;
-    r.Consume('{');
-    if (!r.Consume('}')) {
-        std::string scratch;
-        do {
-            std::string_view key;
-            if (r.Peek() != '"') return r.Malformed("expected a key");
-            if (!r.ReadStringView(key, scratch) || !r.Expect(':')) return false;
-            if (!entry(key)) return false;
-        } while (r.Consume(','));
-        if (!r.Expect('}')) return false;
+bool ReadObject(TokenReader& r, Entry entry) {
+    if (!r.Consume(TokenKind::BeginObject)) return r.TypeError("an object");
+    while (!r.Consume(TokenKind::EndObject)) {
+        std::string_view key;
+        if (!r.ReadKey(key) || !entry(key)) return false;
     }
-    r.Leave();
     return true;
 }
 
 template <class T>
-bool ReadRecord(TextReader& r, T& out) {
+bool ReadRecord(TokenReader& r, T& out) {
     const auto& index = FieldIndex(out);
     return ReadObject(r, [&](std::string_view key) {
         auto found = index.find(key);
-        if (found == index.end()) return r.SkipValue();
+        if (found == index.end()) {
+            r.SkipValue();
+            return true;
+        }
         int i = 0;
         bool ok = true;
         KqVisitFields(out, [&](const char* name, auto& field) {
@@ -314,12 +295,10 @@ bool ReadRecord(TextReader& r, T& out) {
 }
 
 template <class T>
-bool Read(TextReader& r, T& out) {
+bool Read(TokenReader& r, T& out) {
     if constexpr (std::is_same_v<T, Json> || std::is_same_v<T, Value>) {
-        std::string_view span;
-        if (!r.CaptureValue(span)) return false;
-        Json tree = Json::parse(span.begin(), span.end(), nullptr, false);
-        if (tree.is_discarded()) return r.Malformed("unreadable value");
+        Json tree;
+        r.ReadTree(tree);
         if constexpr (std::is_same_v<T, Json>)
             out = std::move(tree);
         else
@@ -332,7 +311,10 @@ bool Read(TextReader& r, T& out) {
     } else if constexpr (std::is_floating_point_v<T>) {
         return ReadFloating(r, out);
     } else if constexpr (std::is_same_v<T, std::string>) {
-        return r.ReadString(out);
+        std::string_view text;
+        if (!r.ReadText(text)) return false;
+        out.assign(text);
+        return true;
     } else if constexpr (IsOptional<T>::value) {
         typename T::value_type value{};
         if (!Read(r, value)) return false;
@@ -404,12 +386,12 @@ std::string ToJson(const T& value, int indent = -1) {
 // On failure `out` keeps its previous contents.
 template <class T>
 ReadResult FromJson(std::string_view text, T& out) {
-    detail::TextReader reader(text);
+    detail::TokenReader reader(text);
+    if (!reader.Parsed()) return {false, reader.error};
     T copy = out;
     bool ok = false;
     try {
-        ok = detail::Read(reader, copy) &&
-             (reader.AtEnd() || reader.Malformed("unexpected text after the value"));
+        ok = detail::Read(reader, copy);
     } catch (const std::exception& e) {
         reader.error = e.what();
         ok = false;

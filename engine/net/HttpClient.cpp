@@ -21,7 +21,12 @@ struct Transfer {
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     curl_mime* mime = nullptr;
+    HttpResponse* response = nullptr;
     char errorBuffer[CURL_ERROR_SIZE] = {};
+    // Requests put on the wire, and whether an answer began since the last one.
+    int sends = 0;
+    bool answered = false;
+    bool resendRefused = false;
 
     Transfer() = default;
     Transfer(const Transfer&) = delete;
@@ -39,10 +44,12 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
 }
 
 size_t OnHeader(char* data, size_t size, size_t count, void* user) {
-    auto* response = static_cast<HttpResponse*>(user);
+    auto* transfer = static_cast<Transfer*>(user);
+    HttpResponse* response = transfer->response;
     std::string_view line(data, size * count);
     // A new status line starts a new answer (a redirect, "100 Continue"): only the last counts.
     if (line.starts_with("HTTP/")) {
+        transfer->answered = true;
         response->headers.clear();
         return size * count;
     }
@@ -58,6 +65,20 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     response->headers.emplace_back(std::string(trim(line.substr(0, colon))),
                                    std::string(trim(line.substr(colon + 1))));
     return size * count;
+}
+
+// libcurl sends a request again on its own when a kept-alive connection it reused closes before
+// any answer: the server may have acted on it already (a stored result, a log-out), so a second
+// send without an answer to the first fails the request instead. Redirects follow an answer and
+// still go.
+int OnPreRequest(void* user, char*, char*, int, int) {
+    auto* transfer = static_cast<Transfer*>(user);
+    if (transfer->sends++ > 0 && !transfer->answered) {
+        transfer->resendRefused = true;
+        return CURL_PREREQFUNC_ABORT;
+    }
+    transfer->answered = false;
+    return CURL_PREREQFUNC_OK;
 }
 
 // Line breaks in a header or the method would let a value smuggle extra headers into the request.
@@ -127,6 +148,7 @@ struct HttpClient::Impl {
         const HttpRequest& request = t.op->request_;
         HttpResponse& response = t.op->response_;
         CURL* easy = t.easy;
+        t.response = &response;
         curl_easy_setopt(easy, CURLOPT_URL, request.url().c_str());
         curl_easy_setopt(easy, CURLOPT_PRIVATE, &t);
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t.errorBuffer);
@@ -134,7 +156,9 @@ struct HttpClient::Impl {
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, &response);
         curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
-        curl_easy_setopt(easy, CURLOPT_HEADERDATA, &response);
+        curl_easy_setopt(easy, CURLOPT_HEADERDATA, &t);
+        curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, OnPreRequest);
+        curl_easy_setopt(easy, CURLOPT_PREREQDATA, &t);
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 32L);
         // Addresses come from the server too (avatars, prizes): never file:// or other schemes.
@@ -255,7 +279,11 @@ void HttpClient::Poll() {
             long status = 0;
             curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
             response.status = status;
-            if (result != CURLE_OK) {
+            if (transfer->resendRefused) {
+                response.connectionError = true;
+                response.status = 0;
+                response.error = "the connection closed before any answer (not sent again)";
+            } else if (result != CURLE_OK) {
                 response.connectionError = true;
                 response.error =
                     transfer->errorBuffer[0] ? transfer->errorBuffer : curl_easy_strerror(result);

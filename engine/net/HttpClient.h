@@ -34,7 +34,8 @@ class HttpOperation : public YieldInstruction {
 };
 
 // Every request runs at once, any number in parallel, without a time-out of its own unless the
-// request sets one. Completion and callbacks happen inside Poll(), on the thread that calls it;
+// request sets one. A request goes out once: when a kept-alive connection closes before any answer
+// the request fails as a connection error and is never sent again on its own. Completion and callbacks happen inside Poll(), on the thread that calls it;
 // the client is not thread-safe and belongs to that one thread.
 class HttpClient {
   public:

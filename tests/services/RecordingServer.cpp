@@ -68,6 +68,11 @@ RecordingServer::RecordingServer() : impl_(std::make_unique<Impl>()) {
             }
             requests_.push_back(r);
         }
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            released_.wait_for(lock, std::chrono::seconds(10),
+                               [&] { return !held_.count(r.path); });
+        }
         if (reply.delayMs > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(reply.delayMs));
         if (isFile && res.status == 200 && !res.body.empty()) return;
@@ -98,6 +103,19 @@ std::string RecordingServer::url(const std::string& absolutePath) const {
 void RecordingServer::Answer(const std::string& path, int status, std::string body, int delayMs) {
     std::lock_guard<std::mutex> lock(mutex_);
     replies_[path] = {status, std::move(body), delayMs};
+}
+
+void RecordingServer::Hold(const std::string& path) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    held_.insert(path);
+}
+
+void RecordingServer::Release(const std::string& path) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        held_.erase(path);
+    }
+    released_.notify_all();
 }
 
 void RecordingServer::File(const std::string& absolutePath, std::string bytes,

@@ -1,10 +1,12 @@
 // A loopback HTTP server for the service tests: records every request, answers per path.
 #pragma once
 
+#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -33,6 +35,10 @@ class RecordingServer {
 
     // The answer of one path (without the query); default 200 {"status":"success"}.
     void Answer(const std::string& path, int status, std::string body, int delayMs = 0);
+    // Answers of the path wait until Release (at most ten seconds), to order two answers without
+    // timing them.
+    void Hold(const std::string& path);
+    void Release(const std::string& path);
     // Raw bytes served at an absolute path outside the API ("/pic.png").
     void File(const std::string& absolutePath, std::string bytes, std::string contentType);
 
@@ -53,6 +59,8 @@ class RecordingServer {
     std::map<std::string, Reply> replies_;
     std::map<std::string, std::pair<std::string, std::string>> files_;
     std::vector<RecordedRequest> requests_;
+    std::set<std::string> held_;
+    std::condition_variable released_;
     std::thread thread_;
 };
 

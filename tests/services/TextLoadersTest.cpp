@@ -233,9 +233,13 @@ class GameTextsTest : public ServicesTest {
 
 TEST_F(GameTextsTest, BothOrdersOfTheTwoRoutines) {
     server.Answer("get-game-translate", 200, GameTexts(3, "Calc"), 0);
-    server.Answer("get-version", 200, R"({"status":"success","version":3})", 200);
+    server.Answer("get-version", 200, R"({"status":"success","version":3})", 0);
+    server.Hold("get-version");
     StartBoth();  // the download's parse comes first: one download
     ASSERT_TRUE(StepUntil([&] { return server.Count("get-version") == 1 && applies >= 1; }));
+    server.Release("get-version");
+    ASSERT_TRUE(
+        StepUntil([&] { return LogContains("get-version?language_id=2&game_id=15 -> 200"); }));
     StepFrames(20);
     EXPECT_EQ(server.Count("get-game-translate"), 1u);
     EXPECT_EQ(applies, 1);
@@ -249,9 +253,12 @@ TEST_F(GameTextsTest, BothOrdersOfTheTwoRoutines) {
 
     // The version check ends first with a new version: two downloads, two applies.
     server.Answer("get-version", 200, R"({"status":"success","version":4})", 0);
-    server.Answer("get-game-translate", 200, GameTexts(4, "Calc4"), 300);
+    server.Answer("get-game-translate", 200, GameTexts(4, "Calc4"), 0);
+    server.Hold("get-game-translate");
     applies = 0;
     StartBoth();
+    ASSERT_TRUE(StepUntil([&] { return server.Count("get-game-translate") == 3; }));
+    server.Release("get-game-translate");
     ASSERT_TRUE(StepUntil([&] { return applies == 2; }));
     EXPECT_EQ(server.Count("get-game-translate"), 3u);
     EXPECT_EQ(PlayerPrefs::GetInt("calcTransVer"), 4);

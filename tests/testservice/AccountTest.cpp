@@ -199,6 +199,67 @@ TEST_F(AccountTest, PasswordChangeEditInfoAndVerbatimTexts) {
         200);
 }
 
+// An edit has sign-up's limits: every other answer that shows the account (the leaderboard, the
+// profile) would carry what it stored.
+TEST_F(AccountTest, EditInfoKeepsSignUpsLengthLimits) {
+    ServiceClient c(*service_);
+    ASSERT_EQ(c.SignUp("Omar", "omar@example.com", "omarpassword").status, 200);
+    const std::string arabic = "\xD8\xB3";  // one character, two bytes
+    struct Case {
+        const char* field;
+        std::string value;
+        int status;
+    } cases[] = {
+        {"name", std::string(201, 'n'), 422},
+        {"name", std::string(9 << 20, 'n'), 422},
+        {"option_phone_number", std::string(41, '5'), 422},
+        {"country_code", std::string(9, 'C'), 422},
+        {"name", std::string(200, 'n'), 200},
+        {"name",
+         [&] {
+             std::string s;
+             for (int i = 0; i < 200; ++i) s += arabic;
+             return s;
+         }(),
+         200},
+        {"country_code", "JOR", 200},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.field) + " of " + std::to_string(k.value.size()) + " bytes");
+        Answer edit = c.PostJson("edit-info", {{k.field, k.value}});
+        EXPECT_EQ(edit.status, k.status) << edit.body.substr(0, 300);
+        if (k.status == 422) {
+            EXPECT_EQ(edit.json["status"], "error");
+            EXPECT_TRUE(edit.json["errors"].contains(k.field)) << edit.body.substr(0, 300);
+            EXPECT_NE(c.Get("user?language_id=1").json["data"][k.field], k.value);
+        }
+    }
+    // A refused edit stores none of its fields.
+    Answer mixed = c.PostJson("edit-info", {{"name", "Omar B"}, {"country_code", "TOOLONGXX"}});
+    EXPECT_EQ(mixed.status, 422);
+    EXPECT_NE(c.Get("user?language_id=1").json["data"]["name"], "Omar B");
+}
+
+// Answers the HTTP library chooses: the other method on a route's path, a form past its limit.
+TEST_F(AccountTest, WrongMethodAndOversizedFormSayWhatIsWrong) {
+    ServiceClient c(*service_);
+    Answer post = c.Post("get-languages");
+    EXPECT_EQ(post.status, 405);
+    EXPECT_EQ(post.json["status"], "error");
+    Answer get = c.Get("login");
+    EXPECT_EQ(get.status, 405);
+    EXPECT_EQ(c.Get("no-such-route").status, 404);
+    EXPECT_EQ(c.Get("get-languages").status, 200);
+
+    Answer form = c.PostForm("signup", {{"name", std::string(9000, 'n')}});
+    EXPECT_EQ(form.status, 413);
+    EXPECT_NE(form.json["message"].get<std::string>().find("8 KB"), std::string::npos) << form.body;
+    Answer json = c.Post("login", "{\"email\":\"" + std::string(11 << 20, 'x') + "\"}");
+    EXPECT_EQ(json.status, 413);
+    EXPECT_NE(json.json["message"].get<std::string>().find("10 MB"), std::string::npos)
+        << json.body;
+}
+
 TEST_F(AccountTest, SocialSignInAcceptsOnlyTheLocalIdentities) {
     namespace local = kq::kits::local;
     std::string token = std::string(local::kGoogleIdTokenPrefix) +

@@ -8,6 +8,8 @@
 #include <array>
 #include <optional>
 
+#include "BuildPaths.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -170,6 +172,18 @@ TEST_F(CalcSearchPlay, FirstOpenTutorialThenPopupSplashAndBoardQuitReportsNothin
     EXPECT_EQ(Results(15), 0) << "quitting reports no result";
 }
 
+TEST_F(CalcSearchPlay, TheProgramPlaysTheTutorialAndTheFirstBoardOnAScript) {
+    const std::string folder = ProgramDataFolder();
+    const std::string script =
+        std::string(KQ_SOURCE_DIR) + "/tests/e2e/calc_search_play/calc_search_open.script";
+    const std::vector<std::string> args = {
+        "--data-dir", folder, "--open-game",      "15",
+        "--script",   script, "--screenshot-dir", ScreenshotDir()};
+    EXPECT_EQ(RunProgram(args, 240), 0) << "the script failed; see its message above";
+    EXPECT_EQ(TutorialStatus(15), 1);
+    EXPECT_EQ(Results(15), 0) << "quitting reports no result";
+}
+
 TEST_F(CalcSearchPlay, HelpOpensTheTutorialAgainAfterItWasSeen) {
     PlayerPrefs::SetInt("TutorialC", 1);
     GlobalScript::GetHelp = true;
@@ -258,7 +272,19 @@ TEST_F(CalcSearchPlay, TheClockStandsStillFromTheLastEquationThroughTheSplash) {
     SolveLevel();
     EXPECT_LT(timer->sec, 1.3f);
     EXPECT_GT(timer->sec, 1.0f);
-    StepSeconds(2.5);  // the 0.5 s wait and the splash
+    // Under the splash the next board's cells (at scale 0, all on the board's centre) take no
+    // finger.
+    ASSERT_TRUE(StepUntil([] { return M()->levelLoadingHandler->gameObject()->activeSelf(); }, 2));
+    StepSeconds(0.1);
+    ASSERT_FALSE(M()->numList.empty());
+    const Vector3 centre = M()->numList.front()->transform()->position();
+    Input::QueuePointer(PointerEvent::Kind::Down, {centre.x, centre.y});
+    StepSeconds(0.05);
+    Input::QueuePointer(PointerEvent::Kind::Move, {centre.x + 1, centre.y});
+    StepSeconds(0.05);
+    EXPECT_TRUE(M()->selectedNum.empty()) << "no trace under the splash";
+    Input::QueuePointer(PointerEvent::Kind::Up, {centre.x + 1, centre.y});
+    StepSeconds(2.4);  // the rest of the splash
     EXPECT_EQ(M()->LevelNum, 2);
     EXPECT_FALSE(KivoScoringSystem::instance()->playEnded());
     EXPECT_EQ(Results(15), 0);

@@ -128,6 +128,34 @@ TEST(JsonRecord, MalformedTextFailsWithoutThrowing) {
     }
 }
 
+TEST(JsonRecord, MalformedTextSaysWhereItBreaks) {
+    struct Case {
+        std::string text;
+        std::string error;
+    } cases[] = {
+        {"{\"status\":}", "malformed JSON at byte 10: "},
+        {"{\"status\":\"x\"}}", "malformed JSON at byte 14: "},
+        {"", "malformed JSON at byte 0: "},
+        // Past a NUL, nlohmann's lexer would see the end of the text and take the cut value.
+        {std::string("{\"status\":\"x\"}\0{", 16), "malformed JSON at byte 14: a NUL byte"},
+        {std::string("{\"status\":\"a\0b\"}", 16), "malformed JSON at byte 12: a NUL byte"},
+        // The reason, without the raw bytes the parser last read.
+        {"{\"status\":\"\xff\"}", "ill-formed UTF-8 byte"},
+        {"{\"data\":{\"point\":1e400}}", "number overflow"},
+        {std::string(201, '[') + std::string(201, ']'), "nested deeper than 200 levels"},
+    };
+    for (const Case& c : cases) {
+        UserGameData value;
+        ReadResult result = FromJson(c.text, value);
+        EXPECT_FALSE(result.ok) << c.text;
+        EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
+        EXPECT_EQ(result.error.find("last read"), std::string::npos) << result.error;
+        EXPECT_EQ(result.error.find("json.exception"), std::string::npos) << result.error;
+    }
+    std::vector<Value> list;
+    EXPECT_TRUE(FromJson(std::string(199, '[') + std::string(199, ']'), list).ok);
+}
+
 TEST(JsonRecord, TextEscapesAreDecoded) {
     struct Case {
         std::string text;

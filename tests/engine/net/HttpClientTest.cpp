@@ -7,6 +7,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <poll.h>
+
+#include <atomic>
 #include <thread>
 
 #include "LoopbackServer.h"
@@ -31,6 +34,73 @@ int ClosedPort() {
     close(fd);
     return ntohs(addr.sin_port);
 }
+
+// A bare keep-alive server that reads each request and answers "ok", except the request numbered
+// `dropAt` (counted over every connection), after which it closes the connection unanswered, as a
+// server does that acted on a request and then lost its connection.
+class ForgetfulServer {
+  public:
+    explicit ForgetfulServer(int dropAt) : dropAt_(dropAt) {
+        fd_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        listen(fd_, 8);
+        socklen_t len = sizeof addr;
+        getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+        port_ = ntohs(addr.sin_port);
+        thread_ = std::thread([this] { Serve(); });
+    }
+    ~ForgetfulServer() {
+        stop_ = true;
+        thread_.join();
+        close(fd_);
+    }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/act"; }
+    int Requests() const { return requests_; }
+
+  private:
+    // Bounded waits throughout, so a fault cannot hang the test.
+    bool Readable(int fd) {
+        for (int i = 0; i < 500 && !stop_; ++i) {
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, 10) > 0) return true;
+        }
+        return false;
+    }
+    void Serve() {
+        while (Readable(fd_)) {
+            int conn = accept(fd_, nullptr, nullptr);
+            if (conn < 0) continue;
+            std::string in;
+            char buffer[4096];
+            while (Readable(conn)) {
+                ssize_t n = read(conn, buffer, sizeof buffer);
+                if (n <= 0) break;
+                in.append(buffer, size_t(n));
+                size_t head = in.find("\r\n\r\n");
+                if (head == std::string::npos) continue;
+                size_t length = 0;
+                if (size_t at = in.find("Content-Length: "); at != std::string::npos && at < head)
+                    length = std::stoul(in.substr(at + 16));
+                if (in.size() < head + 4 + length) continue;
+                in.erase(0, head + 4 + length);
+                if (++requests_ == dropAt_) break;
+                const char answer[] = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+                if (write(conn, answer, sizeof answer - 1) < 0) break;
+            }
+            close(conn);
+        }
+    }
+
+    int fd_ = -1;
+    int port_ = 0;
+    int dropAt_;
+    std::atomic<int> requests_{0};
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
 
 class HttpClientTest : public ::testing::Test {
   protected:
@@ -354,6 +424,51 @@ TEST_F(HttpClientTest, LogLinesNeverCarrySecrets) {
     EXPECT_TRUE(sawRequest);
     EXPECT_NE(described.find("Authorization: ***"), std::string::npos) << described;
     EXPECT_NE(described.find("email=z@example.com"), std::string::npos) << described;
+}
+
+// libcurl would send the request again on a fresh connection when the reused one closes before
+// answering: the server would act twice (two results stored, two log-outs).
+TEST_F(HttpClientTest, ARequestWhoseKeptAliveConnectionDiesIsNotSentAgain) {
+    struct Case {
+        const char* name;
+        HttpRequest (*make)(std::string url);
+    } cases[] = {
+        {"POST with a JSON body",
+         [](std::string url) { return HttpRequest::Post(url).SetBody("{\"score\":40}"); }},
+        {"POST of a form",
+         [](std::string url) {
+             UrlEncodedForm form;
+             form.Add("score", "40");
+             return HttpRequest::Post(url).SetForm(form);
+         }},
+        {"POST of parts",
+         [](std::string url) {
+             MultipartForm parts;
+             parts.AddField("avatar_index", "2");
+             return HttpRequest::Post(url).SetMultipart(std::move(parts));
+         }},
+        {"GET", [](std::string url) { return HttpRequest::Get(url); }},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ForgetfulServer forgetful(2);
+        HttpClient own;
+        auto send = [&] {
+            auto op = own.Send(c.make(forgetful.Url()));
+            EXPECT_TRUE(PollUntil(own, [&] { return op->isDone(); }));
+            return op;
+        };
+        auto first = send();
+        EXPECT_EQ(first->response().status, 200);
+        EXPECT_EQ(forgetful.Requests(), 1);
+        auto second = send();  // on the kept-alive connection, which the server then closes
+        EXPECT_TRUE(second->response().connectionError);
+        EXPECT_FALSE(second->response().error.empty());
+        EXPECT_EQ(forgetful.Requests(), 2) << "sent again without an answer";
+        auto third = send();  // the next request goes on a fresh connection
+        EXPECT_EQ(third->response().status, 200);
+        EXPECT_EQ(forgetful.Requests(), 3);
+    }
 }
 
 TEST_F(HttpClientTest, ShutdownEndsTransfersWithoutCallbacks) {

@@ -12,8 +12,7 @@ execute_process(
   COMMAND "${CLANGXX}" -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined
           -fno-sanitize-recover=undefined -I "${SOURCE_DIR}"
           "${SOURCE_DIR}/tests/engine/json/fuzz/JsonReaderFuzz.cpp"
-          "${SOURCE_DIR}/engine/json/Json.cpp" "${SOURCE_DIR}/engine/json/TextReader.cpp"
-          "${SOURCE_DIR}/engine/text/Utf8.cpp"
+          "${SOURCE_DIR}/engine/json/Json.cpp" "${SOURCE_DIR}/engine/json/TokenReader.cpp"
           -o "${binary}"
   RESULT_VARIABLE built
   ERROR_VARIABLE build_log)
