@@ -137,7 +137,7 @@ void GamePlayUIController::LoadMenu() {
     // Quit and Change game leave any tutorial behind: the next game asks the server again.
     tutorialBool = false;
     Overlay::ShowLoading();
-    SceneManager::LoadScene(kGamesMenuScene);
+    SceneManager::LoadScene(gamesMenuScene);
 }
 
 void GamePlayUIController::ReloadScene() {
@@ -151,7 +151,7 @@ void GamePlayUIController::RePlayButton() {
     if (levelSelectionPanel) {
         if (training) {
             Show(gamePlayPanel, false);
-            SceneManager::LoadScene(kGamesMenuScene);
+            SceneManager::LoadScene(gamesMenuScene);
         } else {
             NextLevel();
         }

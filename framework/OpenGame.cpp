@@ -17,6 +17,37 @@
 
 namespace kq {
 
+namespace {
+
+// The session of game `gameId` as a menu's play button leaves it; the client, or null with a
+// message.
+ApiHandler* PrepareGame(int gameId, const std::string& serverBase, std::string& error) {
+    const std::string id = std::to_string(gameId);
+    // The persistent overlay and asset holder, as the splash would have made them.
+    if (!CommanCanvas::Instance)
+        if (CommanCanvas* overlay = CreateCommanCanvas()) overlay->CloseSplash();  // no splash here
+    CommanResources* resources = CommanResources::Instance.get();
+    if (!resources) resources = CreateCommanResources();
+    const GameData* game = resources ? resources->FindGame(gameId) : nullptr;
+    if (!game) {
+        error = "--open-game " + id + ": the game's pictures are not available";
+        return nullptr;
+    }
+    ApiHandler* api = ApiHandler::Instance();
+    if (!api) {
+        api = GameObject::Create("ApiHandler")->AddComponent<ApiHandler>();
+        api->baseUrl = serverBase;
+    }
+    GlobalScript::gameData = *game;
+    GlobalScript::gameListData = GameListData{};
+    GlobalScript::gameListData.game_id = gameId;
+    GlobalScript::gameListData.name = game->name;
+    GlobalScript::gameListData.english_name = game->name;
+    return api;
+}
+
+}  // namespace
+
 bool OpenGameAtStart(const std::string& id, const std::string& serverBase, std::string& error) {
     int gameId = 0;
     auto [end, ec] = std::from_chars(id.data(), id.data() + id.size(), gameId);
@@ -37,28 +68,10 @@ bool OpenGameAtStart(const std::string& id, const std::string& serverBase, std::
         error = "--open-game needs a signed-in session in the data folder (sign in once first)";
         return false;
     }
-    // The persistent overlay and asset holder, as the splash would have made them.
-    if (!CommanCanvas::Instance)
-        if (CommanCanvas* overlay = CreateCommanCanvas()) overlay->CloseSplash();  // no splash here
-    CommanResources* resources = CommanResources::Instance.get();
-    if (!resources) resources = CreateCommanResources();
-    const GameData* game = resources ? resources->FindGame(gameId) : nullptr;
-    if (!game) {
-        error = "--open-game " + id + ": the game's pictures are not available";
-        return false;
-    }
-    ApiHandler* api = ApiHandler::Instance();
-    if (!api) {
-        api = GameObject::Create("ApiHandler")->AddComponent<ApiHandler>();
-        api->baseUrl = serverBase;
-    }
-    GlobalScript::gameData = *game;
-    GlobalScript::gameListData = GameListData{};
-    GlobalScript::gameListData.game_id = gameId;
-    GlobalScript::gameListData.name = game->name;
-    GlobalScript::gameListData.english_name = game->name;
+    ApiHandler* api = PrepareGame(gameId, serverBase, error);
+    if (!api) return false;
     Overlay::ShowLoading();
-    const std::string scene = game->sceneName;
+    const std::string scene = GlobalScript::gameData.sceneName;
     api->ApiGameList([gameId, scene](bool ok, const std::string& body) {
         std::optional<GameList> list = ok ? ReadSuccessAnswer<GameList>(body) : std::nullopt;
         if (list) {
@@ -70,6 +83,25 @@ bool OpenGameAtStart(const std::string& id, const std::string& serverBase, std::
         }
         SceneManager::LoadSceneAsync(scene);
     });
+    return true;
+}
+
+bool CanLaunchGame(int gameId) {
+    const GameCatalogEntry* entry = FindGameEntry(gameId);
+    return entry && SceneManager::HasScene(entry->sceneName);
+}
+
+bool LaunchGame(int gameId, const std::string& serverBase, int trainingType, std::string& error) {
+    const GameCatalogEntry* entry = FindGameEntry(gameId);
+    if (!entry || !SceneManager::HasScene(entry->sceneName)) {
+        error = "game " + std::to_string(gameId) + " cannot be started here";
+        return false;
+    }
+    ApiHandler* api = PrepareGame(gameId, serverBase, error);
+    if (!api) return false;
+    api->trainingBool = trainingType >= 1 && trainingType <= 3;
+    api->trainingTypeIndex = api->trainingBool ? trainingType : 0;
+    SceneManager::LoadSceneAsync(GlobalScript::gameData.sceneName);
     return true;
 }
 

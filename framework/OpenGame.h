@@ -13,4 +13,12 @@ namespace kq {
 // language; the scene loads either way.
 bool OpenGameAtStart(const std::string& id, const std::string& serverBase, std::string& error);
 
+// True when `gameId` names a game of the catalogue whose scene is built.
+bool CanLaunchGame(int gameId);
+// Starts game `gameId` from a menu: the persistent overlay, pictures and client made when
+// absent (the client on `serverBase`), the game's records into the session, the client's
+// training run (`trainingType` 1 easy, 2 intermediate, 3 advance; 0 none), then its scene by
+// name. False with a message, and nothing loaded, when the game cannot be started.
+bool LaunchGame(int gameId, const std::string& serverBase, int trainingType, std::string& error);
+
 }  // namespace kq

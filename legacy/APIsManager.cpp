@@ -15,6 +15,7 @@
 #include "legacy/AppTranslationManager.h"
 #include "legacy/LegacyRules.h"
 #include "services/GlobalScript.h"
+#include "services/Overlay.h"
 #include "services/SoundPause.h"
 #include "services/rtl/ArabicLineFixer.h"
 #include "services/ui/CommanCanvas.h"
@@ -48,7 +49,7 @@ void APIsManager::ResetStatics() {
     trainingBool = false;
     easyTrainingIndex = intermidiateTrainingIndex = advanceTrainingIndex = 0;
     levels_Rating.clear();
-    fAQs = FAQs{};
+    fAQs = kq::FAQs{};
     countryRestricBool = false;
     adsType.clear();
     googleSignOuts = 0;
@@ -126,7 +127,8 @@ void APIsManager::OnEnable() {
 }
 
 void APIsManager::Update() {
-    if (Input::GetKey(KeyCode::Escape)) Back_InDepth();
+    // The games menu has back rules of its own, and a game's scene its own back key.
+    if (Input::GetKey(KeyCode::Escape) && !hiddenForGame_ && !Shown(mainMenuPanel)) Back_InDepth();
     InternetAvailabilityCheck();
     if (Shown(signUpPanel)) StartTrainingFormFill();
 }
@@ -288,6 +290,25 @@ void APIsManager::Settings() {
     Show(signinPanel, false);
     Show(userDataPage, true);
     ButtonSoundPlay();
+}
+
+void APIsManager::HideForGame() {
+    hiddenForGame_ = true;
+    Show(loadingPanel, false);
+    if (Canvas* c = GetComponent<Canvas>()) c->set_enabled(false);
+}
+
+void APIsManager::ShowAfterGame() {
+    if (!hiddenForGame_) return;
+    hiddenForGame_ = false;
+    Time::timeScale = 1.0f;
+    // The game's quit put the current overlay's loading screen up; this menu has its own.
+    Overlay::HideLoading();
+    if (Canvas* c = GetComponent<Canvas>()) c->set_enabled(true);
+    // As a later enabling does: straight to the menu, which opens afresh.
+    Show(aPIDataPanel, false);
+    Show(mainMenuPanel, false);
+    Show(mainMenuPanel, true);
 }
 
 void APIsManager::Back(Transform* currentPanel) {

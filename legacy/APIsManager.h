@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <array>
+#include <memory>
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -19,12 +21,28 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+
+#include "engine/net/Picture.h"
+#include "legacy/LegacyRequest.h"
 #include "services/records/AppTranslation.h"
 #include "services/records/PlayRecords.h"
 
 namespace kq {
 
 struct LegacyReply;
+class CalendarController;
+class Toggle;
+
+// The statistics panel's widgets that the activity board fills.
+struct ActivityBoardWidgets {
+    Ref<Text> totalPlayText, totalTimeText, totalCustomText, totalPlayLabel, totalTimeLabel,
+        totalCustomLabel, topScoreLabel, customListLabel;
+    std::vector<Ref<Text>> countingText, topScoreText, topDateText, topcustomText;
+    std::vector<Ref<RectTransform>> bgPos;
+    Ref<RectTransform> scoreBGPanel;
+    Ref<GameObject> scoreBoardPanel, noStatsPanel, skeletonPanel;
+    SpritePtr skeltonSprite;
+};
 
 class APIsManager : public Behaviour {
   public:
@@ -42,7 +60,7 @@ class APIsManager : public Behaviour {
     static inline int easyTrainingIndex = 0, intermidiateTrainingIndex = 0,
                       advanceTrainingIndex = 0;
     static inline std::vector<int> levels_Rating;
-    static inline FAQs fAQs;
+    static inline kq::FAQs fAQs;
     static inline bool countryRestricBool = false;
     static inline std::string adsType;
 
@@ -93,7 +111,13 @@ class APIsManager : public Behaviour {
     bool levelRatingBool = false, trainingDataBool = false;
     std::string countryCode;
     Ref<GameObject> restrictedCountryPanel, rtlRestrictPanel, ltrRestrictPanel;
+    Ref<Text> restrictTextLTR1, restrictTextLTR2, restrictTextLTR3, restrictTextLTR4, restrictText5,
+        restrictText6, phoneText;
+    Ref<Text> restrictTextRTL1, restrictTextRTL2, restrictTextRTL3, restrictTextRTL4;
     Color visibleColor{1, 1, 1, 1}, invisibleColor{1, 1, 1, 0};
+    SpritePtr nonConsSprite, consStartSprite, consContinueSprite, consEndSprite;
+    // The geolocation service's address: a setting (the scene gives the service's stand-in).
+    std::string geolocationURL;
 
     void Awake() override;
     void OnEnable() override;
@@ -149,6 +173,69 @@ class APIsManager : public Behaviour {
     void PrivacyPolicyButton();
     void PolicyAgreement();
 
+    // --- Profile (ApisProfile.cpp) ---
+    Routine UserProfile(Ref<Text> userNameText, Ref<Text> userAgeText, std::string userGender,
+                        Ref<Text> userEmailText, Ref<Toggle> maleToggle, Ref<Toggle> femaleToggle,
+                        Ref<Image> userAvatar);
+    Routine UploadAvatar(std::shared_ptr<const RgbaImage> userAvatar, int avatarindex);
+    Routine EditPersonalInfo(std::string updatedName, std::string updatedAge,
+                             std::string updatedGender,
+                             std::shared_ptr<const RgbaImage> userAvatar);
+    Routine NewPasswordSet(std::string oldPassword, std::string newPassword,
+                           std::string confirmPassword, CoroutineResponse passwordResetResponse,
+                           Ref<Text> InvalidPasswordText, Ref<GameObject> wrongPassAlertObj);
+    Routine PasswordResetByPhone(Ref<Text> passwordResponseText,
+                                 CoroutineResponse passwordResetResponse,
+                                 Ref<GameObject> wrongPassAlertObj);
+
+    // --- Games, scores and activity (ApisGames.cpp) ---
+    Routine GameList(std::vector<Ref<Text>> gameName, std::vector<Ref<Text>> statGameNames);
+    Routine GameTypes();
+    Routine UserGames();
+    Routine LastUserLogs();
+    Routine APIRequestAuthentication(LegacyRow row);
+    Routine UserGameStatus(int gameID, int highestScore, int currentScore, int unlockedLevel,
+                           int highestLevel, int levelRating, int totalCorrectAnswers,
+                           std::string gamePlayTime, float levelperformance, bool ratingBool,
+                           std::string training_group, std::string _gameplay_stat_1,
+                           std::string _gameplay_stat_2);
+    Routine UserGameInfo(int gameID, Ref<GameObject> currentGameMM, Ref<Text> menuScoreText,
+                         Ref<Text> menuStatText);
+    Routine UserPlayLogs(Ref<CalendarController> calenderController, Ref<GameObject> skeletonPanel,
+                         SpritePtr skeltonSprite);
+    Routine GameActivityBoard(int game_ID, ActivityBoardWidgets widgets);
+
+    // --- Training and tutorials (ApisTraining.cpp) ---
+    // Writes the plan into the three lists in place (they live as long as the process).
+    Routine StartTraining(std::array<int, 3>* easyGames, std::array<int, 4>* intermidiateGames,
+                          std::array<int, 5>* advanceGames, Ref<Text> todayTrainingText);
+    Routine TrainingLogs();
+    Routine WeekTrainingDays(Ref<Text> mainDaysText, Ref<Text> mainDaysWritingText,
+                             Ref<Text> lbDaysText, Ref<Text> lbDaysWritingText);
+    Routine TrainingState(ResponseData TrainingProgressStatus);
+    Routine SetTutorialStatus(int game_ID);
+    Routine GetTutorialStatus(int game_id, std::string tutorialPP);
+
+    // --- Settings, device, ads, questions (ApisSettings.cpp) ---
+    Routine KivoSetSettings(std::string currentStting, bool settingParam);
+    Routine KivoGetSettings(ResponseData kivoSettings);
+    static void SoundsStatus();
+    Routine UserDeviceInfoUpload(Ref<Text> responseText);
+    Routine AdsSelection(std::string adsPanelName);
+    Routine FAQs(ResponseData fAQsTextAssigning);
+
+    // --- Country, restriction and prizes (ApisCountry.cpp) ---
+    Routine CurrentCountryData();
+    Routine CountryStatus(std::string countryCode, std::array<Ref<Text>, 7> texts);
+    Routine CountriesData();
+    // `prizeInfoObj` builds one prize row (children: picture, winner, title, value).
+    Routine CountryPrizeInfo(Prefab prizeInfoObj, Ref<Transform> prizeInfoParent);
+
+    // While a game launched from the older menu runs, nothing of the root shows; the next
+    // "0-Legacy" brings it back with the menu.
+    void HideForGame();
+    void ShowAfterGame();
+
     // What a Google sign-in kit's sign-out does here (the older shell has no Google kit of its
     // own; counted for tests).
     static inline int googleSignOuts = 0;
@@ -158,6 +245,14 @@ class APIsManager : public Behaviour {
 
   private:
     static inline Ref<APIsManager> instance_;
+    // The request of a row on the base address, with the stored language and the token.
+    HttpRequest Request(const LegacyRow& row, std::string jsonBody = "",
+                        const std::string& query = "") const;
+    // Only the newest play-days and prize requests may write their targets.
+    int playDaysRequest_ = 0, prizeRequest_ = 0;
+    // After a changed or reset password: the caller's closing, a moment, then signed out.
+    Routine SignOutAfterPassword(CoroutineResponse closing);
+    bool hiddenForGame_ = false;
     void SwitchScreen(bool toSignUp);
     bool Rtl() const;
     // `text` shaped for Arabic in right-to-left, else unchanged.

@@ -1,5 +1,6 @@
 // The older language and country panels.
 #include "legacy/LanguageCountrySelectionPanels.h"
+#include "legacy/LegacyPicture.h"
 
 #include "engine/core/Log.h"
 #include "engine/net/PictureDownload.h"
@@ -180,25 +181,8 @@ Routine LanguageCountrySelectionPanels::SettingUpAvailableCountry() {
 }
 
 Routine LanguageCountrySelectionPanels::ImageFetching(std::string url, Ref<Image> flagImage) {
-    const std::string address = UnescapeUrl(url);
-    // Only web addresses: a server-given "file:" or other scheme must not read the device.
-    if (!IsHttpUrl(address)) {
-        Debug::LogWarning("flag address refused: " + RedactUrl(address));
-        co_return;
-    }
-    std::shared_ptr<PictureDownload> download = PictureDownload::Start(HttpClient::Main(), address);
-    co_await download;
-    co_await WaitForSeconds{0.1f};
-    if (!download->ok()) {
-        Debug::Log("flag not loaded: " + download->error());
-        co_return;
-    }
-    const RgbaImage& picture = download->image();
-    Texture2DPtr texture =
-        Texture2D::FromPixels(picture.width, picture.height, picture.pixels.data());
-    if (Image* image = flagImage.get(); image && texture)
-        image->sprite = Sprite::Create(
-            texture, Rect{0, 0, float(picture.width), float(picture.height)}, Vector2{0, 0});
+    std::vector<Ref<Image>> targets{flagImage};
+    co_await legacy::FetchPicture(std::move(url), std::move(targets), 0.1f);
 }
 
 void LanguageCountrySelectionPanels::OnLanguageBtnClicked(int index) {

@@ -14,7 +14,7 @@ using Tree = nlohmann::ordered_json;
 
 bool IsSecretKey(const std::string& key) {
     return key == "password" || key == "password_confirmation" || key == "old_password" ||
-           key == "token" || key == "access_token";
+           key == "token" || key == "access_token" || key == "device_dui";
 }
 
 void Strip(Tree& node) {
@@ -34,9 +34,11 @@ void Strip(Tree& node) {
 
 }  // namespace
 
-std::string LegacyAddress(const std::string& base, const LegacyRow& row, int languageId) {
+std::string LegacyAddress(const std::string& base, const LegacyRow& row, int languageId,
+                          const std::string& query) {
     std::string address = base + row.path;
     if (row.languageQuery) address += "?language_id=" + std::to_string(languageId);
+    if (!query.empty()) address += (address.find('?') == std::string::npos ? "?" : "&") + query;
     return address;
 }
 

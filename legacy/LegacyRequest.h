@@ -52,10 +52,63 @@ inline constexpr LegacyRow kAppTranslation{
     "GET", "get-app-translate-test", kLegacyContentType | kLegacyRequestedWith, true, true, false};
 inline constexpr LegacyRow kLanguages{"GET", "get-languages", 0, false, false, false};
 inline constexpr LegacyRow kCountries{"POST", "global-countries", 0, true, false, false};
+
+// The games menu's requests.
+inline constexpr unsigned kLegacyAll =
+    kLegacyContentType | kLegacyRequestedWith | kLegacyAuthorization;
+inline constexpr LegacyRow kUserProfile{"GET", "user", kLegacyRequestedWith | kLegacyAuthorization,
+                                        false, true,   false};
+inline constexpr LegacyRow kUploadAvatar{"POST", "upload-avatar", kLegacyAuthorization,
+                                         false,  false,           false};
+inline constexpr LegacyRow kEditInfo{"POST", "edit-info", kLegacyAll, false, true, false};
+inline constexpr LegacyRow kNewPassword{"POST", "reset-password-api", kLegacyAll, false, true,
+                                        false};
+inline constexpr LegacyRow kResetByPhone{
+    "POST", "reset-password-by-number", kLegacyAll, false, true, false};
+inline constexpr LegacyRow kGameList{"GET", "game-list", kLegacyAll, false, true, false};
+inline constexpr LegacyRow kGameTypes{"GET", "game-types", kLegacyAll, false, true, false};
+inline constexpr LegacyRow kUserGames{"GET", "user-games", kLegacyAll, false, true, false};
+inline constexpr LegacyRow kLastSignIns{"GET", "last-ten-sign-in-user", kLegacyAll, false, true,
+                                        false};
+inline constexpr LegacyRow kUserGameStatus{"POST", "user-game-status", kLegacyAll, false, true,
+                                           false};
+inline constexpr LegacyRow kUserGameInfo{"POST", "user-game-info", kLegacyAll, false, true, false};
+// The path goes on with "Y/M".
+inline constexpr LegacyRow kPlayDates{
+    "GET", "get-game-play-dates/", kLegacyAuthorization, false, true, false};
+inline constexpr LegacyRow kActivityBoard{"POST", "game-activity-board", kLegacyAll, false, true,
+                                          false};
+inline constexpr LegacyRow kTraining{"GET", "game-training", kLegacyAll, true, true, false};
+inline constexpr LegacyRow kTrainingLog{"GET", "get-training-log", kLegacyAll, false, true, false};
+inline constexpr LegacyRow kWeekDays{"POST", "play-count-in-week", kLegacyAll, true, true, false};
+inline constexpr LegacyRow kTodayTraining{"GET", "today-training-count", kLegacyAll, false, true,
+                                          false};
+inline constexpr LegacyRow kSetTutorial{"POST", "set-tutorial-status", kLegacyAll, false, true,
+                                        false};
+// Waits for a running tutorial write instead of the network.
+inline constexpr LegacyRow kGetTutorial{"POST", "get-tutorial-status", kLegacyAll, false, false,
+                                        false};
+inline constexpr LegacyRow kSetSetting{"POST", "update-user-setting", kLegacyAll, false, true,
+                                       false};
+inline constexpr LegacyRow kGetSettings{"GET", "get-user-setting", kLegacyAll, false, true, false};
+inline constexpr LegacyRow kAddDevice{"POST", "add-user-device", kLegacyAll, false, true, false};
+inline constexpr LegacyRow kAdType{"POST", "get-ad?screen=end_score", kLegacyAll, false, true,
+                                   false};
+inline constexpr LegacyRow kFaq{"POST", "get-faq", kLegacyAll, true, true, false};
+// An absolute address (the geolocation setting), not built on the base address.
+inline constexpr LegacyRow kGeolocation{"GET", "",    kLegacyContentType | kLegacyRequestedWith,
+                                        false, false, false};
+// These two go on with "&country_code=CC".
+inline constexpr LegacyRow kCountryStatus{"POST", "country-status", kLegacyAll, true, false, false};
+inline constexpr LegacyRow kUserCountries{"GET", "get-countries", kLegacyAuthorization, false, true,
+                                          false};
+inline constexpr LegacyRow kPrizes{"POST", "prizes", kLegacyAll, true, false, false};
 }  // namespace legacy_rows
 
-// base + path, then "?language_id=N" when the row asks for it.
-std::string LegacyAddress(const std::string& base, const LegacyRow& row, int languageId);
+// base + path, then "?language_id=N" when the row asks for it, then `query` ("key=value", its
+// value already escaped) after "&" or "?".
+std::string LegacyAddress(const std::string& base, const LegacyRow& row, int languageId,
+                          const std::string& query = "");
 
 // The request of a row. `jsonBody` empty: no body.
 HttpRequest BuildLegacyRequest(const std::string& address, const LegacyRow& row,
@@ -68,8 +121,8 @@ std::string LegacyBody(const T& record) {
 }
 
 // A JSON text for the log and the diagnostic label: every "password", "password_confirmation",
-// "old_password", "token" and "access_token" member removed at any depth. Text that is not
-// JSON is not shown at all.
+// "old_password", "token", "access_token" and "device_dui" member removed at any depth. Text that
+// is not JSON is not shown at all.
 std::string WithoutSecrets(std::string_view jsonText);
 
 // True while the older client holds its requests (the device is offline).

@@ -10,17 +10,22 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/UIFactory.h"
 #include "legacy/APIsManager.h"
+#include "legacy/AfterSelectionPanel.h"
 #include "legacy/AppTranslationManager.h"
 #include "legacy/AvailableLanguages_Countries.h"
+#include "legacy/CalendarController.h"
 #include "legacy/FacebookManager.h"
+#include "legacy/FirebaseNotificationController.h"
+#include "legacy/GameSelectionMenu.h"
 #include "legacy/LanguageCountrySelectionPanels.h"
 #include "legacy/LanguageSeletionTextsColor.h"
-#include "legacy/MainMenuStandIn.h"
+#include "legacy/LegacyMenuScene.h"
 #include "legacy/RegisterationPanelsTranslation.h"
 #include "legacy/ShareScreenScript.h"
 #include "legacy/SplashShow.h"
 #include "legacy/StepScrollPanel.h"
 #include "services/FirebaseHandler.h"
+#include "services/SceneNames.h"
 #include "services/rtl/ArabicLineFixer.h"
 #include "services/ui/LanguageSelectionBtn.h"
 #include "services/ui/UiKit.h"
@@ -141,18 +146,9 @@ GameObject* FullPanel(const std::string& name, Transform* parent, Color color) {
 }
 
 void BuildMainMenu(Parts& b) {
-    // Shown by the manager once a user is signed in.
+    // Shown by the manager once a user is signed in; its objects are added last (BuildRoot).
     GameObject* menu = Hidden(FullPanel("mainMenuPanel", b.root, Palette::page));
     menu->tag = "MM";
-    Transform* t = menu->transform();
-    Image* logo = Fill("MainMenuLogo", t, Color::white(), Spot::At(kCentre, {0, 420}, {360, 360}));
-    logo->sprite = Logo();
-    Text* title = Label("MainMenuTitle", t, "Kivoquest", 84, Palette::brandDark,
-                        TextAnchor::MiddleCenter, Spot::At(kCentre, {0, 120}, {900, 130}));
-    title->fontStyle = FontStyle::Bold;
-    auto* standIn = menu->AddComponent<MainMenuStandIn>();
-    standIn->greeting = Label("MainMenuGreeting", t, "", 56, Palette::ink, TextAnchor::MiddleCenter,
-                              Spot::At(kCentre, {0, -20}, {900, 100}));
     b.m->mainMenuPanel = menu;
 }
 
@@ -566,8 +562,6 @@ void BuildOverlays(Parts& b, AppTranslationManager* loader,
     Text* statement = Label("loadingStatmentText", loading->transform(), "", 40, Color::white(),
                             TextAnchor::MiddleCenter, Spot::At(kCentre, {0, -180}, {900, 260}));
     b.m->loadingPanel = loading;
-    if (GameObject* menu = b.m->mainMenuPanel.get())
-        menu->GetComponent<MainMenuStandIn>()->loadingPanel = loading;
     b.m->loadingText = line;
     b.m->loadingStatmentText = statement;
     loader->loadingPanel = loading;
@@ -630,9 +624,10 @@ void BuildFacebookAndShare(Parts& b) {
 
 // Every panel the first-start flow and the older screens open, wired to the manager.
 void BuildRoot(Parts& b, AppTranslationManager* loader, AvailableLanguages_Countries* fetcher) {
-    BuildMainMenu(b);
     GameObject* background = FullPanel("AfterSplashPanel", b.root, Palette::page);
     (void)background;
+    // Over the page behind it, under the registration screens and the overlays.
+    BuildMainMenu(b);
     GameObject* api = Hidden(Node("aPIDataPanel", b.root));
     b.m->aPIDataPanel = api;
     BuildFirstSignUp(b, api->transform());
@@ -650,6 +645,7 @@ void BuildRoot(Parts& b, AppTranslationManager* loader, AvailableLanguages_Count
     BuildLegalPages(b);
     BuildFacebookAndShare(b);
     BuildOverlays(b, loader, b.m->firstPanels->GetComponent<LanguageCountrySelectionPanels>());
+    BuildLegacyMenu(b.m, b.m->mainMenuPanel.get());
 }
 
 }  // namespace
@@ -662,6 +658,16 @@ void LegacyScene::ResetStatics() {
     RegisterationPanelsTranslation::ResetStatics();
     SplashShow::splashBool = false;
     ShareScreenScript::instance = nullptr;
+    FirebaseNotificationController::fireBaseToken.clear();
+    GameSelectionMenu::easyGames = {};
+    GameSelectionMenu::intermidiateGames = {};
+    GameSelectionMenu::challengingGames = {};
+    GameSelectionMenu::launches = 0;
+    CalendarController::_calendarInstance = nullptr;
+    CalendarController::year.clear();
+    CalendarController::month.clear();
+    CalendarController::today.reset();
+    gamesMenuScene = kGamesMenuScene;
 }
 
 void LegacyScene::Build() {
@@ -669,6 +675,13 @@ void LegacyScene::Build() {
     GameObject* cam = GameObject::Create("Main Camera");
     cam->tag = "MainCamera";
     cam->AddComponent<Camera>()->backgroundColor = Palette::page;
+    // Games started from the older menu come back here.
+    gamesMenuScene = kLegacyScene;
+    // Back from a game: the first root is still there, and brings its menu back.
+    if (APIsManager* first = APIsManager::instance()) {
+        first->ShowAfterGame();
+        return;
+    }
     if (!ArabicLineFixer::_instance) CreateArabicLineFixer();
     if (!FirebaseHandler::Instance())
         GameObject::Create("FirebaseHandler")->AddComponent<FirebaseHandler>();
@@ -689,6 +702,14 @@ void LegacyScene::Build() {
     b.m = canvas->gameObject()->AddComponent<APIsManager>();
     b.m->basicURL = base;
     b.m->resetPasswordURL = base + "reset-password";
+    // The service's stand-in for a public geolocation service, beside its API prefix.
+    const std::string prefix = "api/auth/";
+    b.m->geolocationURL = (base.size() >= prefix.size() && base.compare(base.size() - prefix.size(),
+                                                                        prefix.size(), prefix) == 0
+                               ? base.substr(0, base.size() - prefix.size())
+                               : base) +
+                          "geo/json";
+    canvas->gameObject()->AddComponent<FirebaseNotificationController>();
     AudioSource* click = canvas->gameObject()->AddComponent<AudioSource>();
     (void)click;
     BuildRoot(b, loader, fetcher);

@@ -139,9 +139,17 @@ void DrawContext::DrawTexture(Texture2D& texture, Rect uv, const Vector3 corners
     SDL_Texture* tex = texture.TextureFor(renderer_);
     if (!tex) return;
     Vector2 t[4] = {{uv.x, uv.y}, {uv.x, uv.yMax()}, {uv.xMax(), uv.yMax()}, {uv.xMax(), uv.y}};
-    std::vector<Vertex> v = {{corners[0], color, t[0]}, {corners[1], color, t[1]},
-                             {corners[2], color, t[2]}, {corners[0], color, t[0]},
-                             {corners[2], color, t[2]}, {corners[3], color, t[3]}};
+    // Four triangles around the centre: SDL's software renderer draws a pair of triangles that
+    // covers an upright rectangle as a blit, flipped at most, which mirrors a picture turned a
+    // quarter instead of turning it.
+    const Vertex centre{(corners[0] + corners[2]) * 0.5f, color, (t[0] + t[2]) * 0.5f};
+    std::vector<Vertex> v;
+    for (int i = 0; i < 4; ++i) {
+        const int k = (i + 1) % 4;
+        v.push_back(centre);
+        v.push_back({corners[i], color, t[i]});
+        v.push_back({corners[k], color, t[k]});
+    }
     Geometry(v, tex);
 }
 

@@ -9,10 +9,13 @@
 #include "engine/json/Record.h"
 #include "engine/kits/Kits.h"
 #include "engine/ui/Image.h"
+#include "screens/menu/DomainsEditHandler.h"
 #include "screens/menu/GamesPageHandler.h"
 #include "screens/menu/HeaderHandler.h"
 #include "screens/menu/HomeDataHandler.h"
 #include "screens/menu/LeaderBoardHandler.h"
+#include "screens/menu/NotificationHandler.h"
+#include "screens/menu/ProfileHandler.h"
 #include "screens/menu/StickCalenderHandler.h"
 #include "services/ApiHandler.h"
 #include "services/DelegateHandler.h"
@@ -104,6 +107,10 @@ void HomePageHandler::Start() {
     }
 
     if (homeDataHandler.get()) homeDataHandler->SetDomains();
+    if (domainsEditHandler.get())
+        domainsEditHandler->ProceedAction = [self] {
+            if (self.get()) self->DomainsProceed();
+        };
     GlobalScript::logOutAction = [self] {
         if (self.get()) self->LogOut();
     };
@@ -130,8 +137,12 @@ void HomePageHandler::UserGeneralData(bool ok, const std::string& body) {
         if (auto read = json::FromJson(body, parsed)) {
             GlobalScript::userGeneral = std::move(parsed);
             const int today = int(GlobalScript::userGeneral.Notifications.today.size());
-            if (headerHandler.get())
-                headerHandler->SetNotificationDot(GlobalScript::GetTodayNotification(today));
+            const bool fresh = GlobalScript::GetTodayNotification(today);
+            if (headerHandler.get()) headerHandler->SetNotificationDot(fresh);
+            if (NotificationHandler* n = notificationHandler.get()) {
+                n->todayBool = fresh;
+                n->Setdata();
+            }
             if (homeDataHandler.get()) homeDataHandler->SetOfferPrizes();
         } else {
             GlobalScript::userGeneral = UserGeneral{};
@@ -325,7 +336,10 @@ void HomePageHandler::BackToHome() {
 }
 
 void HomePageHandler::EditDomains() {
-    SetActive(domainsEditPage, true);
+    if (domainsEditHandler.get())
+        domainsEditHandler->OpenScreen();
+    else
+        SetActive(domainsEditPage, true);
 }
 
 void HomePageHandler::DomainsProceed() {
@@ -345,10 +359,12 @@ void HomePageHandler::SetGamesOnHome() {
 void HomePageHandler::OpenNotifications() {
     if (headerHandler.get()) headerHandler->SetNotificationDot(false);
     SetActive(notificationsPanel, true);
+    if (notificationHandler.get()) notificationHandler->OpenPanel();
 }
 
 void HomePageHandler::OpenProfile() {
     SetActive(profilePanel, true);
+    if (profileHandler.get()) profileHandler->OpenPanel();
 }
 
 void HomePageHandler::ClosePanels() {

@@ -19,6 +19,9 @@ class HeaderHandler;
 class StickCalenderHandler;
 class GamesPageHandler;
 class LeaderBoardHandler;
+class NotificationHandler;
+class ProfileHandler;
+class DomainsEditHandler;
 
 enum class HomeStatus { Home = 0, Games = 1, Statistics = 2, ScoreBoard = 3, Settings = 4 };
 
@@ -31,10 +34,13 @@ class HomePageHandler : public Behaviour {
     Ref<StickCalenderHandler> stickCalenderHandler;
     Ref<GamesPageHandler> gamesPageHandler;
     Ref<LeaderBoardHandler> leaderBoardHandler;
+    Ref<NotificationHandler> notificationHandler;
+    Ref<ProfileHandler> profileHandler;
+    Ref<DomainsEditHandler> domainsEditHandler;
     HomeStatus homeStatus = HomeStatus::Home;
     Color selectedColor{0.29f, 0.22f, 0.75f, 1}, unSelectedColor{0.62f, 0.62f, 0.7f, 1};
     Ref<GameObject> homePage, statisticsPage, scoreBoardPage, settingsPage;
-    // Panels and pages of later screens (they say so when opened).
+    // The panels over the tabs.
     Ref<GameObject> notificationsPanel, profilePanel, domainsEditPage;
     bool getGameListDone = false, userGeneralDone = false, userProfileDone = false;
     bool gamePage = false;

@@ -21,6 +21,15 @@ SpritePtr Glyph(const std::string& glyph, Color color, SpriteShape shape, int si
     return Sprites::Generate(recipe);
 }
 
+Color DomainColour(int domain) {
+    static const Color kColours[] = {
+        {0.98f, 0.55f, 0.2f, 1}, {0.38f, 0.25f, 0.82f, 1}, {0.15f, 0.65f, 0.6f, 1},
+        {0.2f, 0.5f, 0.95f, 1},  {0.92f, 0.3f, 0.4f, 1},   {0.55f, 0.35f, 0.85f, 1},
+        {0.3f, 0.7f, 0.3f, 1},
+    };
+    return domain >= 0 && domain < 7 ? kColours[domain] : Palette::brand;
+}
+
 Spot Reading(Spot spot) {
     if (!GlobalScript::RightToLeft()) return spot;
     const Vector2 min = spot.anchorMin, max = spot.anchorMax;

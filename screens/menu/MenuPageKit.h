@@ -21,6 +21,9 @@ namespace kq::menu {
 SpritePtr Glyph(const std::string& glyph, Color color, SpriteShape shape = SpriteShape::Circle,
                 int size = 96, Color glyphColor = Color::white());
 
+// The colour of a skill domain (its cards, bars and stand-in icons).
+Color DomainColour(int domain);
+
 // The spot as laid out for left-to-right reading, mirrored for right to left (anchors, pivot and
 // horizontal position).
 kit::Spot Reading(kit::Spot spot);

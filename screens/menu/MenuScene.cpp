@@ -9,6 +9,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIFactory.h"
+#include "screens/menu/DomainsEditHandler.h"
 #include "screens/menu/GamesPageHandler.h"
 #include "screens/menu/HeaderHandler.h"
 #include "screens/menu/HomeDataHandler.h"
@@ -16,6 +17,8 @@
 #include "screens/menu/LeaderBoardHandler.h"
 #include "screens/menu/MenuPageKit.h"
 #include "screens/menu/MenuPages.h"
+#include "screens/menu/NotificationHandler.h"
+#include "screens/menu/ProfileHandler.h"
 #include "screens/menu/StatisticsHandler.h"
 #include "screens/menu/StickCalenderHandler.h"
 #include "services/AdsManager.h"
@@ -415,16 +418,13 @@ void BuildGamesMenuScene() {
         shell->bottomBarElements.push_back(item->gameObject());
     }
 
-    // Panels and pages of later screens, over the tabs.
-    shell->notificationsPanel = LaterPage("NotificationsPanel", root, "Notifications", true);
-    shell->profilePanel = LaterPage("ProfilePanel", root, "Profile", true);
-    GameObject* editPage = LaterPage("DomainsEditPage", root, "Your domains", false);
-    Button* done = Action("Close", editPage->transform(), "OK", Palette::brand, Color::white(),
-                          Spot::At({0.5f, 0.5f}, {0, -120}, {400, 120}));
-    done->onClick.AddListener([self] {
-        if (self.get()) self->DomainsProceed();
-    });
-    shell->domainsEditPage = editPage;
+    // The panels over the tabs.
+    shell->notificationHandler = BuildNotificationsPanel(root);
+    shell->notificationsPanel = shell->notificationHandler->gameObject();
+    shell->profileHandler = BuildProfilePanel(root);
+    shell->profilePanel = shell->profileHandler->gameObject();
+    shell->domainsEditHandler = BuildDomainsEditPage(root);
+    shell->domainsEditPage = shell->domainsEditHandler->gameObject();
 }
 
 }  // namespace kq

@@ -1,4 +1,5 @@
-// The games menu's pictures (assets/menu/): the circle behind a played day of the streak strip.
+// The games menu's pictures (assets/menu/): the circle behind a played day of the streak strip,
+// the three day marks of recent activity and the domain editor's ticks.
 #include "tools/pictures/PictureSet.h"
 
 namespace kq::pictures {
@@ -20,6 +21,31 @@ KQ_PICTURE_SET(MenuPictures, "menu") {
                  .Z(),
              Paint::Fill("#ffcf4d"));
     set.Add("streak_day", day);
+
+    // Recent activity: a tick for a completed plan, a cross for a day without training, a half
+    // circle for a plan begun.
+    Svg done(96, 96);
+    done.Circle(48, 48, 44, Paint::Fill("#21a05a").WithStroke("#ffffff", 4));
+    done.Path(PathData().M(27, 50).L(42, 64).L(70, 33), Paint::Stroke("#ffffff", 10));
+    set.Add("status_completed", done);
+    Svg none(96, 96);
+    none.Circle(48, 48, 44, Paint::Fill("#d23845").WithStroke("#ffffff", 4));
+    none.Line(32, 32, 64, 64, Paint::Stroke("#ffffff", 10));
+    none.Line(64, 32, 32, 64, Paint::Stroke("#ffffff", 10));
+    set.Add("status_not_trained", none);
+    Svg half(96, 96);
+    half.Circle(48, 48, 44, Paint::Fill("#ffffff").WithStroke("#e6801a", 6));
+    half.Path(PathData().M(48, 4).A(44, 44, 0, false, true, 48, 92).Z(), Paint::Fill("#e6801a"));
+    set.Add("status_incomplete", half);
+
+    // Domain editor ticks: a filled check for a chosen domain, an empty ring for the others.
+    Svg on(72, 72);
+    on.Circle(36, 36, 32, Paint::Fill("#6140d1").WithStroke("#ffffff", 4));
+    on.Path(PathData().M(20, 37).L(31, 48).L(53, 25), Paint::Stroke("#ffffff", 8));
+    set.Add("domain_tick_on", on);
+    Svg off(72, 72);
+    off.Circle(36, 36, 30, Paint::Fill("#ffffff").WithStroke("#c7c2e0", 5));
+    set.Add("domain_tick_off", off);
 }
 
 }  // namespace kq::pictures

@@ -14,14 +14,6 @@ using namespace kit;
 using menu::Glyph;
 using menu::Reading;
 
-namespace {
-const Color kDomainColours[] = {
-    {0.98f, 0.55f, 0.2f, 1}, {0.38f, 0.25f, 0.82f, 1}, {0.15f, 0.65f, 0.6f, 1},
-    {0.2f, 0.5f, 0.95f, 1},  {0.92f, 0.3f, 0.4f, 1},   {0.55f, 0.35f, 0.85f, 1},
-    {0.3f, 0.7f, 0.3f, 1},
-};
-}  // namespace
-
 StatisticsHandler* BuildStatisticsPage(Transform* pages) {
     Image* page = Fill("StatisticsPage", pages, Palette::page);
     auto* h = page->gameObject()->AddComponent<StatisticsHandler>();
@@ -44,7 +36,7 @@ StatisticsHandler* BuildStatisticsPage(Transform* pages) {
         Sized(card->gameObject(), 1020, 250);
         Transform* c = card->transform();
         Image* icon =
-            Fill("Icon", c, kDomainColours[i], Reading(Spot::At({0, 1}, {80, -70}, {96, 96})));
+            Fill("Icon", c, menu::DomainColour(i), Reading(Spot::At({0, 1}, {80, -70}, {96, 96})));
         SpritePtr sprite = res ? res->DomainSprite(DomainType(i)) : nullptr;
         if (sprite) {
             icon->sprite = sprite;
@@ -57,7 +49,7 @@ StatisticsHandler* BuildStatisticsPage(Transform* pages) {
         d.title->fontStyle = FontStyle::Bold;
         // A percentage is digits and a sign: never shaped or mirrored.
         d.ptsText =
-            Label("Percent", c, "0%", 52, kDomainColours[i],
+            Label("Percent", c, "0%", 52, menu::DomainColour(i),
                   GlobalScript::RightToLeft() ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight,
                   Reading(Spot::At({1, 1}, {-150, -60}, {240, 80})));
         d.ptsText->fontStyle = FontStyle::Bold;
@@ -67,7 +59,7 @@ StatisticsHandler* BuildStatisticsPage(Transform* pages) {
         d.des->resizeTextMinSize = 20;
         d.des->resizeTextMaxSize = 28;
         d.progressBar = menu::FillBar("Bar", c, Spot::At({0.5f, 0}, {0, 32}, {960, 24}),
-                                      kDomainColours[i], Palette::brandLight);
+                                      menu::DomainColour(i), Palette::brandLight);
         d.domainObj = card->gameObject();
         h->domains.push_back(d);
     }

@@ -26,16 +26,24 @@
 #include "engine/testing/ScriptDriver.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
+#include "framework/ScoreRules.h"
 #include "legacy/APIsManager.h"
 #include "legacy/AppTranslationManager.h"
+#include "legacy/CalendarController.h"
 #include "legacy/FacebookManager.h"
+#include "legacy/GameSelectionMenu.h"
 #include "legacy/LegacyScene.h"
 #include "legacy/RegisterationPanelsTranslation.h"
 #include "legacy/ShareScreenScript.h"
+#include "services/ApiHandler.h"
 #include "services/GlobalScript.h"
+#include "services/Overlay.h"
+#include "services/SceneNames.h"
 #include "services/rtl/ArabicLineFixer.h"
 #include "services/ui/CommanCanvas.h"
+#include "services/ui/GameCatalog.h"
 #include "services/ui/LanguageSelectionBtn.h"
+#include "tests/support/DataFolder.h"
 #include "tests/support/LocalService.h"
 #include "tests/testservice/Client.h"
 
@@ -57,12 +65,8 @@ constexpr const char* kWrongUserPassword = "older-pass-42";
 class LegacyFlows : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(service.ok()) << service.error();
-        std::random_device random;
-        dir = (std::filesystem::temp_directory_path() /
-               ("kq-legacy-" + std::to_string(random()) + std::to_string(random())))
-                  .string();
-        std::filesystem::create_directories(dir);
+        service = std::make_unique<testing::LocalService>(ServiceArgs());
+        ASSERT_TRUE(service->ok()) << service->error();
         RenderSettings rs;
         rs.width = 540;
         rs.height = 960;
@@ -80,22 +84,19 @@ class LegacyFlows : public ::testing::Test {
             for (const std::string& secret : secrets)
                 EXPECT_EQ(line.find(secret), std::string::npos)
                     << "a log line holds a secret: " << line;
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
+        data.reset();
     }
 
-    // The data folder as the program opens it; `prepare` stores a fixture before the scene starts.
+    // The data folder as the program opens it (the same folder again after StopApp); a test
+    // stores its fixture before the scene starts.
     void OpenData() {
-        Engine::Reset();
-        Time::timeScale = 1.0f;
-        files::SetPersistentDataPath(dir);
-        PlayerPrefs::Open(dir + "/PlayerPrefs.sqlite");
-        CredentialStore::SetFolder(dir + "/credentials");
-        GlobalScript::ResetSession();
+        if (!data)
+            data = std::make_unique<testing::DataFolder>("kq-legacy");
+        else
+            data->Open();
+        dir = data->path();
         LegacyScene::ResetStatics();
         LanguageSelectionBtn::currentSelectedBtn = nullptr;
-        Reachability::ForceOffline(false);
-        kits::Kits::Start(dir);
         kits::Kits::Log().SetSink(nullptr);
         Input::Install();
         UISystem::Install();
@@ -107,9 +108,13 @@ class LegacyFlows : public ::testing::Test {
     }
     void StartScene() {
         SceneManager::ClearScenes();
-        LegacyScene::serverBase = service.BaseUrl();
+        LegacyScene::serverBase = service->BaseUrl();
         LegacyScene::Register();
         SceneManager::AddScene("1-AGame", [] { GameObject::Create("GameStandIn"); });
+        // Games the older menu can start: stand-ins under their catalogue names.
+        for (int id : gameStandIns)
+            if (const GameCatalogEntry* entry = FindGameEntry(id))
+                SceneManager::AddScene(entry->sceneName, [] { GameObject::Create("GameStandIn"); });
         SceneManager::LoadScene(kLegacyScene);
         Engine::Step(0);
     }
@@ -117,13 +122,8 @@ class LegacyFlows : public ::testing::Test {
         if (!opened) return;
         opened = false;
         Engine::RemoveHook(hook);
-        Engine::Reset();
-        SceneManager::ClearScenes();
         LegacyScene::ResetStatics();
-        kits::Kits::Stop();
-        PlayerPrefs::Close();
-        files::SetPersistentDataPath("");
-        CredentialStore::SetFolder("");
+        data->Close();
     }
 
     void RunScript(const std::string& name) {
@@ -158,13 +158,19 @@ class LegacyFlows : public ::testing::Test {
             if (t->gameObject()->name == name) return t->gameObject();
         return nullptr;
     }
+    static int FindObjectCount(const std::string& name) {
+        int n = 0;
+        for (Transform* t : GameObject::FindObjectsOfType<Transform>(true))
+            if (t->gameObject()->name == name) ++n;
+        return n;
+    }
     static bool Active(const std::string& name) {
         GameObject* o = GameObject::Find(name);
         return o && o->activeInHierarchy();
     }
 
     int ServiceRequests(const std::string& path) {
-        std::ifstream in(service.LogPath());
+        std::ifstream in(service->LogPath());
         std::string line;
         int count = 0;
         while (std::getline(in, line))
@@ -179,12 +185,16 @@ class LegacyFlows : public ::testing::Test {
         PlayerPrefs::SetInt("GameFirstStart", 1);
     }
     void MakeAccount(const std::string& email, const std::string& password) {
-        testing::ServiceClient client(service);
+        testing::ServiceClient client(*service);
         ASSERT_EQ(client.SignUp("Older User", email, password).status, 200);
         secrets.push_back(password);
     }
 
-    testing::LocalService service;
+    std::vector<int> gameStandIns;
+    // Options of the service, read by SetUp.
+    virtual std::vector<std::string> ServiceArgs() { return {}; }
+    std::unique_ptr<testing::LocalService> service;
+    std::unique_ptr<testing::DataFolder> data;
     std::string dir;
     std::vector<std::string> log;
     std::vector<std::string> secrets;
@@ -277,7 +287,7 @@ TEST_F(LegacyFlows, SignUpSignsInAndLogOutReturnsToTheSignInScreen) {
     EXPECT_EQ(ServiceRequests("login"), 1);
 
     // A failed log-out keeps the user signed in and takes the loading panel down.
-    testing::ServiceClient admin(service);
+    testing::ServiceClient admin(*service);
     ASSERT_EQ(
         admin.Raw("POST", "/test/faults", R"({"route":"logout","status":500,"times":1})").status,
         200);
@@ -426,7 +436,7 @@ TEST_F(LegacyFlows, WithTheCurrentOverlayThereIsOneOwnerOfTheOfflinePause) {
 TEST_F(LegacyFlows, TextsThatCannotComeShowARetryAndTheCacheStays) {
     OpenData();
     StoreReturningDevice(1, "ltr");
-    testing::ServiceClient admin(service);
+    testing::ServiceClient admin(*service);
     ASSERT_EQ(admin.Raw("POST", "/test/faults", R"({"route":"get-version","status":500,"times":1})")
                   .status,
               200);
@@ -488,6 +498,180 @@ TEST_F(LegacyFlows, ShareScreenSendsToWhatsAppAndWaitsForTheFocus) {
     Frames(3);
     auto feeds = kits::Kits::Log().Find("facebook", "FeedShare");
     EXPECT_EQ(feeds.size(), 1u);
+}
+
+// The older menu against the service, with a plan drawn from three games the menu can start.
+class LegacyMenuFlows : public LegacyFlows {
+  protected:
+    std::vector<std::string> ServiceArgs() override { return {"--training-games", "1,4,10"}; }
+    // A signed-in user on a returning device.
+    void SignedIn(int language, const std::string& direction) {
+        testing::ServiceClient client(*service);
+        ASSERT_EQ(client.SignUp("Menu User", "menu.user@example.com", "menu-pass-42").status, 200);
+        user = client.token;
+        secrets.push_back(user);
+        StoreReturningDevice(language, direction);
+        PlayerPrefs::SetInt("UserLogIn", 1);
+        GlobalScript::SetSessionToken("Bearer " + user);
+    }
+    void Line(const std::string& line) {
+        if (!driver) {
+            driver = std::make_unique<ScriptDriver>([this](double dt) { Frame(dt); }, 1.0 / 60.0);
+            driver->outputDir = ScreenshotDir();
+        }
+        ASSERT_TRUE(driver->RunLine(line)) << line << ": " << driver->error();
+    }
+    testing::Answer Service(const std::string& path) {
+        testing::ServiceClient client(*service);
+        client.token = user;
+        return client.Get(path);
+    }
+    std::string user;
+    std::unique_ptr<ScriptDriver> driver;
+};
+
+TEST_F(LegacyMenuFlows, ATrainingGameStartsFromTheEasyPageAndTheRunGoesOnAfterIt) {
+    gameStandIns = {1, 4, 10};
+    OpenData();
+    SignedIn(1, "ltr");
+    StartScene();
+    RunScript("legacy_menu_training.script");
+    // Every opening asks for all of it; the device once.
+    for (const char* path : {"user", "game-training", "play-count-in-week", "today-training-count",
+                             "get-user-setting", "prizes", "get-terms-conditions",
+                             "get-privacy-policy", "get-ad", "add-user-device", "country-status"})
+        EXPECT_GE(ServiceRequests(path), 1) << path;
+    const int first = GameSelectionMenu::easyGames[0];
+    ASSERT_NE(FindGameEntry(first), nullptr) << first;
+    EXPECT_EQ(SceneManager::GetActiveScene().name, kLegacyScene);
+    // The scene loads two seconds after the tap, by the game's name.
+    const float tapped = Time::realtimeSinceStartup;
+    ASSERT_TRUE(FramesUntil([] { return SceneManager::GetActiveScene().name != kLegacyScene; }));
+    EXPECT_GE(Time::realtimeSinceStartup - tapped, 1.9f);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, FindGameEntry(first)->sceneName);
+    EXPECT_EQ(GlobalScript::gameListData.game_id, first);
+    EXPECT_EQ(GlobalScript::gameData.sceneName, FindGameEntry(first)->sceneName);
+    EXPECT_EQ(GameSelectionMenu::launches, 1);
+    // The game's result carries the run's group, as the current games send it.
+    ApiHandler* api = ApiHandler::Instance();
+    ASSERT_NE(api, nullptr);
+    EXPECT_TRUE(api->trainingBool);
+    EXPECT_EQ(api->trainingTypeIndex, 1);
+    EXPECT_FALSE(APIsManager::instance()->GetComponent<Canvas>()->enabled());
+    EXPECT_EQ(gamesMenuScene, kLegacyScene);
+    testing::ServiceClient game(*service);
+    game.token = user;
+    ASSERT_EQ(game.PostJson("user-game-status",
+                            {{"game_id", first},
+                             {"score", 30},
+                             {"training_group",
+                              TrainingGroup(api->trainingBool, api->trainingTypeIndex)}})
+                  .status,
+              200);
+    // What the game's quit does.
+    Overlay::ShowLoading();
+    SceneManager::LoadScene(gamesMenuScene);
+    RunScript("legacy_menu_training_back.script");
+    ASSERT_NE(CommanCanvas::Instance.get(), nullptr);
+    EXPECT_FALSE(CommanCanvas::Instance->loadingScreen->activeInHierarchy());
+    EXPECT_EQ(Service("today-training-count").json["data"]["easy"], 1);
+    EXPECT_EQ(APIsManager::easyTrainingIndex, 1);
+    GameObject* page = Find("easyTrainingPanel");
+    ASSERT_NE(page, nullptr);
+    std::vector<bool> markers;
+    for (Transform* t : page->GetComponentsInChildren<Transform>(true))
+        if (t->gameObject()->name == "DoneMarker") markers.push_back(t->gameObject()->activeSelf());
+    EXPECT_EQ(markers, (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(ServiceRequests("add-user-device"), 1);  // registered once, on the first opening
+    EXPECT_GE(ServiceRequests("game-training"), 2);    // the second opening asked again
+    EXPECT_EQ(FindObjectCount("APIsManager"), 1);
+}
+
+TEST_F(LegacyMenuFlows, BackRulesFollowTheShownPanels) {
+    OpenData();
+    SignedIn(1, "ltr");
+    StartScene();
+    Line("wait-until-active mainMenuPanel 15");
+    Line("wait 3");
+    ASSERT_FALSE(Active("loadingPanel"));
+    struct Step {
+        const char* taps;   // lines run first, ';' apart
+        const char* shown;  // active afterwards ("" none)
+        const char* gone;   // inactive afterwards ("" none)
+    } steps[] = {
+        {"tap EasyTrainingButton;wait 0.3;key back;wait 0.25", "trainingTab", "easyTrainingPanel"},
+        {"key back;wait 0.25", "quitPanel", ""},
+        {"key back;wait 0.25", "", "quitPanel"},
+        {"tap lBButton;tap PrizesButton;wait 0.3;key back;wait 0.25", "leaderboardPanel",
+         "prizePanel"},
+        {"key back;wait 0.25", "", "leaderboardPanel"},
+        {"tap statButton;tap TrainingStatButton;wait 0.5;key back;wait 0.25", "statParentPanel",
+         "trainingStatPanel"},
+        {"key back;wait 0.25", "", "statParentPanel"},
+        {"tap profileButton;wait 0.3;key back;wait 0.25", "", "profilePanel"},
+    };
+    for (const Step& step : steps) {
+        std::string lines = step.taps;
+        for (size_t at = 0; at <= lines.size();) {
+            size_t end = std::min(lines.find(';', at), lines.size());
+            Line(lines.substr(at, end - at));
+            at = end + 1;
+        }
+        if (*step.shown) {
+            EXPECT_TRUE(Active(step.shown)) << step.taps;
+        }
+        if (*step.gone) {
+            EXPECT_FALSE(Active(step.gone)) << step.taps;
+        }
+    }
+    EXPECT_FALSE(APIsManager::trainingBool);  // closing the page ended the run
+    // A second press within 0.2 s of a step is ignored.
+    Line("key back");
+    ASSERT_TRUE(Active("quitPanel"));
+    Line("key back");
+    EXPECT_TRUE(Active("quitPanel"));
+    Line("wait 0.25");
+    Line("key back");
+    EXPECT_FALSE(Active("quitPanel"));
+}
+
+TEST_F(LegacyMenuFlows, ArabicMenuPagesCalendarAndPrizes) {
+    gameStandIns = {1, 4, 10};
+    OpenData();
+    SignedIn(2, "rtl");
+    CalendarController::today = calendar::Date{2026, 12, 28};
+    StartScene();
+    RunScript("legacy_menu_ar.script");
+    // The calendar's month and the restricted country's neighbour: the service's own labels.
+    GameObject* month = Find("_monthNumText");
+    ASSERT_NE(month, nullptr);
+    EXPECT_FALSE(month->GetComponent<Text>()->text().empty());
+    EXPECT_EQ(CalendarController::year, "2026");
+    EXPECT_EQ(CalendarController::month, "12");
+    GameObject* prizes = Find("PrizeScroll");
+    ASSERT_NE(prizes, nullptr);
+    int rows = 0;
+    for (Transform* t : prizes->GetComponentsInChildren<Transform>(true))
+        if (t->gameObject()->name == "prizeObject") ++rows;
+    EXPECT_GE(rows, 1);
+}
+
+TEST_F(LegacyMenuFlows, AGameThisProgramLacksShowsOopsAndLoadsNothing) {
+    OpenData();
+    SignedIn(1, "ltr");
+    StartScene();
+    Line("wait-until-active mainMenuPanel 15");
+    Line("wait 3");
+    auto* menu = GameObject::FindObjectOfType<GameSelectionMenu>();
+    ASSERT_NE(menu, nullptr);
+    for (int id : {0, 2, 20, -1}) {
+        menu->LoadDirectGame(id);
+        EXPECT_TRUE(Active("oopsPanel")) << id;
+        Line("tap OopsCloseButton");
+    }
+    Line("wait 2.5");
+    EXPECT_EQ(SceneManager::GetActiveScene().name, kLegacyScene);
+    EXPECT_EQ(GameSelectionMenu::launches, 0);
 }
 
 }  // namespace

@@ -105,9 +105,9 @@ std::string GameTest::Shown(const std::string& name) {
     return text;
 }
 
-std::optional<int> GameTest::QueryInt(const std::string& sql, int gameId) const {
+std::optional<std::string> GameTest::QueryText(const std::string& sql, int gameId) const {
     sqlite3* db = nullptr;
-    std::optional<int> out;
+    std::optional<std::string> out;
     if (sqlite3_open_v2(service->DatabasePath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
         SQLITE_OK) {
         sqlite3_busy_timeout(db, 2000);
@@ -116,7 +116,7 @@ std::optional<int> GameTest::QueryInt(const std::string& sql, int gameId) const 
             sqlite3_bind_text(st, 1, email.c_str(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_int(st, 2, gameId);
             if (sqlite3_step(st) == SQLITE_ROW && sqlite3_column_type(st, 0) != SQLITE_NULL)
-                out = sqlite3_column_int(st, 0);
+                out = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
         } else {
             ADD_FAILURE() << sqlite3_errmsg(db);
         }
@@ -124,6 +124,12 @@ std::optional<int> GameTest::QueryInt(const std::string& sql, int gameId) const 
     }
     sqlite3_close(db);
     return out;
+}
+
+std::optional<int> GameTest::QueryInt(const std::string& sql, int gameId) const {
+    const std::optional<std::string> text = QueryText(sql, gameId);
+    if (!text) return std::nullopt;
+    return std::stoi(*text);
 }
 
 namespace {
@@ -141,6 +147,16 @@ std::optional<int> GameTest::LastScore(int gameId) const {
     return QueryInt(std::string("SELECT score FROM results WHERE user_id = ") + kUser +
                         " AND game_id = ?2 ORDER BY id DESC LIMIT 1",
                     gameId);
+}
+
+std::optional<std::string> GameTest::LastResultText(int gameId, const std::string& column) const {
+    if (column != "stat_1" && column != "stat_2") {
+        ADD_FAILURE() << "not a text column of results: " << column;
+        return std::nullopt;
+    }
+    return QueryText("SELECT " + column + " FROM results WHERE user_id = " + kUser +
+                         " AND game_id = ?2 ORDER BY id DESC LIMIT 1",
+                     gameId);
 }
 
 std::optional<int> GameTest::LastResult(int gameId, const std::string& column) const {

@@ -58,6 +58,8 @@ class GameTest : public ::testing::Test {
     std::optional<int> LastResult(int gameId, const std::string& column) const;
     // The results of a game sent in daily training with that group ("easy", ...).
     int TrainingResults(int gameId, const std::string& group) const;
+    // A text of the last result of a game: "stat_1" or "stat_2"; nothing before a result.
+    std::optional<std::string> LastResultText(int gameId, const std::string& column) const;
     // The user's progress of a game on the service ("unlock_level"); nothing before a result.
     std::optional<int> UnlockLevel(int gameId) const;
     // The user's tutorial status of a game on the service; nothing before it was ever set.
@@ -82,6 +84,7 @@ class GameTest : public ::testing::Test {
 
   private:
     std::optional<int> QueryInt(const std::string& sql, int gameId) const;
+    std::optional<std::string> QueryText(const std::string& sql, int gameId) const;
     int hook_ = 0;
 };
 

@@ -171,11 +171,19 @@ bool ApplyRow(int row, Sides& s, const DrawInt& draw) {
     }
 }
 
-Expression BuildExpression(Side& side, const DrawInt& draw) {
+bool ApplyTutorialRow(int answerCount, Sides& s, const DrawInt& draw) {
+    if (answerCount != 2) return ApplyRow(0, s, draw);
+    s.right.first = In(draw, 15, 29);
+    s.right.multiplier = 1;
+    Balance(s.right, s.left, 5);
+    return true;
+}
+
+Expression BuildExpression(Side& side, const DrawInt& draw, bool sumOnly) {
     int a = side.first, b = side.second, m = side.multiplier;
     if (b == 0) return {Wrap(m, std::to_string(a)), m * a};
     if (b < 0) return {Wrap(m, std::to_string(a) + std::to_string(b)), m * (a + b)};
-    int op = In(draw, 0, 2);
+    int op = sumOnly ? 0 : In(draw, 0, 2);
     if (op == 2 && b >= 2 && a % b == 0)
         return {Wrap(m, std::to_string(a) + "\u00f7" + std::to_string(b)), m * (a / b)};
     if (op == 1 && b >= 2) {

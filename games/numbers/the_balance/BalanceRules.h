@@ -37,13 +37,18 @@ inline bool IsBigCube(int cube) {
 // derived from the other so that the operands add up to the same value).
 bool ApplyRow(int answerCount, Sides& sides, const DrawInt& draw);
 
-// A side's label and value; the operator is drawn here. A product of 1000 or more is redrawn
-// smaller without a multiplier, so the side itself may change.
+// The tutorial's question for its count 0, 1 (lone numbers, as row 0) or 2 (the left balanced
+// from a lone right, both multipliers 1); true for the balanced one.
+bool ApplyTutorialRow(int answerCount, Sides& sides, const DrawInt& draw);
+
+// A side's label and value; the operator is drawn here (`sumOnly`: a positive second operand is
+// always added, as the tutorial's balanced side). A product of 1000 or more is redrawn smaller
+// without a multiplier, so the side itself may change.
 struct Expression {
     std::string label;
     int value = 0;
 };
-Expression BuildExpression(Side& side, const DrawInt& draw);
+Expression BuildExpression(Side& side, const DrawInt& draw, bool sumOnly = false);
 
 enum class Answer { Left, Right, Equal };
 // The side buttons carry "left" and "right"; any other name gives nothing.

@@ -162,3 +162,155 @@ KQ_PICTURE_SET(BillItemPictures, bill::kItemFolder) {
 }
 
 }  // namespace kq::pictures
+
+namespace kq::pictures {
+namespace {
+
+// The shop behind the counter: a warm wall, two shelves of jars and boxes, a striped awning.
+Svg Shop() {
+    Svg s(540, 960);
+    std::string wall =
+        s.LinearGradient("wall", 0, 0, 0, 960, {{0, "#fbe9c8"}, {0.7, "#f6d9a8"}, {1, "#e9c08a"}});
+    s.Rect(0, 0, 540, 960, 0, Paint::Fill(wall));
+    for (int i = 0; i < 9; ++i) s.Rect(i * 60.0, 0, 30, 960, 0, Paint::Fill("#ffffff", 0.12));
+    // The awning over the shelves.
+    for (int i = 0; i < 9; ++i) {
+        const char* c = i % 2 ? "#ffffff" : "#e8574a";
+        s.Path(PathData()
+                   .M(i * 60.0, 0)
+                   .L(i * 60.0 + 60, 0)
+                   .L(i * 60.0 + 60, 70)
+                   .Q(i * 60.0 + 30, 100, i * 60.0, 70)
+                   .Z(),
+               Paint::Fill(c).WithStroke("#b8392e", 2));
+    }
+    // Two shelves with goods, faded behind the counter's own.
+    s.BeginGroup("", 0.45);
+    const char* goods[] = {"#e8433a", "#4cb847", "#3d7be0", "#f28c1f", "#9a5bd6", "#f2cc2a"};
+    for (int shelf = 0; shelf < 2; ++shelf) {
+        double y = 260 + shelf * 150;
+        for (int k = 0; k < 8; ++k) {
+            std::string c = goods[(k + shelf * 3) % 6];
+            double x = 40 + k * 60;
+            if (k % 3 == 0)
+                s.Rect(x, y - 70, 40, 70, 6, Paint::Fill(c).WithStroke(Shade(c, -0.4), 2));
+            else if (k % 3 == 1)
+                s.Path(PathData()
+                           .M(x + 12, y - 80)
+                           .L(x + 28, y - 80)
+                           .L(x + 28, y - 60)
+                           .Q(x + 40, y - 55, x + 40, y - 40)
+                           .L(x + 40, y)
+                           .L(x, y)
+                           .L(x, y - 40)
+                           .Q(x, y - 55, x + 12, y - 60)
+                           .Z(),
+                       Paint::Fill(c).WithStroke(Shade(c, -0.4), 2));
+            else
+                s.Circle(x + 20, y - 22, 22, Paint::Fill(c).WithStroke(Shade(c, -0.4), 2));
+        }
+        s.Rect(20, y, 500, 14, 4, Paint::Fill("#a0643a").WithStroke("#6b3f20", 2));
+    }
+    s.EndGroup();
+    // The floor under the counter.
+    s.Rect(0, 760, 540, 200, 0, Paint::Fill("#c98f5a"));
+    for (int i = 0; i < 6; ++i)
+        s.Line(i * 110.0, 760, i * 110.0 - 60, 960, Paint::Stroke("#b07a48", 3));
+    return s;
+}
+
+// The counter the goods stand on: a wooden top over a front with panels.
+Svg Counter() {
+    Svg s(540, 170);
+    std::string top = s.LinearGradient("top", 0, 0, 0, 30, {{0, "#d9a066"}, {1, "#a86b3a"}});
+    s.Rect(0, 0, 540, 30, 8, Paint::Fill(top).WithStroke("#6b3f20", 3));
+    std::string front = s.LinearGradient("front", 0, 30, 0, 170, {{0, "#b77a45"}, {1, "#8a552b"}});
+    s.Rect(8, 28, 524, 142, 0, Paint::Fill(front).WithStroke("#6b3f20", 3));
+    for (int i = 0; i < 4; ++i)
+        s.Rect(24 + i * 128.0, 48, 108, 104, 8,
+               Paint::Fill("#ffffff", 0.08).WithStroke("#6b3f20", 2));
+    return s;
+}
+
+// The next-customer board: a chalkboard in a wooden frame on two legs.
+Svg Board() {
+    Svg s(400, 200);
+    s.Rect(4, 4, 392, 192, 18, Paint::Fill("#8a552b").WithStroke("#5a3418", 4));
+    s.Rect(20, 20, 360, 160, 10, Paint::Fill("#2f5d46").WithStroke("#1e3d2e", 3));
+    s.Path(PathData().M(40, 150).Q(120, 140, 200, 152).Q(280, 162, 360, 148),
+           Paint::Stroke("#dfeee6", 3));
+    s.Circle(200, 10, 8, Paint::Fill("#c9c9c9").WithStroke("#6b6b6b", 2));
+    return s;
+}
+
+// A price tag hung under each item.
+Svg Tag() {
+    Svg s(200, 80);
+    s.Path(PathData()
+               .M(30, 6)
+               .L(190, 6)
+               .Q(196, 6, 196, 12)
+               .L(196, 68)
+               .Q(196, 74, 190, 74)
+               .L(30, 74)
+               .L(4, 40)
+               .Z(),
+           Paint::Fill("#fff7dc").WithStroke("#c08a2c", 4));
+    s.Circle(26, 40, 7, Paint::Fill("#ffffff").WithStroke("#c08a2c", 3));
+    return s;
+}
+
+// An option button: a rounded green note.
+Svg Option() {
+    Svg s(560, 100);
+    std::string g = s.LinearGradient("opt", 0, 0, 0, 100, {{0, "#6fd08a"}, {1, "#2f9a55"}});
+    s.Rect(4, 4, 552, 92, 46, Paint::Fill(g).WithStroke("#1e6b3a", 4));
+    s.Rect(30, 14, 500, 20, 10, Paint::Fill("#ffffff", 0.25));
+    return s;
+}
+
+// The till's screen where the chosen total shows.
+Svg Till() {
+    Svg s(520, 130);
+    s.Rect(4, 4, 512, 122, 20, Paint::Fill("#4a4f5c").WithStroke("#23262e", 4));
+    s.Rect(22, 20, 476, 90, 12, Paint::Fill("#c8e6c9").WithStroke("#7fa882", 3));
+    return s;
+}
+
+// The tutorial's frame around the right option: a ring of round dots.
+Svg Frame() {
+    Svg s(600, 130);
+    for (int i = 0; i <= 26; ++i) {
+        s.Circle(20 + i * 21.5, 10, 6, Paint::Fill("#ff9f1c"));
+        s.Circle(20 + i * 21.5, 120, 6, Paint::Fill("#ff9f1c"));
+    }
+    for (int i = 0; i <= 4; ++i) {
+        s.Circle(10, 20 + i * 22.5, 6, Paint::Fill("#ff9f1c"));
+        s.Circle(590, 20 + i * 22.5, 6, Paint::Fill("#ff9f1c"));
+    }
+    return s;
+}
+
+// The plus sign beside the frame.
+Svg Plus() {
+    Svg s(100, 100);
+    s.Circle(50, 50, 46, Paint::Fill("#ff9f1c").WithStroke("#c46f00", 4));
+    s.Rect(42, 20, 16, 60, 6, Paint::Fill("#ffffff"));
+    s.Rect(20, 42, 60, 16, 6, Paint::Fill("#ffffff"));
+    return s;
+}
+
+}  // namespace
+
+KQ_PICTURE_SET(BillScenePictures, "whats_my_bill") {
+    set.Add("shop", Shop());
+    set.Add("counter", Counter());
+    set.Add("board", Board());
+    set.Add("tag", Tag());
+    set.Add("option", Option());
+    set.Add("till", Till());
+    set.Add("frame", Frame());
+    set.Add("plus", Plus());
+}
+
+}  // namespace kq::pictures

@@ -140,12 +140,11 @@ Svg Meteor() {
 }
 
 Svg Card() {
-    Svg s(900, 700);
-    const std::string g = s.LinearGradient("card", 0, 0, 0, 700, {{0, "#1d2a5c"}, {1, "#101a40"}});
-    s.Rect(6, 6, 888, 688, 48, Paint::Fill(g, 0.96).WithStroke("#7d8fd8", 6));
-    s.Rect(40, 120, 820, 4, 2, Paint::Fill("#7d8fd8", 0.6));
-    for (int k = 0; k < 3; ++k)
-        s.Polygon(StarPoints(420 + 30 * k, 70, 14, 6, 4), Paint::Fill(kGold));
+    // 960 x 400: the name above the rule, the details and the continue button below it.
+    Svg s(960, 400);
+    const std::string g = s.LinearGradient("card", 0, 0, 0, 400, {{0, "#1d2a5c"}, {1, "#101a40"}});
+    s.Rect(6, 6, 948, 388, 44, Paint::Fill(g, 0.96).WithStroke("#7d8fd8", 6));
+    s.Rect(60, 104, 840, 4, 2, Paint::Fill("#7d8fd8", 0.6));
     return s;
 }
 

@@ -283,6 +283,44 @@ TEST_F(MenuFlows, TrainingRunPlaysThePlanThroughTheBoardsNextButton) {
     EXPECT_FALSE(Shown(done, "GameDataPage")) << "a finished plan opens no game page";
 }
 
+// The app and the service stand on the same day, moved a day on: the sign-up's welcome is
+// yesterday's and a play made on the moved day counts for its month.
+TEST_F(MenuFlows, PagesShowTheServicesDataOnTheAppsClock) {
+    SignedIn(1, "ltr");
+    std::time_t now = std::time(nullptr) + 24 * 3600;
+    char day[16];
+    std::strftime(day, sizeof day, "%Y-%m-%d", std::localtime(&now));
+    ASSERT_EQ(client.Raw("POST", "/test/today", Json{{"date", day}}.dump()).status, 200);
+    ASSERT_EQ(client.PostJson("user-game-status", {{"game_id", 1}, {"score", 120}}).status, 200);
+    ::setenv("KQ_TODAY", day, 1);
+    const int code = RunProgram("menu_pages.script");
+    ::unsetenv("KQ_TODAY");
+    ASSERT_EQ(code, 0) << "the script failed; see its message above";
+
+    EXPECT_FALSE(Shown(Dump("pages_home.json"), "NotificationDot"));
+    const Json board = Dump("pages_leaderboard.json");
+    EXPECT_EQ(TextIn(board, "TopPlayer_0/Name"), "Mariam Saeed");
+    EXPECT_EQ(TextIn(board, "TopPlayer_0/Points"), "16,250");
+    EXPECT_EQ(TextIn(Dump("pages_global.json"), "TopPlayer_1/Name"), "Faisal Al Otaibi");
+    const Json stats = Dump("pages_statistics.json");
+    static const char* kMonths[] = {"JANUARY",   "FEBRUARY", "MARCH",    "APRIL",
+                                    "MAY",       "JUNE",     "JULY",     "AUGUST",
+                                    "SEPTEMBER", "OCTOBER",  "NOVEMBER", "DECEMBER"};
+    EXPECT_EQ(TextIn(stats, "MonthsDropDown/Label"), kMonths[std::localtime(&now)->tm_mon]);
+    EXPECT_EQ(TextIn(stats, "StatisticsCard_3/Percent"), "16%");
+    EXPECT_EQ(TextIn(stats, "StatisticsCard_4/Percent"), "20%");
+    EXPECT_EQ(TextIn(stats, "StatisticsCard_0/Percent"), "0%");
+    const Json notes = Dump("pages_notifications.json");
+    EXPECT_EQ(FindInDump(notes, "NotificationGroup_today"), nullptr);
+    EXPECT_TRUE(Shown(notes, "NotificationGroup_yesterday"));
+    EXPECT_EQ(TextIn(Dump("pages_profile.json"), "TodayGroup/GameName"), "Fish Arithmetic");
+    WithDataFolder([&] {
+        EXPECT_EQ(GlobalScript::todayNotification(), day) << "stored on the app's day";
+        EXPECT_EQ(GlobalScript::SelectedDomainsIndex(), (std::vector<int>{3, 0, 1, 4}));
+    });
+    EXPECT_EQ(ServiceRequests("/users-points "), 2);
+}
+
 TEST_F(MenuFlows, LogOutSignsOutAndLoadsRegistration) {
     SignedIn(1, "ltr");
     ASSERT_EQ(RunProgram("menu_log_out.script"), 0) << "the script failed; see its message above";

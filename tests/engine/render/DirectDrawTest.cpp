@@ -166,3 +166,67 @@ TEST(SurfaceBlendTest, DrawingIntoTheTargetMatchesTheRendererDrawByDraw) {
 
 }  // namespace
 }  // namespace kq
+
+namespace kq {
+namespace {
+
+// A picture turned a quarter is drawn turned, not mirrored: the software renderer takes two
+// triangles that cover an upright rectangle for a flipped blit, so the corners must not reach
+// it as such a pair.
+TEST(SurfaceBlendTest, AQuarterTurnedPictureIsDrawnTurned) {
+    const int W = 60, H = 60;
+    SDL_Surface* target = NewSurface(W, H);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+    ASSERT_TRUE(r);
+    // 8 x 8: the left half red, the right half blue.
+    std::vector<uint8_t> pixels(8 * 8 * 4);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            uint8_t* p = &pixels[std::size_t((y * 8 + x) * 4)];
+            p[0] = x < 4 ? 255 : 0, p[1] = 0, p[2] = x < 4 ? 0 : 255, p[3] = 255;
+        }
+    auto texture = Texture2D::FromPixels(8, 8, pixels.data());
+    auto colourAt = [&](int x, int y) {
+        const uint32_t v = static_cast<const uint32_t*>(target->pixels)[y * W + x];
+        return std::string((v >> 16 & 0xff) > 128 ? "red" : (v & 0xff) > 128 ? "blue" : "none");
+    };
+    // Turned counter-clockwise: the colours at the middles of the top, bottom, left, right edges.
+    struct Case {
+        int quarters;
+        const char *top, *bottom, *left, *right;
+    } cases[] = {{0, "none", "none", "red", "blue"},
+                 {1, "blue", "red", "none", "none"},
+                 {2, "none", "none", "blue", "red"},
+                 {3, "red", "blue", "none", "none"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.quarters);
+        DrawContext dc(r, target);
+        dc.SetView(View::Pixels(W, H));
+        dc.BeginFrame();
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        // The square 10..50 with its corners moved on by the turn, bottom-left first.
+        Vector3 q[4] = {{10, 10, 0}, {10, 50, 0}, {50, 50, 0}, {50, 10, 0}};
+        Vector3 turned[4];
+        for (int i = 0; i < 4; ++i) turned[i] = q[(i + 4 - c.quarters) % 4];
+        dc.DrawTexture(*texture, {0, 0, 1, 1}, turned, Color::white());
+        SDL_RenderFlush(r);
+        // Pixel rows run downwards. Where a half does not meet an edge, both colours do.
+        auto at = [&](int x, int y, const char* want) {
+            if (std::string(want) != "none") {
+                EXPECT_EQ(colourAt(x, y), want) << x << "," << y;
+            }
+        };
+        at(30, 14, c.top);
+        at(30, 45, c.bottom);
+        at(14, 30, c.left);
+        at(45, 30, c.right);
+    }
+    Texture2D::ForgetRenderer(r);
+    texture.reset();
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(target);
+}
+
+}  // namespace
+}  // namespace kq

@@ -1,5 +1,7 @@
 // The games menu's leaderboard, statistics, notifications, profile, profile settings and domain
 // editor against the real local service, stepped frame by frame headless.
+#include <sqlite3.h>
+
 #include <filesystem>
 
 #include "MenuSceneFixture.h"
@@ -11,11 +13,18 @@
 #include "engine/text/Case.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
+#include "screens/menu/DomainsEditHandler.h"
 #include "screens/menu/HomePageHandler.h"
 #include "screens/menu/LeaderBoardHandler.h"
 #include "screens/menu/LeaderboardPlayerHandler.h"
+#include "screens/menu/NotificationPart.h"
+#include "screens/menu/ProfileInsightsHandler.h"
+#include "screens/menu/ProfileSettingsHandler.h"
+#include "screens/menu/RecentActivityGameElement.h"
+#include "screens/menu/RecentActivityHandler.h"
 #include "screens/menu/StatisticsHandler.h"
 #include "services/GlobalScript.h"
+#include "services/ui/DomainElementHandler.h"
 #include "tests/testservice/Client.h"
 
 namespace kq::test {
@@ -24,9 +33,21 @@ namespace {
 GameObject* Find(const std::string& name) {
     return ScriptDriver::FindObject(name, false);
 }
+// An object by name, or "Name/child/path" below the first object of that name.
+GameObject* FindPath(const std::string& path) {
+    const size_t slash = path.find('/');
+    GameObject* first = ScriptDriver::FindObject(path.substr(0, slash), true);
+    if (!first || slash == std::string::npos) return first;
+    Transform* below = first->transform()->Find(path.substr(slash + 1));
+    return below ? below->gameObject() : nullptr;
+}
+bool ActivePath(const std::string& path) {
+    GameObject* go = FindPath(path);
+    return go && go->activeInHierarchy();
+}
 template <class T>
-T* Component(const std::string& name) {
-    GameObject* go = ScriptDriver::FindObject(name, true);
+T* Component(const std::string& path) {
+    GameObject* go = FindPath(path);
     return go ? go->GetComponent<T>() : nullptr;
 }
 
@@ -285,6 +306,357 @@ TEST_F(MenuPages, StatisticsShowTheMonthOfAPlay) {
     EXPECT_TRUE(ActiveObject("StatisticsCard_0"));
 }
 
+// --- Notifications ---
+
+TEST_F(MenuPages, TodaysNotificationsAreHighlightedOnlyAtTheFirstOpening) {
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(OpenMenu());
+    ASSERT_EQ(GlobalScript::userGeneral.Notifications.today.size(), 1u);  // the welcome
+    EXPECT_TRUE(ActiveObject("NotificationDot"));
+    Press(Find("NotificationButton"), 0.05);
+    StepFrames(3);
+    EXPECT_FALSE(ActiveObject("NotificationDot"));
+    ASSERT_TRUE(ActiveObject("NotificationsPanel"));
+    EXPECT_TRUE(ActiveObject("NotificationGroup_today"));
+    EXPECT_EQ(FindPath("NotificationGroup_yesterday"), nullptr);
+    EXPECT_EQ(FindPath("NotificationGroup_earlier"), nullptr);
+    auto* row = Component<NotificationPart>("NotificationGroup_today/Notification_0");
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->highlighted());
+    const NotificationData& n = GlobalScript::userGeneral.Notifications.today[0];
+    EXPECT_FALSE(n.title.empty());
+    EXPECT_EQ(row->decsription->text(), n.title + "\n" + n.description);
+    EXPECT_EQ(row->time->text(), n.time);
+    EXPECT_EQ(TextOf("NotificationGroup_today/DayText"),
+              GlobalScript::app_Translation->mainMenuPanels.Settings.todayText);
+    EXPECT_EQ(TextOf("NotificationsPanel/TitleBar/Title"),
+              GlobalScript::app_Translation->mainMenuPanels.playerProfile.notificationsText);
+    EXPECT_EQ(GlobalScript::todayNotification(), Clock::TodayIso());
+
+    Press(Find("NotificationsBack"), 0.05);
+    EXPECT_FALSE(ActiveObject("NotificationsPanel"));
+    Press(Find("NotificationButton"), 0.05);
+    EXPECT_FALSE(row->highlighted());
+
+    // The menu again on the same day: no dot.
+    ASSERT_TRUE(OpenMenu());
+    EXPECT_FALSE(ActiveObject("NotificationDot"));
+}
+
+TEST_F(MenuPages, ANotificationOfYesterdayIsNeverHighlighted) {
+    ASSERT_TRUE(Ready());
+    const Date tomorrow = AddDays(Clock::Today(), 1);
+    client->Raw("POST", "/test/today", kq::testing::Json{{"date", IsoDate(tomorrow)}}.dump());
+    Clock::SetToday(tomorrow);
+    ASSERT_TRUE(OpenMenu());
+    EXPECT_TRUE(GlobalScript::userGeneral.Notifications.today.empty());
+    EXPECT_FALSE(ActiveObject("NotificationDot"));
+    Press(Find("NotificationButton"), 0.05);
+    EXPECT_EQ(FindPath("NotificationGroup_today"), nullptr);
+    auto* row = Component<NotificationPart>("NotificationGroup_yesterday/Notification_0");
+    ASSERT_NE(row, nullptr);
+    EXPECT_FALSE(row->highlighted());
+    EXPECT_EQ(TextOf("NotificationGroup_yesterday/DayText"),
+              GlobalScript::app_Translation->mainMenuPanels.playerProfile.yesterdayText);
+}
+
+// --- Profile ---
+
+TEST_F(MenuPages, RecentActivityAndInsightsAfterOneFishPlay) {
+    ASSERT_TRUE(Ready());
+    ASSERT_EQ(client->PostJson("user-game-status", {{"game_id", 1}, {"score", 120}}).status, 200);
+    ASSERT_TRUE(OpenMenu());
+    Press(Find("PlayerAvtar"), 0.05);
+    StepFrames(3);
+    ASSERT_TRUE(ActiveObject("ProfilePanel"));
+    EXPECT_TRUE(ActiveObject("RecentActivityPage"));
+    EXPECT_FALSE(ActiveObject("InsightsPage"));
+    const auto& m = GlobalScript::app_Translation->mainMenuPanels;
+    EXPECT_EQ(TextOf("TodayGroup/Games/ActivityRow_0/GameName"), "Fish Arithmetic");
+    EXPECT_EQ(TextOf("TodayGroup/Games/ActivityRow_0/PointsText"),
+              "12.0 " + m.playerProfile.pointText);
+    auto* fish = Component<RecentActivityGameElement>("TodayGroup/Games/ActivityRow_0");
+    ASSERT_NE(fish, nullptr);
+    EXPECT_FALSE(fish->line_1->gameObject()->activeSelf());
+    EXPECT_TRUE(fish->gameIcon->gameObject()->activeSelf());
+    const Vector2 icon = fish->gameIcon->rectTransform()->sizeDelta();
+    EXPECT_FLOAT_EQ(std::max(icon.x, icon.y), 40.0f);
+    auto* handler = GameObject::FindObjectOfType<RecentActivityHandler>();
+    for (int i = 1; i < 3; ++i) {
+        auto* empty = Component<RecentActivityGameElement>("TodayGroup/Games/ActivityRow_" +
+                                                           std::to_string(i));
+        ASSERT_NE(empty, nullptr);
+        EXPECT_TRUE(empty->line_1->gameObject()->activeSelf());
+        EXPECT_FALSE(empty->gameName->gameObject()->activeSelf());
+        EXPECT_EQ(empty->line_1->color, handler->notTrainedColor);
+    }
+    EXPECT_EQ(GlobalScript::userGeneral.ProfileData.RecentActivity.today.status, "notTrained");
+    EXPECT_EQ(handler->todayStatus_Text->text(),
+              GlobalScript::userGeneral.ProfileData.RecentActivity.today.message);
+    EXPECT_EQ(handler->todayStatus_Text->color, handler->notTrainedColor);
+    EXPECT_EQ(handler->todayGames->color, handler->notTrainedBgColor);
+    EXPECT_EQ(handler->todayMark_Img->sprite, handler->notTrainedSprite);
+    for (const char* day : {"YesterdayGroup", "EarlierGroup"}) {
+        EXPECT_EQ(FindPath(std::string(day) + "/Games")->transform()->childCount(), 3) << day;
+        EXPECT_FALSE(Component<RecentActivityGameElement>(std::string(day) + "/Games/ActivityRow_0")
+                         ->gameName->gameObject()
+                         ->activeSelf());
+    }
+
+    Press(Find("InsightsTab"), 0.05);
+    EXPECT_TRUE(ActiveObject("InsightsPage"));
+    EXPECT_FALSE(ActiveObject("RecentActivityPage"));
+    auto* insights = GameObject::FindObjectOfType<ProfileInsightsHandler>();
+    ASSERT_EQ(insights->domains.size(), 7u);
+    for (int i = 0; i < 7; ++i) {
+        const float fill = insights->domains[size_t(i)].progressBar->fillAmount();
+        if (i == 3)
+            EXPECT_FLOAT_EQ(fill, 16.0f / 1200.0f);
+        else if (i == 4)
+            EXPECT_FLOAT_EQ(fill, 20.0f / 1200.0f);
+        else
+            EXPECT_EQ(fill, 0.0f) << i;
+    }
+    // Closing and opening again starts on recent activity with the same rows.
+    Press(Find("ProfileBack"), 0.05);
+    Press(Find("PlayerAvtar"), 0.05);
+    EXPECT_TRUE(ActiveObject("RecentActivityPage"));
+    EXPECT_EQ(FindPath("TodayGroup/Games")->transform()->childCount(), 3);
+}
+
+TEST_F(MenuPages, AnEarlierPlayDayAndAnEarlierMonth) {
+    ASSERT_TRUE(Ready());
+    const Date today = Clock::Today();
+    const Date before = AddDays(today, -3);
+    ASSERT_EQ(client->PostResultOn(IsoDate(before), 1, 200).status, 200);
+    ASSERT_TRUE(OpenMenu());
+    Press(Find("PlayerAvtar"), 0.05);
+    EXPECT_EQ(TextOf("EarlierGroup/Games/ActivityRow_0/GameName"), "Fish Arithmetic");
+    EXPECT_EQ(TextOf("EarlierGroup/Games/ActivityRow_0/PointsText"),
+              "20.0 " + GlobalScript::app_Translation->mainMenuPanels.playerProfile.pointText);
+    EXPECT_FALSE(Component<RecentActivityGameElement>("TodayGroup/Games/ActivityRow_0")
+                     ->gameName->gameObject()
+                     ->activeSelf());
+    Press(Find("ProfileBack"), 0.05);
+
+    // The month of that play on the statistics tab.
+    Tab("BottomStatistics");
+    auto* stats = GameObject::FindObjectOfType<StatisticsHandler>();
+    stats->monthsDropDown->set_value(before.month - 1);
+    StepFrames(20);
+    EXPECT_EQ(TextOf("StatisticsCard_3/Percent"), before.year == today.year ? "16%" : "0%");
+}
+
+TEST_F(MenuPages, AGameMissingFromTheListShowsTheServersNameWithoutAnIcon) {
+    ASSERT_TRUE(Ready());
+    ASSERT_EQ(client->PostJson("user-game-status", {{"game_id", 1}, {"score", 120}}).status, 200);
+    ASSERT_TRUE(OpenMenu());
+    GlobalScript::gameList.data.clear();        // the game list failed
+    GlobalScript::gameList.statistics.clear();  // and with it the statistics
+    Press(Find("PlayerAvtar"), 0.05);
+    auto* fish = Component<RecentActivityGameElement>("TodayGroup/Games/ActivityRow_0");
+    ASSERT_NE(fish, nullptr);
+    EXPECT_EQ(fish->gameName->text(),
+              GlobalScript::userGeneral.ProfileData.RecentActivity.today.data[0].name);
+    Press(Find("InsightsTab"), 0.05);
+    for (const auto& d : GameObject::FindObjectOfType<ProfileInsightsHandler>()->domains)
+        EXPECT_EQ(d.progressBar->fillAmount(), 0.0f);
+}
+
+// --- Profile settings ---
+
+class ProfileSettings : public MenuPages {
+  protected:
+    // The menu for a user with no age and no gender, on the profile panel's settings tab.
+    bool OpenSettings() {
+        if (!Ready()) return false;
+        if (!ServiceSql("UPDATE users SET age = 0, gender = '' WHERE email = '" + email + "'"))
+            return false;
+        if (!OpenMenu()) return false;
+        Press(Find("PlayerAvtar"), 0.05);
+        Press(Find("SettingsTab"), 0.05);
+        return ActiveObject("ProfileSettingsPage");
+    }
+    ProfileSettingsHandler* Page() {
+        return GameObject::FindObjectOfType<ProfileSettingsHandler>(true);
+    }
+    std::string UserColumn(const std::string& column) {
+        sqlite3* db = nullptr;
+        std::string value = "<none>";
+        if (sqlite3_open(service->DatabasePath().c_str(), &db) != SQLITE_OK) return value;
+        sqlite3_busy_timeout(db, 2000);
+        sqlite3_stmt* st = nullptr;
+        const std::string sql = "SELECT " + column + " FROM users WHERE email = ?1";
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(st, 1, email.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(st) == SQLITE_ROW) {
+                const unsigned char* text = sqlite3_column_text(st, 0);
+                value = text ? reinterpret_cast<const char*>(text) : "";
+            }
+        }
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        return value;
+    }
+    void Type(const std::string& field, const std::string& text) {
+        Component<InputField>(field)->set_text(text);
+    }
+};
+
+TEST_F(ProfileSettings, SavesTheProfileWithoutThePhonePlaceholder) {
+    ASSERT_TRUE(OpenSettings());
+    ProfileSettingsHandler* page = Page();
+    EXPECT_EQ(page->email_Text->text(), email);
+    EXPECT_EQ(page->playerName_Text->text(), "Layla Haddad");
+    EXPECT_EQ(page->age_Text->text(), "");
+    EXPECT_FALSE(page->male_Toggle->isOn());
+    EXPECT_FALSE(page->female_Toggle->isOn());
+    EXPECT_EQ(page->phoneNumer_Text->text(), "XXXXXXXXXX");
+    // The incomplete bar for two seconds.
+    EXPECT_TRUE(ActiveObject("ProfileStatusBar"));
+    EXPECT_EQ(TextOf("ProfileStatusBar/text"),
+              GlobalScript::app_Translation->mainMenuPanels.Account.incompleteProfileText);
+    EXPECT_FALSE(ActivePath("ProfileStatusBar/right_icon"));
+    StepFrames(int(2.1 * 60));
+    EXPECT_FALSE(ActiveObject("ProfileStatusBar"));
+
+    // A field opens in 0.25 s; a second tap closes it, another opens and closes the first.
+    Press(FindPath("ProfileField_Name/FieldHeader"), 0.02);
+    StepFrames(20);
+    EXPECT_FLOAT_EQ(page->fieldDatas[0].content->sizeDelta().y, page->fieldDatas[0].heightTarget);
+    EXPECT_TRUE(ActiveObject("NameInput"));
+    Type("NameInput", "Layla H.");
+    EXPECT_EQ(page->playerName_Text->text(), "Layla H.");
+    Press(FindPath("ProfileField_Age/FieldHeader"), 0.02);
+    StepFrames(20);
+    EXPECT_FALSE(ActiveObject("NameInput"));
+    EXPECT_FLOAT_EQ(page->fieldDatas[0].content->sizeDelta().y, 50.0f);
+    EXPECT_EQ(page->selectedField, 1);
+    Type("AgeInput", "31");
+    Press(FindPath("ProfileField_Age/FieldHeader"), 0.02);
+    StepFrames(20);
+    EXPECT_EQ(page->selectedField, -1);
+    EXPECT_FLOAT_EQ(page->fieldDatas[1].content->sizeDelta().y, 50.0f);
+    Press(FindPath("ProfileField_Gender/FieldHeader"), 0.02);
+    StepFrames(20);
+    Press(Find("FemaleToggle"), 0.02);
+    EXPECT_EQ(page->gender, "female");
+    const auto& list = GlobalScript::countries->data;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].country_code == "EGY") page->countryDropDown->set_value(int(i));
+
+    Press(Find("SaveChangesButton"), 0.05);
+    ASSERT_TRUE(Settled());
+    EXPECT_TRUE(overlay.errors.empty());
+    EXPECT_EQ(UserColumn("name"), "Layla H.");
+    EXPECT_EQ(UserColumn("age"), "31");
+    EXPECT_EQ(UserColumn("gender"), "female");
+    EXPECT_EQ(UserColumn("country_code"), "EGY");
+    EXPECT_EQ(UserColumn("phone"), "");  // the placeholder is not a number
+    EXPECT_EQ(GlobalScript::CountryCode(), "EGY");
+    EXPECT_EQ(TextOf("NameText"), " Layla H.");
+    EXPECT_TRUE(ActivePath("ProfileStatusBar/right_icon"));
+}
+
+TEST_F(ProfileSettings, WithoutACountryListTheStoredCountryIsSaved) {
+    GlobalScript::countries.reset();  // its request failed
+    ASSERT_TRUE(StartService() && SignUp() && LoadTexts(1, "ltr"));
+    client = std::make_unique<kq::testing::ServiceClient>(*service);
+    ASSERT_TRUE(OpenMenu());
+    Press(Find("PlayerAvtar"), 0.05);
+    Press(Find("SettingsTab"), 0.05);
+    EXPECT_TRUE(Page()->countryDropDown->options.empty());
+    Press(Find("SaveChangesButton"), 0.05);
+    ASSERT_TRUE(Settled());
+    EXPECT_TRUE(overlay.errors.empty());
+    EXPECT_EQ(UserColumn("country_code"), "UAE");
+    EXPECT_EQ(GlobalScript::CountryCode(), "UAE");
+}
+
+TEST_F(ProfileSettings, APasswordChangeIsCheckedThenSignsOut) {
+    ASSERT_TRUE(OpenSettings());
+    Press(Find("ChangePasswordButton"), 0.05);
+    ASSERT_TRUE(ActiveObject("ChangePasswordPage"));
+    const auto& r = GlobalScript::app_Translation->RegisterationPanels.SignUpResponses;
+    Type("CurrentPasswordInput", "correct-horse-7");
+    Type("NewPasswordInput", "short1");
+    Type("ConfirmPasswordInput", "short1");
+    Press(Find("SavePasswordButton"), 0.05);
+    EXPECT_EQ(TextOf("NewPasswordInputError"), r.shortPasswordtext);
+    EXPECT_EQ(TextOf("CurrentPasswordInputError"), "");
+    EXPECT_EQ(Sent("reset-password-api"), 0);
+
+    Type("CurrentPasswordInput", "wrong-horse-7");
+    Type("NewPasswordInput", "another-horse-8");
+    Type("ConfirmPasswordInput", "another-horse-8");
+    Press(Find("SavePasswordButton"), 0.05);
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(Sent("reset-password-api"), 1);
+    EXPECT_FALSE(TextOf("CurrentPasswordInputError").empty());
+    EXPECT_EQ(TextOf("NewPasswordInputError"), "");
+    EXPECT_TRUE(overlay.errors.empty());
+
+    Type("CurrentPasswordInput", "correct-horse-7");
+    Press(Find("SavePasswordButton"), 0.05);
+    ASSERT_TRUE(StepUntil([] { return Find("RegistrationStandIn") != nullptr; }, 15));
+    EXPECT_EQ(ServiceRequests("/logout "), 1);
+    EXPECT_EQ(GlobalScript::UserLogIn(), 0);
+    kq::testing::ServiceClient fresh(*service);
+    auto login = fresh.PostJson("login", {{"email", email}, {"password", "another-horse-8"}});
+    EXPECT_EQ(login.status, 200);
+    EXPECT_EQ(login.json.value("status", ""), "success");
+}
+
+TEST_F(ProfileSettings, AGalleryPictureBecomesTheAvatarEverywhere) {
+    ASSERT_TRUE(OpenSettings());
+    ProfileSettingsHandler* page = Page();
+    Press(Find("ChangeAvatarButton"), 0.05);
+    ASSERT_TRUE(StepUntil([&] { return UserColumn("avatar_file") != ""; }, 15));
+    ASSERT_TRUE(StepUntil([&] { return !page->avtarLoader->activeSelf(); }, 15));
+    StepFrames(2);
+    ASSERT_NE(GlobalScript::playerAvtar, nullptr);
+    EXPECT_EQ(page->playerAvtar->sprite, GlobalScript::playerAvtar);
+    EXPECT_EQ(Component<Image>("PlayerAvtar")->sprite, GlobalScript::playerAvtar);
+    EXPECT_EQ(GlobalScript::playerAvtar->texture->width(), 256);
+    EXPECT_TRUE(
+        std::filesystem::exists(service->DataDir() + "/avatars/" + UserColumn("avatar_file")));
+    EXPECT_TRUE(overlay.errors.empty());
+}
+
+TEST_F(MenuPages, TheDomainEditorSavesInSelectionOrder) {
+    ASSERT_TRUE(Ready());
+    GlobalScript::SetSelectedDomainsIndex({1, 3, 0});
+    ASSERT_TRUE(OpenMenu());
+    Press(FindPath("HomeDomains/Plus"), 0.05);
+    ASSERT_TRUE(ActiveObject("DomainsEditPage"));
+    auto* editor = GameObject::FindObjectOfType<DomainsEditHandler>();
+    for (int d : {1, 3, 0}) Press(Find("DomainTile_" + std::to_string(d)), 0.02);
+    EXPECT_FALSE(editor->proceedBtn->interactable());  // nothing selected
+    Press(Find("DomainsEditBack"), 0.05);              // leaves without saving
+    EXPECT_EQ(GlobalScript::SelectedDomainsIndex(), (std::vector<int>{1, 3, 0}));
+
+    Press(FindPath("HomeDomains/Plus"), 0.05);
+    EXPECT_TRUE(editor->proceedBtn->interactable());
+    EXPECT_EQ(editor->selectedDomains.size(), 3u);
+    Press(Find("DomainTile_0"), 0.02);  // Attention off
+    Press(Find("DomainTile_4"), 0.02);  // Speed on
+    EXPECT_EQ(FindPath("DomainTile_4/tick")->GetComponent<Image>()->sprite, editor->selectedSprite);
+    Press(Find("DomainsSaveButton"), 0.05);
+    StepFrames(3);
+    EXPECT_FALSE(ActiveObject("DomainsEditPage"));
+    EXPECT_EQ(GlobalScript::SelectedDomainsIndex(), (std::vector<int>{1, 3, 4}));
+    // The chips follow on home and on the games tab, in that order.
+    for (const char* grid : {"HomeDomains", "GamesDomains"}) {
+        Transform* chips = FindPath(grid)->transform();
+        std::vector<int> shown;
+        for (Transform* c : chips->children())
+            if (c->gameObject()->IsAlive())
+                if (auto* chip = c->gameObject()->GetComponent<DomainElementHandler>())
+                    shown.push_back(int(chip->domainType));
+        EXPECT_EQ(shown, (std::vector<int>{1, 3, 4})) << grid;
+    }
+}
+
 class MenuPagesShots : public MenuPages,
                        public ::testing::WithParamInterface<std::pair<int, const char*>> {};
 
@@ -304,6 +676,24 @@ TEST_P(MenuPagesShots, LeaderboardAndStatistics) {
     Press(Find("WonPrizesBack"), 0.05);
     Tab("BottomStatistics");
     shots.push_back(Shoot(std::string("statistics_") + code + ".png"));
+    Press(Find("NotificationButton"), 0.05);
+    shots.push_back(Shoot(std::string("notifications_") + code + ".png"));
+    Press(Find("NotificationsBack"), 0.05);
+    Press(Find("PlayerAvtar"), 0.05);
+    shots.push_back(Shoot(std::string("profile_activity_") + code + ".png"));
+    Press(Find("InsightsTab"), 0.05);
+    shots.push_back(Shoot(std::string("profile_insights_") + code + ".png"));
+    Press(Find("SettingsTab"), 0.05);
+    shots.push_back(Shoot(std::string("profile_settings_") + code + ".png"));
+    Press(FindPath("ProfileField_Gender/FieldHeader"), 0.02);
+    StepFrames(150);  // past the status bar
+    shots.push_back(Shoot(std::string("profile_settings_open_") + code + ".png"));
+    Press(Find("ChangePasswordButton"), 0.05);
+    shots.push_back(Shoot(std::string("password_") + code + ".png"));
+    Press(Find("ProfileBack"), 0.05);
+    Tab("BottomHome");
+    Press(FindPath("HomeDomains/Plus"), 0.05);
+    shots.push_back(Shoot(std::string("domains_edit_") + code + ".png"));
     for (const auto& s : shots) EXPECT_GT(std::filesystem::file_size(s), 5000u) << s;
 }
 

@@ -7,10 +7,12 @@
 #include <set>
 
 #include "games/numbers/the_balance/BalanceRules.h"
+#include "tests/games/numbers/the_balance/LabelReader.h"
 #include "tests/support/SeededDraw.h"
 
 using namespace kq;
 using namespace kq::balance;
+using kq::testing::Evaluate;
 
 namespace {
 DrawInt Seeded(unsigned seed) {
@@ -34,48 +36,6 @@ DrawInt SumsOnly(unsigned seed) {
     return [draw](int lo, int hi) { return lo == 0 && hi == 2 ? 0 : draw(lo, hi); };
 }
 
-// Reads a cube label on its own: "[m x(] a op b [)]" or "[m x(] a [)]" and computes its value.
-std::optional<long long> Evaluate(const std::string& label) {
-    size_t i = 0;
-    auto number = [&](long long& out) {
-        bool negative = i < label.size() && label[i] == '-';
-        if (negative) ++i;
-        size_t start = i;
-        out = 0;
-        while (i < label.size() && isdigit(static_cast<unsigned char>(label[i])))
-            out = out * 10 + (label[i++] - '0');
-        if (negative) out = -out;
-        return i > start;
-    };
-    long long m = 1, a = 0, b = 0;
-    if (!number(a)) return std::nullopt;
-    bool wrapped = label.compare(i, 2, "x(") == 0;
-    if (wrapped) {
-        m = a;
-        i += 2;
-        if (!number(a)) return std::nullopt;
-    }
-    long long inner = a;
-    const std::string divide = "\u00f7";
-    if (i < label.size() && label[i] == '-') {
-        if (!number(b)) return std::nullopt;
-        inner = a + b;
-    } else if (i < label.size() && (label[i] == '+' || label[i] == 'x')) {
-        char op = label[i++];
-        if (!number(b)) return std::nullopt;
-        inner = op == '+' ? a + b : a * b;
-    } else if (label.compare(i, divide.size(), divide) == 0) {
-        i += divide.size();
-        if (!number(b) || b == 0 || a % b != 0) return std::nullopt;
-        inner = a / b;
-    }
-    if (wrapped) {
-        if (i >= label.size() || label[i] != ')') return std::nullopt;
-        ++i;
-    }
-    if (i != label.size()) return std::nullopt;
-    return m * inner;
-}
 }  // namespace
 
 TEST(BalanceRules, ExpressionLabelsAndValues) {
@@ -175,6 +135,32 @@ TEST(BalanceRules, Row3BalancesTheLeftFromTheRight) {
         if (sides.left.second >= 2) {
             EXPECT_NE(BuildExpression(left2, Scripted({1})).value, v);
         }
+    }
+}
+
+// The tutorial: two lone questions, then a balanced one whose left side is always a sum, so only
+// the equal button is right there.
+TEST(BalanceRules, TutorialRowsEndOnABalancedSum) {
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        auto draw = Seeded(seed);
+        Sides sides;
+        for (int count = 0; count <= 1; ++count) {
+            EXPECT_FALSE(ApplyTutorialRow(count, sides, draw));
+            EXPECT_EQ(sides.left.second, 0);
+            EXPECT_EQ(sides.right.second, 0);
+            EXPECT_NE(sides.right.first, 0);
+        }
+        EXPECT_TRUE(ApplyTutorialRow(2, sides, draw));
+        const int v = sides.right.first;
+        EXPECT_GE(v, 15);
+        EXPECT_LE(v, 29);
+        EXPECT_EQ(sides.left.second, v / 2 - 5);
+        Side l = sides.left, r = sides.right;
+        Expression left = BuildExpression(l, draw, true), right = BuildExpression(r, draw);
+        EXPECT_EQ(left.label, std::to_string(v - (v / 2 - 5)) + "+" + std::to_string(v / 2 - 5));
+        EXPECT_EQ(left.value, right.value);
+        EXPECT_TRUE(IsRightAnswer(Answer::Equal, left.value, right.value));
+        EXPECT_FALSE(IsRightAnswer(Answer::Left, left.value, right.value));
     }
 }
 

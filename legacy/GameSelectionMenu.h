@@ -1,0 +1,142 @@
+// The older shell's games menu, on its main-menu panel: four tabs (training, statistics,
+// profile, leaderboard), the requests of each opening, the device's back key as one ordered list
+// of rules, the training pages and the launch of games by id.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "services/records/AppTranslation.h"
+
+namespace kq {
+
+class CalendarController;
+
+class GameSelectionMenu : public Behaviour {
+  public:
+    // Today's plan, written in place by the plan request; 0 is "no game".
+    static inline std::array<int, 3> easyGames{};
+    static inline std::array<int, 4> intermidiateGames{};
+    static inline std::array<int, 5> challengingGames{};
+
+    // --- Set in the scene ---
+    Ref<Image> statButton, trainingButton, profileButton, lBButton;
+    SpritePtr clickedStatSprite, unclickedStatSprite, clickedTrainingSprite,
+        unclickedTrainingSprite, clickedProfileSprite, unclickedProfileSprite, clickedLBSprite,
+        unclickedLBSprite;
+    Ref<Text> mainStateButtonText, mainTrainingButtonText, mainProfileButtonText, mainLBButtonText;
+    Ref<GameObject> profilePanel, sharePanel, logOutPanel;
+    Ref<Transform> mainMenuGamesParent;
+    std::vector<Ref<Text>> gameName;
+    int totalGames = 19;
+    bool backBool = false;
+    Ref<GameObject> quitPanel;
+    Ref<Text> deviceInfoText;
+    Ref<GameObject> statParentPanel, allGamesStatOption, sltdGameStat, trainingStatPanel;
+    std::vector<SpritePtr> gameIconsSprite;
+    Ref<GameObject> easyTrainingPanel, intermidiateTrainingPanel, challengingTrainingPanel;
+    Ref<GameObject> trainingFlowPanel, trainingFlowButton;
+    Ref<Text> todayTrainingText, todayTrainingWriting;
+    Ref<GameObject> accountPanel, settingsPanel, personalInfoPanel, personalInfoPanelRTL,
+        changePasswordPanel;
+    Ref<Text> nameText, ageText, emailText;
+    Ref<Toggle> maleToggle, femaleToggle, maleToggleRTL, femaleToggleRTL;
+    std::string gender;
+    Ref<Image> userAvatarImageLTR, userAvatarImageRTL;
+    Ref<Image> profileCountryImageLTR, profileCountryImageRTL, lDCountryImageLTR, lDCountryImageRTL;
+    Ref<CalendarController> calendarController;
+    Ref<GameObject> leaderboardPanel, prizePanel;
+    Ref<Text> mainDaysText, mainDaysWritingText, lbDaysText, lbDaysWritingText;
+    Prefab prizeObject;
+    Ref<Transform> prizeInfoParent;
+    Ref<Image> prizeCountryImageLTR, prizeCountryImageRTL;
+    // The pop-up for a game this program cannot start.
+    Ref<GameObject> oopsPanel;
+    // Labels the menu writes from the screen texts once they are in (shaped right to left).
+    std::vector<std::pair<Ref<Text>, std::function<std::string(const AppTranslation&)>>>
+        textBindings;
+
+    // Training (GameSelectionTraining.cpp).
+    Ref<Transform> easyGamesParent, intermidiateGamesParent, challengingGamesParent;
+    Ref<Text> trainingButtonText, trainingTodayText, trainingTypeText;
+    std::vector<Ref<Image>> easyGameImage, intermidiateGameImage, challengeGameImage;
+    std::vector<Ref<GameObject>> easyDoneImage, internidiateDoneImage, challengeDoneImage;
+    std::vector<SpritePtr> easyProgressSprite, interProgressSprite, challengeProgressSprite;
+    Ref<Image> rTLEasyProgressImage, rTLInterProgressImage, rTLChallengeProgressImage;
+    Ref<Image> lTREasyProgressImage, lTRInterProgressImage, lTRChallengeProgressImage;
+    Ref<Image> easyInsideImage, interInsideImage, challengeInsideImage;
+
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+    void FixedUpdate() override;
+
+    // --- Tabs and panels ---
+    void TrainingButton();
+    void StatButton();
+    void LeaderBoardButton();
+    void ProfileButton();
+    void MainMenuButtons(SpritePtr trainingSprite, SpritePtr statSprite, SpritePtr profileSprite,
+                         SpritePtr leaderboardSprite);
+    void ActivateDeactivatePanels(GameObject* activatePanel, GameObject* deactivatePanel1,
+                                  GameObject* deactivatePanel2, GameObject* deactivatePanel3);
+    // --- Back key ---
+    void Back(Transform* currentPanel);
+    void Back_InDepth();
+    // --- Games ---
+    void LoadDirectGame(int gameNum);
+    void LoadTheLevel(int gameNum);
+    void Game14();
+    // --- Small handlers ---
+    void QuitYes();
+    void QuitNo(GameObject* panel);
+    void panelActiveButton(GameObject* panel);
+    void LanguageSelection();
+    void ShareButtonMainScreen();
+    void FirebaseEventForLeaderBoard(const std::string& value);
+    void ShowAdmobInterstial();
+    void ShowVideoInterstial();
+
+    // --- Training ---
+    void TrainingOptions(int trainingIndex);
+    void TrainingType(int currentTraining);
+    void TrainingProgressStatus();
+    void PlayTraining();
+    void PlayTrainingGame(Image* trainingGameImage);
+    void StartTrainingButton();
+
+    // The profile, statistics and settings panels' saves; the profile tab fills them.
+    void PersonalInfoTextSave() {}
+    void AllEditableCanvasOff() {}
+    void SavePersonalInfo() {}
+    void ClosePasswordPanel();
+    void GettingSettings() {}
+
+    // The server's program launches games through this; tests count it.
+    static inline int launches = 0;
+
+  private:
+    Routine PlanRoutine();
+    Routine FlagRoutine();
+    Routine LaunchRoutine(int gameNum);
+    Routine BackBoolReset();
+    Routine LoadingWatch();
+    Routine WriteTexts();
+    bool backPressed_ = false;  // a press seen by a frame, kept for the next physics step
+    bool Rtl() const;
+    std::string Shaped(const std::string& text) const;
+    void Event(const std::string& name) const;
+    void TrainingLook();
+    void OpenPage(int type);
+};
+
+}  // namespace kq

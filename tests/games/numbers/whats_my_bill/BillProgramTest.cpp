@@ -1,0 +1,33 @@
+// The program itself on a first play of what's my bill (`kivoquest --open-game 10 --script
+// bill.script`): the tutorial, its skip, a play to the clock's end, and exactly one result on the
+// service with the board's points.
+#include <gtest/gtest.h>
+
+#include "BuildPaths.h"
+#include "games/numbers/whats_my_bill/Scene.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/ScriptDump.h"
+
+namespace kq {
+namespace {
+
+class BillProgram : public testing::GameTest {};
+
+TEST_F(BillProgram, FirstPlayFromTutorialToOneResult) {
+    EXPECT_EQ(TutorialStatus(10), std::nullopt);
+    const std::string script =
+        std::string(KQ_SOURCE_DIR) + "/tests/games/numbers/whats_my_bill/bill.script";
+    const std::vector<std::string> args = {
+        "--data-dir", ProgramDataFolder(), "--open-game",  "10", "--script",
+        script,       "--screenshot-dir",  ScreenshotDir()};
+    ASSERT_EQ(RunProgram(args, 400), 0) << "the script failed; see its message above";
+    EXPECT_EQ(Results(10), 1) << "exactly one result for the play";
+    const std::string points =
+        testing::DumpedText(ScreenshotDir() + "/bill_program_board.json", "EarnedPoints");
+    ASSERT_FALSE(points.empty());
+    EXPECT_EQ(std::to_string(LastScore(10).value_or(-1)), points);
+    EXPECT_EQ(TutorialStatus(10), 1);
+}
+
+}  // namespace
+}  // namespace kq
