@@ -23,6 +23,11 @@ namespace {
 constexpr size_t kMaxBody = 10 * 1024 * 1024;
 const std::string kPrefix = "/api/auth/";
 
+// A route's path below the API prefix, or an absolute one (starting with '/') as it stands.
+std::string PatternOf(const Route& route) {
+    return route.path.front() == '/' ? route.path : kPrefix + route.path;
+}
+
 bool IsLoopback(const std::string& address) {
     return address == "127.0.0.1" || address == "::1" || address.rfind("127.", 0) == 0 ||
            address == "::ffff:127.0.0.1";
@@ -377,7 +382,7 @@ void Service::Register(const Route& route) {
             SendJson(res, 500, ErrorBody(ReasonFor(500)));
         }
     };
-    std::string pattern = route.path.front() == '/' ? route.path : kPrefix + route.path;
+    std::string pattern = PatternOf(route);
     if (std::string(route.method) == "GET")
         server_.Get(pattern, handler);
     else
@@ -393,7 +398,7 @@ void Service::RegisterWrongMethods(const std::vector<Route>& routes) {
         };
     };
     for (const Route& route : routes) {
-        std::string pattern = kPrefix + route.path;
+        std::string pattern = PatternOf(route);
         if (std::string(route.method) == "GET")
             server_.Post(pattern, refuse("GET"));
         else

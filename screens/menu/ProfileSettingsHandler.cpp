@@ -254,11 +254,15 @@ void ProfileSettingsHandler::PasswordAnswer(bool ok, const std::string& body) {
         return;
     }
     SuccessResponseParams answer;
-    const bool read = bool(json::FromJson(body, answer));
-    if (!read || !Succeeded(answer)) {
+    if (!json::FromJson(body, answer)) {
+        // Not an answer at all: the error box, never the raw body under the field.
         Overlay::HideLoading();
-        kit::Show(currentPasswordError_Text.get(),
-                  read && !answer.message.empty() ? answer.message : body);
+        Overlay::ShowError("ERROR", body);
+        return;
+    }
+    if (!Succeeded(answer)) {
+        Overlay::HideLoading();
+        kit::Show(currentPasswordError_Text.get(), answer.message);
         return;
     }
     // Signed out with the new password in place: the loading overlay stays up meanwhile.

@@ -55,6 +55,9 @@ class OlderRequestTableTest : public ServicesTest {
         client->basicURL = server.base();
         client->sessionToken = kAuth;
         client->geolocationURL = server.url("/geo/json");
+        // The country detection starts a restriction request of its own: the same country, so
+        // that the table's own restriction row reads alike whichever arrives last.
+        server.File("/geo/json", R"({"status":"success","countryCode":"AE"})", "application/json");
         FirebaseNotificationController::fireBaseToken = "push-SECRET-1";
         for (const char* s : {"push-SECRET-1", "old-SECRET", "new-SECRET"}) secrets.push_back(s);
     }

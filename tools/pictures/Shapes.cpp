@@ -1,6 +1,8 @@
 // Shared drawings of the picture generators.
 #include "tools/pictures/Shapes.h"
 
+#include <algorithm>
+
 namespace kq::pictures {
 
 Svg PointingHand(const std::string& ink) {
@@ -33,6 +35,24 @@ void UndoArrow(Svg& s, const std::string& rim) {
                .C(108, 88, 126, 104, 120, 132)
                .Z(),
            Paint::Fill("#ffffff").WithStroke(rim, 3));
+}
+
+Svg DottedFrame(double width, double height, double dot, double gap, const std::string& colour) {
+    Svg s(width, height);
+    const double inset = dot + 2;
+    const double w = width - 2 * inset, h = height - 2 * inset;
+    const int across = std::max(1, int(w / gap + 0.5)), down = std::max(1, int(h / gap + 0.5));
+    for (int i = 0; i <= across; ++i) {
+        const double x = inset + w * i / across;
+        s.Circle(x, inset, dot, Paint::Fill(colour));
+        s.Circle(x, height - inset, dot, Paint::Fill(colour));
+    }
+    for (int i = 1; i < down; ++i) {
+        const double y = inset + h * i / down;
+        s.Circle(inset, y, dot, Paint::Fill(colour));
+        s.Circle(width - inset, y, dot, Paint::Fill(colour));
+    }
+    return s;
 }
 
 }  // namespace kq::pictures

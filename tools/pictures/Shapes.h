@@ -1,5 +1,5 @@
-// Drawings that several games' pictures share: the tutorial's pointing hand, the round button
-// face under a button's symbol and the undo arrow.
+// Drawings that several games' pictures share: the tutorial's pointing hand and dotted frame, the
+// round button face under a button's symbol and the undo arrow.
 #pragma once
 
 #include <string>
@@ -13,6 +13,10 @@ Svg PointingHand(const std::string& ink);
 // A 200 x 200 round face in `base` with a light top left and a `rim` outline; `id` names its
 // gradient (unique in the document).
 Svg RoundFace(const std::string& id, const std::string& base, const std::string& rim);
+
+// A tutorial's frame around a control: round dots of radius `dot` in `colour` along the edges of
+// a width x height box, about `gap` apart.
+Svg DottedFrame(double width, double height, double dot, double gap, const std::string& colour);
 
 // A white arrow curling back to the left, drawn onto a 200 x 200 round face, outlined in `rim`.
 void UndoArrow(Svg& face, const std::string& rim);

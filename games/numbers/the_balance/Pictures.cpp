@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tools/pictures/PictureSet.h"
+#include "tools/pictures/Shapes.h"
 
 namespace kq::pictures {
 namespace {
@@ -106,20 +107,6 @@ Svg Button(const std::string& id, const std::string& base) {
     return s;
 }
 
-// The tutorial's dotted frame around a button.
-Svg DottedBox() {
-    Svg s(360, 190);
-    for (int i = 0; i <= 16; ++i) {
-        s.Circle(12 + i * 21, 8, 6, Paint::Fill("#ff9f1c"));
-        s.Circle(12 + i * 21, 182, 6, Paint::Fill("#ff9f1c"));
-    }
-    for (int i = 0; i <= 7; ++i) {
-        s.Circle(8, 18 + i * 22, 6, Paint::Fill("#ff9f1c"));
-        s.Circle(352, 18 + i * 22, 6, Paint::Fill("#ff9f1c"));
-    }
-    return s;
-}
-
 }  // namespace
 
 KQ_PICTURE_SET(BalancePictures, "the_balance") {
@@ -138,7 +125,7 @@ KQ_PICTURE_SET(BalancePictures, "the_balance") {
     set.Add("marker_wrong", Marker(false));
     set.Add("button_side", Button("side", "#3d7be0"));
     set.Add("button_equal", Button("equal", "#f2b02a"));
-    set.Add("dotted_box", DottedBox());
+    set.Add("dotted_box", DottedFrame(360, 190, 6, 21.5, "#ff9f1c"));
 }
 
 }  // namespace kq::pictures

@@ -7,6 +7,7 @@
 
 #include "games/numbers/whats_my_bill/BillRules.h"
 #include "tools/pictures/PictureSet.h"
+#include "tools/pictures/Shapes.h"
 
 namespace kq::pictures {
 namespace {
@@ -277,20 +278,6 @@ Svg Till() {
     return s;
 }
 
-// The tutorial's frame around the right option: a ring of round dots.
-Svg Frame() {
-    Svg s(600, 130);
-    for (int i = 0; i <= 26; ++i) {
-        s.Circle(20 + i * 21.5, 10, 6, Paint::Fill("#ff9f1c"));
-        s.Circle(20 + i * 21.5, 120, 6, Paint::Fill("#ff9f1c"));
-    }
-    for (int i = 0; i <= 4; ++i) {
-        s.Circle(10, 20 + i * 22.5, 6, Paint::Fill("#ff9f1c"));
-        s.Circle(590, 20 + i * 22.5, 6, Paint::Fill("#ff9f1c"));
-    }
-    return s;
-}
-
 // The plus sign beside the frame.
 Svg Plus() {
     Svg s(100, 100);
@@ -309,7 +296,7 @@ KQ_PICTURE_SET(BillScenePictures, "whats_my_bill") {
     set.Add("tag", Tag());
     set.Add("option", Option());
     set.Add("till", Till());
-    set.Add("frame", Frame());
+    set.Add("frame", DottedFrame(600, 130, 6, 21.5, "#ff9f1c"));
     set.Add("plus", Plus());
 }
 

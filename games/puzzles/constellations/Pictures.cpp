@@ -148,6 +148,17 @@ Svg Card() {
     return s;
 }
 
+// The start panel demo's window on the sky: 700 x 340.
+Svg DemoSky() {
+    Svg s(700, 340);
+    const std::string g = s.LinearGradient("demo", 0, 0, 0, 340, {{0, "#050a1f"}, {1, "#24305e"}});
+    s.Rect(4, 4, 692, 332, 36, Paint::Fill(g).WithStroke("#7d8fd8", 5));
+    const double dots[][2] = {{60, 50},   {150, 280}, {260, 40}, {420, 300}, {560, 60},
+                              {640, 250}, {330, 170}, {90, 190}, {500, 150}, {610, 130}};
+    for (const auto& d : dots) s.Circle(d[0], d[1], 2.5, Paint::Fill("#ffffff", 0.6));
+    return s;
+}
+
 Svg Continue() {
     Svg s(520, 130);
     const std::string g = s.LinearGradient("cont", 0, 0, 0, 130, {{0, "#ffd45a"}, {1, "#f2a81d"}});
@@ -175,6 +186,7 @@ KQ_PICTURE_SET(ConstellationPictures, "constellations") {
     set.Add("meteor", Meteor());
     set.Add("card", Card());
     set.Add("continue", Continue());
+    set.Add("demo_sky", DemoSky());
     set.Distinct({"star_glow", "star_plain"});
     set.Distinct({"telescope_easy", "telescope_mid", "telescope_hard"});
     set.Distinct({"life", "life_lost"});

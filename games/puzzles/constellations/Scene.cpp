@@ -122,8 +122,9 @@ Text* Label(Transform* parent, const std::string& name, const std::string& text,
 
 // The start panel's demo, made before the play's objects: the content's demo figure on a card.
 MainMenuAN* BuildDemo(Transform* startArea, const Attempt& demo) {
-    Image* card = ui::CreateImage(startArea, "ConstellationDemo", Color::white(), {760, 440},
-                                  {0, -640}, Picture("card", 960, 400));
+    // Below the start panel's buttons.
+    Image* card = ui::CreateImage(startArea, "ConstellationDemo", Color::white(), {700, 340},
+                                  {0, -760}, Picture("demo_sky", 700, 340));
     card->raycastTarget = false;
     auto* d = card->gameObject()->AddComponent<MainMenuAN>();
     d->solution = demo.solution;
@@ -145,13 +146,13 @@ MainMenuAN* BuildDemo(Transform* startArea, const Attempt& demo) {
         star->raycastTarget = false;
         d->numList.push_back(Ref<RectTransform>(static_cast<RectTransform*>(star->transform())));
     }
-    Image* meteor = ui::CreateImage(card->transform(), "DemoMeteor", Color::white(), {180, 72},
-                                    {-330, 170}, Picture("meteor", 300, 120));
+    Image* meteor = ui::CreateImage(card->transform(), "DemoMeteor", Color::white(), {150, 60},
+                                    {-260, 120}, Picture("meteor", 300, 120));
     meteor->raycastTarget = false;
     meteor->transform()->set_localEulerAngles({0, 0, -12});
     d->metereos = Ref<RectTransform>(static_cast<RectTransform*>(meteor->transform()));
     d->metereosTarget = Ref<RectTransform>(
-        ui::CreateRect("DemoMeteorTarget", card->transform(), {10, 10}, {420, 40}));
+        ui::CreateRect("DemoMeteorTarget", card->transform(), {10, 10}, {300, -60}));
     return d;
 }
 

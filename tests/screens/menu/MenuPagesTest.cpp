@@ -18,13 +18,16 @@
 #include "screens/menu/LeaderBoardHandler.h"
 #include "screens/menu/LeaderboardPlayerHandler.h"
 #include "screens/menu/NotificationPart.h"
+#include "screens/menu/OfferPrizeElementHandler.h"
 #include "screens/menu/ProfileInsightsHandler.h"
 #include "screens/menu/ProfileSettingsHandler.h"
 #include "screens/menu/RecentActivityGameElement.h"
 #include "screens/menu/RecentActivityHandler.h"
 #include "screens/menu/StatisticsHandler.h"
 #include "services/GlobalScript.h"
+#include "services/ui/CommanResources.h"
 #include "services/ui/DomainElementHandler.h"
+#include "services/ui/UiKit.h"
 #include "tests/testservice/Client.h"
 
 namespace kq::test {
@@ -655,6 +658,32 @@ TEST_F(MenuPages, TheDomainEditorSavesInSelectionOrder) {
                     shown.push_back(int(chip->domainType));
         EXPECT_EQ(shown, (std::vector<int>{1, 3, 4})) << grid;
     }
+}
+
+// No screen places offered-prize tiles; the tile itself shows a prize and its picture.
+TEST_F(MenuPages, AnOfferedPrizeTileShowsItsValueAndPicture) {
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(OpenMenu());
+    CommanResources* res = CommanResources::Instance.get();
+    ASSERT_NE(res, nullptr);
+    const size_t before = res->prizesImages.size();
+    GameObject* tile = kit::Node("PrizeTile", nullptr);
+    auto* h = tile->AddComponent<OfferPrizeElementHandler>();
+    h->prizesText = kit::Label("Value", tile->transform(), "", 30, kit::Palette::ink,
+                               TextAnchor::MiddleCenter, kit::Spot::Fill());
+    h->loader = kit::Node("Loader", tile->transform());
+    h->banner = kit::Fill("Banner", tile->transform(), Color::white());
+    PrizeData prize;
+    prize.value = "500";
+    prize.symbol = "AED";
+    prize.image = service->Root() + "/media/prize-1.png";
+    h->SetData(prize);
+    EXPECT_EQ(h->prizesText->text(), "500 AED");
+    EXPECT_TRUE(h->loader->activeSelf());
+    EXPECT_EQ(res->prizesImages.size(), before + 1);
+    ASSERT_TRUE(StepUntil([&] { return !h->loader->activeSelf(); }, 15));
+    ASSERT_NE(h->banner->sprite, nullptr);
+    EXPECT_GT(h->banner->sprite->texture->width(), 0);
 }
 
 class MenuPagesShots : public MenuPages,

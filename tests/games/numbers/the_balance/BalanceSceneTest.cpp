@@ -203,8 +203,13 @@ TEST_F(BalanceScene, TutorialHintsThenEndsAfterThreeRightAnswers) {
 TEST_F(BalanceScene, ArabicCaptionsAndExpressionsLeftToRight) {
     GlobalScript::SetLanguageInd(2);
     GlobalScript::SetLanguageDir("rtl");
-    PlayerPrefs::SetInt("TutorialBalance", 1);
+    // The tutorial first: its captions right to left, then skipped.
     ASSERT_TRUE(OpenGame(games::the_balance()));
+    Run("wait-until-active TutorialPanel 20");
+    Run("wait 1");
+    EXPECT_NE(Shown("GuideText"), "");
+    Run("screenshot balance_ar_tutorial.png");
+    Run("tap SkipTutorialButton");
     Run("wait-until-active GamePlayPanel 20");
     for (int n = 0; n < 7; ++n) {
         ASSERT_TRUE(StepUntil([&] { return game() && game()->clickBool; }, 10));

@@ -287,7 +287,14 @@ TEST_F(BillScene, AMissingPictureFolderIsLoggedAndThePlayGoesOn) {
 TEST_F(BillScene, ArabicCounterKeepsAmountsLeftToRight) {
     GlobalScript::SetLanguageInd(2);
     GlobalScript::SetLanguageDir("rtl");
-    Open();
+    // The tutorial first: its guide wrapped right to left, then skipped.
+    ASSERT_TRUE(OpenGame(games::whats_my_bill()));
+    Run("wait-until-active TutorialFrame 20");
+    Run("wait 1");
+    EXPECT_NE(Shown("GuideText"), "");
+    Run("screenshot bill_ar_tutorial.png");
+    Run("tap SkipTutorialButton");
+    Run("wait-until-active GamePlayPanel 20");
     WaitForBill();
     Answer(true);
     WaitForBill();
