@@ -95,19 +95,28 @@ Routine ApiHandler::Exchange(HttpRequest request, Options options, AnswerSink an
     } else if (options.secret) {
         Debug::Log("API " + where + " answered " + std::to_string(response.status));
     } else if (!options.logPrefix.empty()) {
-        Debug::Log(options.logPrefix + response.body);
+        Debug::Log(options.logPrefix + AnswerForLog(response.body));
         Debug::Log("API " + where + " answered " + std::to_string(response.status));
     } else {
         Debug::Log("API " + where + " answered " + std::to_string(response.status) + ": " +
-                   response.body);
+                   AnswerForLog(response.body));
     }
     if (answered) answered(response);
 }
 
 Routine ApiHandler::ApiRequest(HttpRequest request, Options options, ApiCallback callback) {
+    const std::string where = RedactUrl(request.url());
     return Exchange(std::move(request), std::move(options),
-                    [callback = std::move(callback)](const HttpResponse& response) {
-                        if (!callback) return;
+                    [callback = std::move(callback), where](const HttpResponse& response) {
+                        if (!callback) {
+                            // Nobody shows this one's outcome: the road goes on, the log says
+                            // it did not go through (a failed connection is logged already).
+                            if (!response.connectionError &&
+                                !(response.isHttpSuccess() && SaysSuccess(response.body)))
+                                Debug::LogWarning("API " + where + ": not taken (HTTP " +
+                                                  std::to_string(response.status) + ")");
+                            return;
+                        }
                         if (response.connectionError)
                             // The transport's words ("transfer closed with 64 bytes remaining")
                             // are in the log.

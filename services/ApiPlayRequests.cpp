@@ -193,6 +193,13 @@ Routine ApiHandler::GetTutorialStatus(int game_id, std::string tutorialPP) {
     } else if (json::ReadResult read = json::FromJson(response.body, answer); !read) {
         problem = "unreadable answer: " + read.error;
         shown = ServerErrorText();
+    } else if (!Succeeded(answer)) {
+        problem = "refused";
+        shown = ErrorBoxMessage(response.body);
+    } else if (std::string missing = MissingPart(response.body, {"value"}); !missing.empty()) {
+        // A success without the state would open the tutorial as if it had never been seen.
+        problem = "a success without \"" + missing + "\"";
+        shown = ServerErrorText();
     }
     if (!problem.empty()) {
         // The game starts with what is stored; the tutorial stays reachable from the pause panel.

@@ -15,7 +15,8 @@
 namespace kq {
 
 std::optional<AppTranslation> ReadGoodAppTexts(const std::string& body, std::string* why) {
-    return ReadSuccessAnswer<AppTranslation>(body, why);
+    // Texts without their panels would leave every screen blank.
+    return ReadCompleteAnswer<AppTranslation>(body, {"RegisterationPanels", "mainMenuPanels"}, why);
 }
 
 int CommanMethods::CacheLanguage() {
@@ -51,8 +52,10 @@ void FallBackToCache(const std::string& fileName, TranslationCallback callBack,
 // app's own words; the detail goes to the log.
 std::string FailureMessage(const std::string& body, const std::string& why) {
     Debug::LogWarning("screen texts: " + why);
-    if (json::IsJsonObject(body)) return body;
-    return ServerErrorText();
+    // A refusal carries its own message; the words of a success that lacked its data do not
+    // say what went wrong.
+    if (!MissingPart(body, {}).empty() || SaysSuccess(body)) return ServerErrorText();
+    return body;
 }
 
 ApiHandler* Api(const TranslationCallback& callBack) {
@@ -133,14 +136,16 @@ void CommanMethods::TranslationFile(TranslationCallback callBack, const std::str
             Call(callBack, false, body);
             return;
         }
-        Debug::Log("ApiAccessCountries => " + body);
-        AvailableKivoCountries countries;
-        json::ReadResult read = json::FromJson(body, countries);
-        if (!read) {
-            Call(callBack, false, FailureMessage(body, read.error));
+        Debug::Log("ApiAccessCountries => " + AnswerForLog(body));
+        // Without its list the sign-up would offer no country at all.
+        std::string why;
+        std::optional<AvailableKivoCountries> countries =
+            ReadCompleteAnswer<AvailableKivoCountries>(body, {"data"}, &why);
+        if (!countries) {
+            Call(callBack, false, FailureMessage(body, why));
             return;
         }
-        GlobalScript::countries = std::move(countries);
+        GlobalScript::countries = std::move(*countries);
         Call(callBack, true, "");
     });
 }

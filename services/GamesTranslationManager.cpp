@@ -17,7 +17,8 @@
 namespace kq {
 
 std::optional<GamesTransData> ReadGoodGameTexts(const std::string& body, std::string* why) {
-    return ReadSuccessAnswer<GamesTransData>(body, why);
+    // A success without the game's texts would start the game with blank labels.
+    return ReadCompleteAnswer<GamesTransData>(body, {"games"}, why);
 }
 
 void GamesTranslationManager::Awake() {

@@ -4,10 +4,12 @@
 #include <cfloat>
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/json/Record.h"
 #include "engine/net/Reachability.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/text/Utf8.h"
 #include "services/GlobalScript.h"
 #include "services/SoundPause.h"
 #include "services/records/AppTranslation.h"
@@ -46,15 +48,46 @@ std::string AspectRatioClass(float ratio) {
     return "4:3 or other";
 }
 
+namespace {
+
+// A server's body rather than a screen's sentence: nothing, markup, or JSON cut short.
+bool LooksLikeAnAnswer(const std::string& msg) {
+    size_t first = msg.find_first_not_of(" \t\r\n");
+    return first == std::string::npos || msg[first] == '<' || msg[first] == '{' ||
+           msg[first] == '[';
+}
+
+}  // namespace
+
+std::string ServerSentence(const std::string& text, const std::string& fallback) {
+    if (LooksLikeAnAnswer(text)) return fallback;
+    return text::Shorten(text, kMaxErrorMessageBytes);
+}
+
 std::string ErrorBoxMessage(const std::string& msg) {
     json::Dictionary body;
-    if (!json::IsJsonObject(msg) || !json::ReadDictionary(msg, body)) return msg;
-    for (const char* key : {"message", "statusMessage"}) {
-        auto field = body.find(key);
-        if (field != body.end() && field->second.IsText() && !field->second.AsText().empty())
-            return field->second.AsText();
+    if (json::IsJsonObject(msg) && json::ReadDictionary(msg, body)) {
+        for (const char* key : {"message", "statusMessage"}) {
+            auto field = body.find(key);
+            if (field == body.end() || !field->second.IsText()) continue;
+            if (std::string shown = ServerSentence(field->second.AsText(), ""); !shown.empty())
+                return shown;
+        }
+        return ServerErrorText();
     }
-    return ServerErrorText();
+    if (LooksLikeAnAnswer(msg)) {
+        // Its size only: the answer of a sign-in, cut short, can hold a token.
+        Debug::LogWarning("error box: an answer that cannot be shown (" +
+                          std::to_string(msg.size()) + " bytes)");
+        return ServerErrorText();
+    }
+    return text::Shorten(msg, kMaxErrorMessageBytes);
+}
+
+std::string AnswerForLog(const std::string& body) {
+    if (body.size() <= kMaxLoggedAnswerBytes) return body;
+    return text::Shorten(body, kMaxLoggedAnswerBytes) + " (" + std::to_string(body.size()) +
+           " bytes)";
 }
 
 std::string NoConnectionText() {

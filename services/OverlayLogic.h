@@ -2,6 +2,7 @@
 // error box's message.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace kq {
@@ -19,9 +20,21 @@ bool CanvasShouldShrink(int screenWidth, int screenHeight);
 std::string AspectRatioClass(float ratio);
 
 // The error box's message. A JSON object gives its "message" (else its "statusMessage") when that
-// is a text, read field by field so that a status of another type does not hide it; an object
-// with neither gives ServerErrorText(). Any other text is shown unchanged (the screens' own).
+// is a text a person can read, read field by field so that a status of another type does not hide
+// it; an object with neither gives ServerErrorText(). A server's body that is not such an object
+// (an empty body, an HTML page, JSON cut short) gives ServerErrorText() too, the body going to the
+// log; any other text is a screen's own and shown as it is. Every message is cut to
+// kMaxErrorMessageBytes.
+constexpr size_t kMaxErrorMessageBytes = 600;
 std::string ErrorBoxMessage(const std::string& msg);
+
+// A text the server sent for a person (a refusal's message) when a person can read it: not blank,
+// no markup, cut to kMaxErrorMessageBytes; `fallback` otherwise.
+std::string ServerSentence(const std::string& text, const std::string& fallback);
+
+// What the log keeps of a server's answer: the first kMaxLoggedAnswerBytes and the whole length.
+constexpr size_t kMaxLoggedAnswerBytes = 2000;
+std::string AnswerForLog(const std::string& body);
 
 // The app's own words for a failed request, in the app's language: a request that could not
 // reach the service, and an answer that cannot be shown to a person. The transport's or the

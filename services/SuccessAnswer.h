@@ -2,6 +2,7 @@
 // one place that tells a successful answer.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,28 @@ std::optional<Record> ReadSuccessAnswer(const std::string& body, std::string* wh
     }
     if (!Succeeded(record)) {
         if (why) *why = "status \"" + record.status + "\"";
+        return std::nullopt;
+    }
+    return record;
+}
+
+// Whether the body is a JSON object whose "status" is "success", whatever the rest holds.
+bool SaysSuccess(const std::string& body);
+
+// The first of `keys` that the answer lacks or holds as null (the name, or "answer" when the body
+// is no JSON object); "" when each is there. A "success" without the data it exists for is no
+// success.
+std::string MissingPart(const std::string& body, std::initializer_list<const char*> keys);
+
+// ReadSuccessAnswer, and each of `keys` present: else nothing, with the reason in `why`.
+template <class Record>
+std::optional<Record> ReadCompleteAnswer(const std::string& body,
+                                         std::initializer_list<const char*> keys,
+                                         std::string* why = nullptr) {
+    std::optional<Record> record = ReadSuccessAnswer<Record>(body, why);
+    if (!record) return std::nullopt;
+    if (std::string missing = MissingPart(body, keys); !missing.empty()) {
+        if (why) *why = "a success without \"" + missing + "\"";
         return std::nullopt;
     }
     return record;

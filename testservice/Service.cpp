@@ -267,6 +267,7 @@ bool Service::Prepare(std::string* error) {
     server_.new_task_queue = [] { return new httplib::ThreadPool(32); };
     server_.set_payload_max_length(kMaxBody);
     server_.set_keep_alive_max_count(100000);  // clients keep their connection; no reconnect churn
+    server_.set_keep_alive_timeout(options_.keep_alive_seconds);
     server_.set_error_handler(httplib::Server::HandlerWithResponse(
         [](const httplib::Request& req, httplib::Response& res) {
             if (!res.body.empty()) return httplib::Server::HandlerResponse::Unhandled;

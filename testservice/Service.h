@@ -29,6 +29,7 @@ struct ServiceOptions {
     bool test_routes = false;  // the /test/ routes, answered on loopback only
     std::vector<std::string> faults;
     bool log = true;                  // one line per request on stderr
+    int keep_alive_seconds = 5;       // how long an idle kept-alive connection stays open
     std::vector<int> training_games;  // games daily plans draw from (empty: every game)
     std::string geo_country = "AE";   // the country the geolocation stand-in reports
 };

@@ -17,6 +17,7 @@ void Usage() {
         "ROUTE[*N]=delay:MS|status:CODE[:BODY]|malformed|drop|nulls|types|huge|empty|lost|hangup]"
         "...\n"
         "                         [--test-routes] [--quiet] [--training-games ID,ID,...]\n"
+        "                         [--keep-alive SECONDS]\n"
         "                         [--geo-country CC]\n"
         "  --port 0 picks a free port; the first line on stdout names the base address.\n");
 }
@@ -64,6 +65,14 @@ int main(int argc, char** argv) {
             options.geo_country = code;
         } else if (arg == "--quiet") {
             options.log = false;
+        } else if (arg == "--keep-alive") {
+            std::string v = value();
+            if (v.empty() || v.size() > 4 ||
+                v.find_first_not_of("0123456789") != std::string::npos) {
+                std::fprintf(stderr, "kivoquest-service: bad --keep-alive %s\n", v.c_str());
+                return 2;
+            }
+            options.keep_alive_seconds = std::stoi(v);
         } else if (arg == "--training-games") {
             std::string list = value();
             for (size_t at = 0; at <= list.size();) {

@@ -115,6 +115,14 @@ std::size_t CodePointCount(std::string_view utf8) {
     return count;
 }
 
+std::string Shorten(std::string_view utf8, std::size_t maxBytes) {
+    if (utf8.size() <= maxBytes) return std::string(utf8);
+    std::size_t end = maxBytes;
+    // Back to the first byte of the code point that the limit falls in.
+    while (end > 0 && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) --end;
+    return std::string(utf8.substr(0, end)) + "\u2026";
+}
+
 std::vector<std::string> Split(std::string_view utf8, char separator) {
     std::vector<std::string> parts;
     std::size_t start = 0;

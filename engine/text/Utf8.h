@@ -22,6 +22,10 @@ std::size_t WellFormedLengthAt(std::string_view utf8, std::size_t pos);
 // Number of code points (each invalid byte sequence counts as one).
 std::size_t CodePointCount(std::string_view utf8);
 
+// The text cut to at most maxBytes without splitting a code point, with "…" after a cut; the text
+// itself when it fits.
+std::string Shorten(std::string_view utf8, std::size_t maxBytes);
+
 // Splits at every occurrence of the separator; two in a row give an empty part, as a word
 // splitter over single spaces must.
 std::vector<std::string> Split(std::string_view utf8, char separator = ' ');

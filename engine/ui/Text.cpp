@@ -4,8 +4,13 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
+#include "engine/text/Utf8.h"
 
 namespace kq {
+
+void Text::set_text(const std::string& value) {
+    text_ = value.size() > kMaxTextBytes ? text::Shorten(value, kMaxTextBytes) : value;
+}
 
 Text::Text() : font(Font::Default()) {}
 

@@ -2,6 +2,7 @@
 // spacing, wrapping, best fit, rich text and, for right-to-left labels, Arabic shaping.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/render/Font.h"
@@ -14,8 +15,12 @@ class Text : public Graphic {
   public:
     Text();
 
+    // The most a label keeps and lays out: far more than any screen shows, and a text from outside
+    // (a server's message of megabytes) cannot make every frame's layout slow.
+    static constexpr std::size_t kMaxTextBytes = 10000;
+
     const std::string& text() const { return text_; }
-    void set_text(const std::string& value) { text_ = value; }
+    void set_text(const std::string& value);
 
     FontPtr font;
     int fontSize = 14;

@@ -21,6 +21,7 @@
 #include "services/DelegateHandler.h"
 #include "services/GlobalScript.h"
 #include "services/Overlay.h"
+#include "services/OverlayLogic.h"
 #include "services/SceneNames.h"
 #include "services/SuccessAnswer.h"
 #include "services/ui/CommanCanvas.h"
@@ -102,7 +103,7 @@ void HomePageHandler::Start() {
         StartCoroutine(api->UserDeviceInfoUpload());
     } else {
         // Without the client nothing will answer: open with empty data.
-        ReportStartFailure("the server client", "The app's server client is missing.");
+        ReportStartFailure("the server client", "no ApiHandler", ServerErrorText());
         userGeneralDone = userProfileDone = getGameListDone = true;
     }
 
@@ -122,11 +123,12 @@ void HomePageHandler::OnDestroy() {
     DelegateHandler::selectGame.Remove(gameToken_);
 }
 
-void HomePageHandler::ReportStartFailure(const std::string& what, const std::string& body) {
-    Debug::LogWarning("Games menu: " + what + " failed: " + body);
+void HomePageHandler::ReportStartFailure(const std::string& what, const std::string& detail,
+                                         const std::string& shown) {
+    Debug::LogWarning("Games menu: " + what + " failed: " + AnswerForLog(detail));
     if (startErrorShown_) return;
     startErrorShown_ = true;
-    Overlay::ShowError("ERROR", body);
+    Overlay::ShowError("ERROR", shown);
 }
 
 // A failed or unreadable answer leaves the empty record of that data: the menu opens with empty
@@ -134,7 +136,11 @@ void HomePageHandler::ReportStartFailure(const std::string& what, const std::str
 void HomePageHandler::UserGeneralData(bool ok, const std::string& body) {
     if (ok) {
         UserGeneral parsed;
-        if (auto read = json::FromJson(body, parsed)) {
+        auto read = json::FromJson(body, parsed);
+        // Without its parts the answer would show no prizes and no notifications, and say nothing.
+        const std::string missing =
+            read ? MissingPart(body, {"gamePlayDates", "Prizes", "Notifications"}) : "";
+        if (read && missing.empty()) {
             GlobalScript::userGeneral = std::move(parsed);
             const int today = int(GlobalScript::userGeneral.Notifications.today.size());
             const bool fresh = GlobalScript::GetTodayNotification(today);
@@ -146,11 +152,13 @@ void HomePageHandler::UserGeneralData(bool ok, const std::string& body) {
             if (homeDataHandler.get()) homeDataHandler->SetOfferPrizes();
         } else {
             GlobalScript::userGeneral = UserGeneral{};
-            ReportStartFailure("user-general-settings", read.error);
+            ReportStartFailure("user-general-settings",
+                               read ? "no \"" + missing + "\"" : read.error,
+                               read ? body : ServerErrorText());
         }
     } else {
         GlobalScript::userGeneral = UserGeneral{};
-        ReportStartFailure("user-general-settings", body);
+        ReportStartFailure("user-general-settings", "no connection", body);
     }
     // Without play dates the strip still shows the week, with no day marked.
     if (stickCalenderHandler.get()) stickCalenderHandler->SetStickCalender();
@@ -163,28 +171,61 @@ void HomePageHandler::GetUserDetails(bool ok, const std::string& body) {
         if (auto read = json::FromJson(body, parsed))
             GlobalScript::profileData = std::move(parsed);
         else
-            ReportStartFailure("user", read.error);
+            ReportStartFailure("user", read.error, ServerErrorText());
     } else {
-        ReportStartFailure("user", body);
+        ReportStartFailure("user", "no connection", body);
     }
     userProfileDone = true;
 }
 
-void HomePageHandler::GetGameList(bool ok, const std::string& body) {
-    if (ok) {
-        GameList parsed;
-        auto read = json::FromJson(body, parsed);
-        if (read && Succeeded(parsed)) {
-            GlobalScript::gameList = std::move(parsed);
-        } else {
-            GlobalScript::gameList = GameList{};
-            ReportStartFailure("game-list", read ? body : read.error);
-        }
-    } else {
-        GlobalScript::gameList = GameList{};
-        ReportStartFailure("game-list", body);
+bool HomePageHandler::TakeGameList(bool ok, const std::string& body, std::string& detail,
+                                   std::string& shown) {
+    GlobalScript::gameList = GameList{};
+    if (!ok) {
+        detail = "no connection";
+        shown = body;
+        return false;
     }
+    std::string why;
+    std::optional<GameList> list = ReadCompleteAnswer<GameList>(body, {"data"}, &why);
+    if (!list) {
+        detail = why;
+        // A refusal with its message shows that message; anything else the app's own words.
+        GameList refused;
+        shown = json::FromJson(body, refused) && !Succeeded(refused) ? body : ServerErrorText();
+        return false;
+    }
+    GlobalScript::gameList = std::move(*list);
+    return true;
+}
+
+void HomePageHandler::GetGameList(bool ok, const std::string& body) {
+    std::string detail, shown;
+    gameListMissing_ = !TakeGameList(ok, body, detail, shown);
+    if (gameListMissing_) ReportStartFailure("game-list", detail, shown);
     getGameListDone = true;
+}
+
+void HomePageHandler::AskGameListAgain() {
+    ApiHandler* api = ApiHandler::Instance();
+    if (!api) return;
+    gameListMissing_ = false;
+    Overlay::ShowLoading();
+    Ref<HomePageHandler> self(this);
+    api->ApiGameList([self](bool ok, const std::string& body) {
+        HomePageHandler* h = self.get();
+        if (!h) return;
+        Overlay::HideLoading();
+        std::string detail, shown;
+        h->gameListMissing_ = !h->TakeGameList(ok, body, detail, shown);
+        if (h->gameListMissing_) {
+            Debug::LogWarning("Games menu: game-list failed again: " + AnswerForLog(detail));
+            Overlay::ShowError("ERROR", shown);
+            return;
+        }
+        if (h->gamesPageHandler.get()) h->gamesPageHandler->SetAllGames();
+        if (h->homeDataHandler.get()) h->homeDataHandler->SetGamesData();
+    });
 }
 
 void HomePageHandler::GetPrivacyPolicy(bool ok, const std::string& body) {
@@ -283,6 +324,7 @@ void HomePageHandler::OpenScreen() {
             break;
         case HomeStatus::Games:
             if (!gamesPageHandler.get()) break;
+            if (gameListMissing_) AskGameListAgain();
             if (!gamePage)
                 gamesPageHandler->OpenScreen(domainType);
             else

@@ -81,10 +81,17 @@ class HomePageHandler : public Behaviour {
 
   private:
     Routine CloseLoading();
-    // Shows the error box once for the start-up answers that failed.
-    void ReportStartFailure(const std::string& what, const std::string& body);
+    // Shows the error box once for the start-up answers that failed: `shown` in the box (a
+    // server's JSON body gives its message), `detail` in the log only.
+    void ReportStartFailure(const std::string& what, const std::string& detail,
+                            const std::string& shown);
+    // The game list from an answer; false (and the list empty) with the reason when it has none.
+    bool TakeGameList(bool ok, const std::string& body, std::string& detail, std::string& shown);
+    // After a failed game list, opening the games tab asks for it again.
+    void AskGameListAgain();
     int domainToken_ = 0, titleToken_ = 0, gameToken_ = 0;
     bool startErrorShown_ = false;
+    bool gameListMissing_ = false;
 };
 
 }  // namespace kq

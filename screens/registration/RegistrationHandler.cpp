@@ -152,12 +152,11 @@ void RegistrationHandler::SocialLoginCallback(const std::string& platform, bool 
         return;
     }
     std::optional<SuccessResponseParams> answer = ReadSuccessAnswer<SuccessResponseParams>(body);
-    if (!answer) {
+    if (!answer || !StoreSignIn(*answer, 1, platform)) {
         Overlay::HideLoading();
         Overlay::ShowError("OOPS!", body);
         return;
     }
-    StoreSignIn(*answer, 1, platform);
     SignInSuccess();
 }
 

@@ -11,6 +11,7 @@
 #include "services/ApiHandler.h"
 #include "services/GlobalScript.h"
 #include "services/Overlay.h"
+#include "services/OverlayLogic.h"
 #include "services/SuccessAnswer.h"
 #include "services/ui/UiKit.h"
 
@@ -149,15 +150,15 @@ void ResetPasswordHandler::ForgotPasswordCallback(bool ok, const std::string& bo
     }
     SuccessResponseParams answer;
     if (!json::FromJson(body, answer) || !Succeeded(answer)) {
-        std::string message =
-            !answer.message.empty()
-                ? answer.message
-                : GeneralRefusalText(GlobalScript::app_Translation ? &*GlobalScript::app_Translation
-                                                                   : nullptr);
+        // The server's refusal when a person can read it (and cut short), else the general words.
+        std::string message = ServerSentence(
+            answer.message,
+            GeneralRefusalText(GlobalScript::app_Translation ? &*GlobalScript::app_Translation
+                                                             : nullptr));
         ShowingError(emailErrorText, message);
         return;
     }
-    kit::SetText(OneTimePassText, answer.message);
+    kit::SetText(OneTimePassText, ServerSentence(answer.message, ""));
     if (resend) return;
     // Only the first confirmed request moves on, and only to the second page.
     if (resetPasswordStep == ResetPasswordStep::Email) {

@@ -11,6 +11,7 @@
 #include "services/ApiHandler.h"
 #include "services/GlobalScript.h"
 #include "services/Overlay.h"
+#include "services/OverlayLogic.h"
 #include "services/SuccessAnswer.h"
 #include "services/ui/UiKit.h"
 
@@ -100,10 +101,18 @@ void SignInHandler::SignInCallback(bool ok, const std::string& body) {
     }
     SuccessResponseParams answer;
     bool parsed = bool(json::FromJson(body, answer));
-    if (!parsed || !Succeeded(answer)) {
+    if (!parsed || !CanStartSession(answer)) {
         Overlay::HideLoading();
+        // The server's words only where a person can read them, never of megabytes; a "success"
+        // that cannot start a session says nothing of why.
+        SuccessResponseParams refusal;
+        if (parsed && !Succeeded(answer)) {
+            refusal.wrongeEmailMessage = ServerSentence(answer.wrongeEmailMessage, "");
+            refusal.wrongePasswordMessage = ServerSentence(answer.wrongePasswordMessage, "");
+            refusal.message = ServerSentence(answer.message, "");
+        }
         FieldMessage where = RouteSignInRefusal(
-            answer, GeneralRefusalText(
+            refusal, GeneralRefusalText(
                         GlobalScript::app_Translation ? &*GlobalScript::app_Translation : nullptr));
         ShowingError(
             where.field == SignInField::Password ? passwordErrorText.get() : emailErrorText.get(),

@@ -446,11 +446,10 @@ void SignUpHandler::SignInCallback(bool ok, const std::string& body) {
         return;
     }
     std::optional<SuccessResponseParams> answer = ReadSuccessAnswer<SuccessResponseParams>(body);
-    if (!answer) {
+    if (!answer || !StoreSignIn(*answer, 1)) {
         Overlay::ShowError("OOPS!", body);
         return;
     }
-    StoreSignIn(*answer, 1);
     gameObject()->SetActive(false);
     if (SignUpSuccess) SignUpSuccess();
 }

@@ -280,6 +280,9 @@ TEST_F(OfflineAndPlayTest, TutorialStatusStoresValueAndOpensTheTutorial) {
         {500, "<html>oops</html>", ServerErrorText()},
         {401, R"({"status":"error","message":"Unauthenticated."})", "Unauthenticated."},
         {200, "{not json", ServerErrorText()},
+        // A success without the state, and a refusal sent as 200: neither opens the tutorial.
+        {200, R"({"status":"success","value":null})", ServerErrorText()},
+        {200, R"({"status":"error","message":"No such game."})", "No such game."},
     };
     for (const Failure& f : failures) {
         SCOPED_TRACE(f.body);

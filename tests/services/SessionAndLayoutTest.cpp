@@ -217,6 +217,40 @@ TEST(OverlayDecisions, CanvasScalingAndErrorMessage) {
               "Something wrong. Please try again later");
 }
 
+// A server's body that is no readable refusal never reaches the box as it is, nor does an empty
+// text or one of megabytes.
+TEST_F(SessionTest, EveryBodyGivesTheErrorBoxAShortSentence) {
+    struct Case {
+        std::string msg;
+        std::string shown;  // "" for ServerErrorText()
+    } cases[] = {
+        {"", ""},
+        {"  \n", ""},
+        {"<html><body>Internal Server Error</body></html>", ""},
+        {R"({"status":"success","data":{"access_tok)", ""},
+        {"[1,2", ""},
+        {R"({"status":"error","message":""})", ""},
+        {R"({"status":"error","message":"   "})", ""},
+        {R"({"status":"error","message":null})", ""},
+        {R"({"status":"error","message":"<h1>502 Bad Gateway</h1>"})", ""},
+        {R"({"status":"error","message":"","statusMessage":"Try later"})", "Try later"},
+        {"\u062e\u0637\u0623", "\u062e\u0637\u0623"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ErrorBoxMessage(c.msg), c.shown.empty() ? ServerErrorText() : c.shown) << c.msg;
+    }
+    std::string huge =
+        ErrorBoxMessage(R"({"status":"error","message":")" + std::string(5 << 20, 'x') + R"("})");
+    EXPECT_LE(huge.size(), kMaxErrorMessageBytes + 3);
+    EXPECT_EQ(huge.rfind("xxx", 0), 0u);
+    EXPECT_LE(ErrorBoxMessage(std::string(5 << 20, 'y')).size(), kMaxErrorMessageBytes + 3);
+
+    std::string logged = AnswerForLog(std::string(5 << 20, 'z'));
+    EXPECT_LT(logged.size(), kMaxLoggedAnswerBytes + 40);
+    EXPECT_NE(logged.find("(5242880 bytes)"), std::string::npos) << logged.substr(2000);
+    EXPECT_EQ(AnswerForLog("{\"status\":\"success\"}"), "{\"status\":\"success\"}");
+}
+
 // --- Analytics and neighbours ---
 
 TEST_F(SessionTest, AnalyticsWaitsForTheKitAndKeepsTheTokenOutOfTheLog) {

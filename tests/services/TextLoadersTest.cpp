@@ -14,7 +14,8 @@ namespace {
 
 std::string AppTexts(int version, const std::string& restart = "Restart") {
     return R"({"status":"success","version":)" + std::to_string(version) +
-           R"(,"mainMenuPanels":{"Settings":{"restartAppBtn_Text":")" + restart + R"("}}})";
+           R"(,"RegisterationPanels":{},"mainMenuPanels":{"Settings":{"restartAppBtn_Text":")" +
+           restart + R"("}}})";
 }
 const char* kCountries = R"({"status":"success","data":[{"name":"UAE","country_code":"AE"}]})";
 

@@ -361,11 +361,13 @@ TEST_F(AccountTest, TheRequestLogHoldsNoSecrets) {
     ASSERT_EQ(c.SignUp("Logged", "logged@example.com", "VerySecretWord42").status, 200);
     ASSERT_EQ(c.Get("user?language_id=1").status, 200);
     // The service writes its line after the answer has gone out: give it a moment.
+    // A fresh stream each time: inserting an empty file would leave one stream failed for good.
     std::stringstream log;
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < 200; ++i) {
         std::ifstream in(service_->LogPath());
-        log.str("");
-        log << in.rdbuf();
+        std::stringstream now;
+        now << in.rdbuf();
+        log.str(now.str());
         if (log.str().find("GET /api/auth/user 200") != std::string::npos) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }

@@ -201,7 +201,9 @@ class MenuFlows : public ::testing::Test {
         ASSERT_EQ(client.Raw("POST", "/test/faults", fault.dump()).status, 200);
     }
 
-    testing::LocalService service;
+    // The local service's options for a fixture's tests, set before the fixture is made.
+    static inline std::vector<std::string> serviceArgs;
+    testing::LocalService service{serviceArgs};
     testing::ServiceClient client{service};
     std::unique_ptr<testing::DataFolder> data;
     std::string dir;
@@ -249,6 +251,54 @@ TEST_F(MenuFlows, FishPageOpensOnAShortTapAndAPlayComesBackToTheMenu) {
         ServiceInt("SELECT count(*) FROM results WHERE game_id = 1 AND user_id = " + UserRow()), 1)
         << "the service holds the play's result";
     EXPECT_EQ(ServiceRequests("/game-list "), 2) << "the menu started again after the play";
+}
+
+// The service stores the play's result and then loses the answer, with the connection: the client
+// must not send the play again (libcurl would, on a kept-alive connection), or one play counts as
+// several.
+// A service that keeps idle connections as long as a play lasts, so that the result goes out on
+// a connection kept alive since the game's start.
+class PatientServiceMenuFlows : public MenuFlows {
+  protected:
+    static void SetUpTestSuite() { serviceArgs = {"--keep-alive", "300"}; }
+    static void TearDownTestSuite() { serviceArgs.clear(); }
+};
+
+TEST_F(PatientServiceMenuFlows, APlayWhoseAnswerIsLostIsStoredOnce) {
+    SignedIn(1, "ltr");
+    SetFault({{"route", "user-game-status"}, {"bent", "lost"}, {"times", 1}});
+    ASSERT_EQ(RunProgram("menu_fish_play.script"), 0) << "the script failed; see its message above";
+    EXPECT_EQ(ServiceRequests("/user-game-status "), 1);
+    EXPECT_EQ(
+        ServiceInt("SELECT count(*) FROM results WHERE game_id = 1 AND user_id = " + UserRow()), 1)
+        << "one play, one result";
+}
+
+// The log-out is done on the service and its answer lost; then a kept-alive connection that the
+// service closed after an answer: each request went out once.
+TEST_F(MenuFlows, LostAndHungUpConnectionsSendNothingTwice) {
+    SignedIn(1, "ltr");
+    SetFault({{"route", "logout"}, {"bent", "lost"}, {"times", 1}});
+    SetFault({{"route", "get-user-setting"}, {"bent", "hangup"}});
+    ASSERT_EQ(RunProgram("menu_log_out_lost.script"), 0)
+        << "the script failed; see its message above";
+    EXPECT_EQ(ServiceRequests("/logout "), 1);
+    EXPECT_EQ(ServiceRequests("/get-user-setting "), 1);
+    EXPECT_EQ(ServiceInt("SELECT count(*) FROM tokens WHERE user_id = " + UserRow()), 0)
+        << "the service did sign out";
+    const Json box = Dump("log_out_lost.json");
+    EXPECT_TRUE(Shown(box, "ErroeMsg"));
+    const std::string message = TextIn(box, "MsgText");
+    EXPECT_NE(message.find("connection"), std::string::npos) << message;
+}
+
+// A "success" without its games is a failure with a message, and the tab asks again.
+TEST_F(MenuFlows, AGameListWithoutGamesIsAskedForAgainWhenTheTabOpens) {
+    SignedIn(1, "ltr");
+    SetFault({{"route", "game-list"}, {"bent", "nulls"}, {"times", 1}});
+    ASSERT_EQ(RunProgram("menu_games_again.script"), 0)
+        << "the script failed; see its message above";
+    EXPECT_EQ(ServiceRequests("/game-list "), 2);
 }
 
 TEST_F(MenuFlows, HelpOpensTheGameOnItsTutorial) {

@@ -631,5 +631,121 @@ TEST_F(RegistrationFlows, OfflineShowsTheNoConnectionPanelAndTheSignInGoesOnWhen
     EXPECT_FALSE(ScriptDriver::FindObject("InternetConnectionPanel", false));
 }
 
+// --- A service that answers badly ---
+
+// One fault of the local service on a route of the first start or of the sign-in, and where the
+// road must end: the error box or a field's message, never a technical or empty text.
+struct RoadFault {
+    const char* name;
+    const char* route;
+    const char* fault;   // the rule of /test/faults, without its route
+    int language;        // 1 English, 2 Arabic
+    const char* endsOn;  // the panel shown at the end ("": the splash scene stays)
+    bool screenshot = false;
+};
+
+std::ostream& operator<<(std::ostream& out, const RoadFault& f) {
+    return out << f.name;
+}
+
+const char* kHtml500 = R"({"status":500,"body":"<html><body>Internal Server Error</body></html>"})";
+
+const RoadFault kRoadFaults[] = {
+    {"languages_html", "get-languages", kHtml500, 1, ""},
+    {"languages_nulls", "get-languages", R"({"bent":"nulls"})", 1, ""},
+    {"languages_types", "get-languages", R"({"bent":"types"})", 1, ""},
+    {"languages_empty", "get-languages", R"({"bent":"empty"})", 1, ""},
+    {"version_types", "get-version", R"({"bent":"types"})", 1, "LanguagePanel"},
+    {"version_html", "get-version", kHtml500, 1, "LanguagePanel"},
+    {"version_empty", "get-version", R"({"bent":"empty"})", 1, "LanguagePanel"},
+    {"texts_html", "get-app-translate", kHtml500, 1, "LanguagePanel", true},
+    {"texts_html_ar", "get-app-translate", kHtml500, 2, "LanguagePanel", true},
+    {"texts_malformed", "get-app-translate", R"({"malformed":true})", 1, "LanguagePanel"},
+    {"texts_nulls", "get-app-translate", R"({"bent":"nulls"})", 1, "LanguagePanel"},
+    {"texts_types", "get-app-translate", R"({"bent":"types"})", 1, "LanguagePanel"},
+    {"texts_empty", "get-app-translate", R"({"bent":"empty"})", 1, "LanguagePanel"},
+    {"countries_nulls", "global-countries", R"({"bent":"nulls"})", 1, "LanguagePanel"},
+    {"countries_types", "global-countries", R"({"bent":"types"})", 1, "LanguagePanel"},
+    {"countries_html", "global-countries", kHtml500, 1, "LanguagePanel"},
+    {"login_nulls", "login", R"({"bent":"nulls"})", 1, "SignInPanel", true},
+    {"login_nulls_ar", "login", R"({"bent":"nulls"})", 2, "SignInPanel", true},
+    {"login_types", "login", R"({"bent":"types"})", 1, "SignInPanel"},
+    {"login_html", "login", kHtml500, 1, "SignInPanel"},
+    {"login_malformed", "login", R"({"malformed":true})", 1, "SignInPanel"},
+    {"login_empty", "login", R"({"bent":"empty"})", 1, "SignInPanel"},
+    {"login_drop", "login", R"({"drop":true})", 1, "SignInPanel"},
+    {"login_lost", "login", R"({"bent":"lost"})", 1, "SignInPanel", true},
+    {"login_lost_ar", "login", R"({"bent":"lost"})", 2, "SignInPanel", true},
+};
+
+class FaultedRoads : public RegistrationFlows, public ::testing::WithParamInterface<RoadFault> {
+  protected:
+    // The message a person reads at the end: the error box's, else a field's under sign-in.
+    static std::string MessageShown() {
+        if (ErrorBoxShown()) return CommanCanvas::Instance->msgText->text();
+        for (const char* field : {"SignInEmailError", "SignInPasswordError"})
+            if (GameObject* label = ScriptDriver::FindObject(field, false))
+                if (auto* text = label->GetComponent<Text>(); text && !text->text().empty())
+                    return text->text();
+        return "";
+    }
+};
+
+TEST_P(FaultedRoads, EndOnTheirScreenWithAClearMessage) {
+    const RoadFault& f = GetParam();
+    testing::ServiceClient client(service);
+    const std::string route = f.route;
+    if (route == "login") {
+        ASSERT_EQ(client.SignUp("Rita", "rita@example.com", kRitaPassword).status, 200);
+        secrets.push_back(client.token);
+        StoreLanguage(f.language, f.language == 2 ? "rtl" : "ltr");
+    }
+    testing::Json rule = testing::Json::parse(f.fault);
+    rule["route"] = f.route;
+    ASSERT_EQ(client.Raw("POST", "/test/faults", rule.dump()).status, 200);
+    Restart();
+
+    if (route == "login") {
+        ASSERT_TRUE(ScriptDriverRun({"wait-until-active FirstSignInScreen 10", "wait 0.7",
+                                     "tap HubSignIn", "wait-until-active SignInPanel 5",
+                                     "type SignInEmail \"rita@example.com\"",
+                                     std::string("type SignInPassword \"") + kRitaPassword + "\"",
+                                     "tap SignInButton", "wait 3"}));
+        EXPECT_EQ(ServiceRequests("login"), 1) << "a sign-in goes out once";
+        EXPECT_TRUE(GlobalScript::SessionToken().empty()) << "a refused sign-in stores nothing";
+        EXPECT_EQ(GlobalScript::UserLogIn(), 0);
+        EXPECT_FALSE(ScriptDriver::FindObject("DomainPanel", false));
+    } else if (route == "get-languages") {
+        ASSERT_TRUE(ScriptDriverRun({"wait 3", "expect-scene 0-Splash"}));
+    } else {
+        std::vector<std::string> lines = {"wait-until-scene 0-Registration 10", "frames 2",
+                                          "wait 1.5"};
+        if (f.language == 2) lines.push_back("tap LanguageButton1");
+        lines.insert(lines.end(),
+                     {"tap LanguageProceed", "wait-until-active LanguagePanel 10", "wait 1"});
+        ASSERT_TRUE(ScriptDriverRun(lines));
+        EXPECT_FALSE(ScriptDriver::FindObject("WalkThroughPanel", false));
+    }
+    EXPECT_FALSE(LoadingShown()) << "nothing left waiting";
+    if (*f.endsOn) {
+        EXPECT_TRUE(ScriptDriver::FindObject(f.endsOn, false)) << f.endsOn << " is not shown";
+    }
+    const std::string message = MessageShown();
+    EXPECT_FALSE(message.empty()) << "no word at all";
+    EXPECT_LE(message.size(), 700u);
+    for (const char* technical : {"<", "{", "JSON", "byte", "expected", "Empty reply",
+                                  "transfer closed", "connection closed before"}) {
+        EXPECT_EQ(message.find(technical), std::string::npos) << message;
+    }
+    if (f.screenshot) {
+        ASSERT_TRUE(ScriptDriverRun({std::string("screenshot fault_") + f.name + ".png"}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FaultedRoads, ::testing::ValuesIn(kRoadFaults),
+                         [](const ::testing::TestParamInfo<RoadFault>& info) {
+                             return std::string(info.param.name);
+                         });
+
 }  // namespace
 }  // namespace kq

@@ -72,5 +72,14 @@ TEST(Utf8, SplitOnBlanksDropsRunsOfWhitespace) {
     EXPECT_TRUE(SplitOnBlanks(" \t ").empty());
 }
 
+TEST(Utf8, ShortenCutsOnlyBetweenCodePoints) {
+    EXPECT_EQ(Shorten("short", 10), "short");
+    EXPECT_EQ(Shorten("abcdef", 3), "abc\u2026");
+    // "سلام" is two bytes a letter: a limit inside a letter cuts before it.
+    EXPECT_EQ(Shorten("\u0633\u0644\u0627\u0645", 3), "\u0633\u2026");
+    EXPECT_EQ(Shorten("\U0001F600x", 2), "\u2026");
+    EXPECT_EQ(Shorten("", 0), "");
+}
+
 }  // namespace
 }  // namespace kq::text

@@ -142,6 +142,16 @@ TEST_F(TextDrawing, ArabicIsDrawnJoinedOnlyWhenShaped) {
     EXPECT_GT(std::abs(Ink(shaped) - Ink(unshaped)), Ink(unshaped) * 0.05);
 }
 
+// A server's text of megabytes must not be laid out whole in every frame.
+TEST(TextCap, ALabelKeepsAtMostItsLimit) {
+    Text label;
+    label.set_text(std::string(5 * 1024 * 1024, 'x'));
+    EXPECT_LE(label.text().size(), Text::kMaxTextBytes + 3);
+    EXPECT_EQ(label.text().substr(label.text().size() - 3), "\u2026");
+    label.set_text("ordinary");
+    EXPECT_EQ(label.text(), "ordinary");
+}
+
 TEST(ImageFill, FilledAreaFollowsTheAmountForEveryMethodAndOrigin) {
     Engine::Reset();
     GameObject* go = GameObject::CreateWith<RectTransform>("Img");

@@ -118,5 +118,33 @@ TEST_F(WrappersTest, StoreSignInKeepsTheSession) {
     EXPECT_FALSE(PlayerPrefs::HasKey("sessionToken"));
 }
 
+// Every sign-in road stores a session only from a success with a token that can go in a header:
+// "Bearer " alone would sign the user in and every later request would be refused.
+TEST_F(WrappersTest, NoSessionWithoutAToken) {
+    struct Case {
+        const char* status;
+        std::string token;
+        bool starts;
+    } cases[] = {
+        {"success", "tok-123", true},  {"success", "", false},        {"error", "tok-123", false},
+        {"success", "tok 123", false}, {"success", "tok\r\n", false}, {"", "tok-123", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.status) + " / " + c.token);
+        GlobalScript::SetSessionToken("");
+        GlobalScript::SetUserLogIn(0);
+        GlobalScript::profileData = {};
+        SuccessResponseParams answer;
+        answer.status = c.status;
+        answer.data.access_token = c.token;
+        answer.data.name = "Nobody";
+        EXPECT_EQ(CanStartSession(answer), c.starts);
+        EXPECT_EQ(StoreSignIn(answer, 1, "google"), c.starts);
+        EXPECT_EQ(GlobalScript::SessionToken().empty(), !c.starts);
+        EXPECT_EQ(GlobalScript::UserLogIn(), c.starts ? 1 : 0);
+        EXPECT_EQ(GlobalScript::profileData.data.name, c.starts ? "Nobody" : "");
+    }
+}
+
 }  // namespace
 }  // namespace kq

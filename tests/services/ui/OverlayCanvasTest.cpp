@@ -78,8 +78,12 @@ TEST_F(OverlayTest, ErrorBoxShowsTitleAndMessage) {
         {"ERROR", R"({"status":false,"message":"Unauthenticated."})", "Unauthenticated."},
         {"ERROR", "Something wrong. Please try again later",
          "Something wrong. Please try again later"},
-        {"ERROR", "[\"not\", \"an object\"]", "[\"not\", \"an object\"]"},
-        {"ERROR", "{broken", "{broken"},
+        // A server's body that is no readable refusal (JSON of another shape, cut short, a page)
+        // never reaches a person as it is.
+        {"ERROR", "[\"not\", \"an object\"]", ServerErrorText()},
+        {"ERROR", "{broken", ServerErrorText()},
+        {"ERROR", "<html><body>Internal Server Error</body></html>", ServerErrorText()},
+        {"ERROR", "", ServerErrorText()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.msg);
