@@ -111,32 +111,11 @@ ResetPopUp ResetPopUpFor(const std::string& status) {
 
 int FindNearest(float scrollPos, const std::vector<float>& points, float stepSize,
                 float scrollStartPos) {
-    if (points.empty()) return -1;
-    std::vector<float> distance(points.size());
-    for (size_t i = 0; i < points.size(); ++i) distance[i] = std::fabs(points[i] - scrollPos);
-    std::vector<float> sorted = distance;
-    std::sort(sorted.begin(), sorted.end());
-    float chosen = sorted[0];
-    // A resting point's neighbour lies exactly one step away: rounding of the points must not
-    // make it look nearer, or a tap without a drag would move the list.
-    const float tolerance = 1e-4f;
-    if (sorted.size() > 1 && sorted[1] < stepSize - tolerance &&
-        std::fabs(scrollPos - scrollStartPos) < stepSize * 0.5f)
-        chosen = sorted[1];
-    for (size_t i = 0; i < distance.size(); ++i)
-        if (distance[i] == chosen) return int(i);
-    return 0;
-}
-
-std::vector<float> SnapPoints(int screens) {
-    if (screens < 1) return {};
-    std::vector<float> points(size_t(screens), 0.0f);
-    for (int i = 1; i < screens; ++i) points[size_t(i)] = float(i) / float(screens - 1);
-    return points;
+    return FindNearestSnap(scrollPos, points, stepSize, scrollStartPos);
 }
 
 float StepSizeOf(int screens) {
-    return screens < 2 ? 0.0f : 1.0f / float(screens - 1);
+    return SnapStepSize(screens);
 }
 
 float ApproachFactor(float speed, float elasticity, float deltaTime) {

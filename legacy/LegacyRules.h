@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/ScrollSnap.h"
 #include "services/records/AppTranslation.h"
 
 namespace kq {
@@ -65,8 +66,7 @@ ResetPopUp ResetPopUpFor(const std::string& status);
 // ties. One point gives 0; no point gives -1 (nothing to snap to).
 int FindNearest(float scrollPos, const std::vector<float>& points, float stepSize,
                 float scrollStartPos);
-// Evenly spaced points from 0 to 1 (one point: {0}; none below 1).
-std::vector<float> SnapPoints(int screens);
+// Evenly spaced points: SnapPoints of engine/ui/ScrollSnap.h.
 // 1 / (screens - 1), or 0 when there are fewer than two points.
 float StepSizeOf(int screens);
 // The approach factor of a frame: speed x elasticity x dt, clamped to [0, 1].

@@ -1,5 +1,6 @@
 // Account endpoints: sign-in, social sign-in, sign-up, password, profile, avatar, log-out,
 // deletion.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -372,8 +373,17 @@ Reply Logout(Call& call) {
     return Success(nullptr, call.service.content().Label(call.language, "logged_out"));
 }
 
+constexpr size_t kMaxLeavingFeedback = 2000;
+
 Reply DeleteAccount(Call& call) {
     auto in = ReadBody<AccountDeletionData>(call);
+    // Characters, not bytes: an Arabic reason is as long as an English one of as many letters.
+    size_t characters =
+        std::count_if(in.leaving_feedback.begin(), in.leaving_feedback.end(),
+                      [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    if (characters > kMaxLeavingFeedback)
+        throw HttpError{422, "The reason for leaving may be at most " +
+                                 std::to_string(kMaxLeavingFeedback) + " characters long."};
     auto row = call.Db().QueryOne("SELECT avatar_file FROM users WHERE id = ?1", {call.user_id});
     call.Db().Run("INSERT INTO deletion_feedback (leaving_feedback) VALUES (?1)",
                   {in.leaving_feedback});

@@ -1,6 +1,8 @@
 // Games-menu endpoints: general data, game list, settings, leaderboard, ads, device, feedback,
 // reminders and play dates.
 #include <algorithm>
+#include <cstdio>
+#include <ctime>
 #include <map>
 #include <regex>
 #include <set>
@@ -82,6 +84,36 @@ CalenderData PlayDates(Call& call, int year, int month) {
     return answer;
 }
 
+// 0 = Sunday .. 6 = Saturday of a "yyyy-MM-dd" date; -1 when it is unreadable.
+int WeekdayOf(const std::string& date) {
+    std::tm t{};
+    if (std::sscanf(date.c_str(), "%d-%d-%d", &t.tm_year, &t.tm_mon, &t.tm_mday) != 3) return -1;
+    t.tm_year -= 1900;
+    t.tm_mon -= 1;
+    t.tm_hour = 12;
+    if (std::mktime(&t) == -1) return -1;
+    return t.tm_wday;
+}
+
+// The home strip shows the current week from its Sunday, which may fall in the previous month:
+// the played days of that week before the requested month go first in `dates` (the runs stay
+// those of the month).
+void AddWeekBeforeMonth(Call& call, int year, int month, CalenderData& answer) {
+    std::string today = call.service.Today();
+    if (today.rfind(MonthPrefix(year, month), 0) != 0) return;
+    int weekday = WeekdayOf(today);
+    std::vector<std::string> before;
+    for (int i = weekday; i > 0; --i) {
+        std::string day = AddDays(today, -i);
+        if (day.rfind(MonthPrefix(year, month), 0) == 0) continue;
+        if (call.Db().QueryOne("SELECT 1 FROM results WHERE user_id = ?1 AND played_on = ?2",
+                               {call.user_id, day}))
+            before.push_back(day);
+    }
+    auto& dates = answer.data.dates;
+    dates.insert(dates.begin(), before.begin(), before.end());
+}
+
 Prize PrizesOf(Call& call) {
     Prize prize;
     kq::json::FromJsonTree(call.service.content().Language(call.language).menu["prizes"], prize);
@@ -142,6 +174,7 @@ Reply UserGeneralRoute(Call& call) {
     const auto& menu = content.Language(call.language).menu;
     UserGeneral answer;
     answer.gamePlayDates = PlayDates(call, year, month);
+    AddWeekBeforeMonth(call, year, month, answer.gamePlayDates);
     answer.Prizes = PrizesOf(call);
     std::string today = call.service.Today(), yesterday = AddDays(today, -1);
     for (const auto& row : call.Db().Query("SELECT kind, game_id, value, created_at, created_on "

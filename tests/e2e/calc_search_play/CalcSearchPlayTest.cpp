@@ -4,6 +4,7 @@
 // hints, a training run, and the clock held through the splash. Pointers are queued as a finger
 // would move; the tutorial is traced through the script driver.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <array>
 #include <optional>
@@ -98,6 +99,23 @@ class CalcSearchPlay : public testing::GameTest {
             Trace(*chain);
         }
         EXPECT_EQ(M()->CombinationCounter, M()->TotalCombination());
+    }
+    // The training group of the last result of game 15 on the service.
+    std::string LastTrainingGroup() const {
+        sqlite3* db = nullptr;
+        std::string group;
+        if (sqlite3_open_v2(service->DatabasePath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+            SQLITE_OK) {
+            sqlite3_stmt* st = nullptr;
+            const char* sql =
+                "SELECT training_group FROM results WHERE game_id = 15 ORDER BY id DESC LIMIT 1";
+            if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK &&
+                sqlite3_step(st) == SQLITE_ROW)
+                group = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            sqlite3_finalize(st);
+        }
+        sqlite3_close(db);
+        return group;
     }
     // Opens the play with the tutorial seen, up to the operation pop-up.
     void OpenToPopup() {
@@ -245,7 +263,9 @@ TEST_F(CalcSearchPlay, HintsAreFreeThenCostTwoHundredPoints) {
 TEST_F(CalcSearchPlay, ATrainingRunEndsAfterOneLevelWithOneResult) {
     OpenToPopup();
     ASSERT_TRUE(ApiHandler::Instance());
+    // As the menu's daily plan starts an easy training game.
     ApiHandler::Instance()->trainingBool = true;
+    ApiHandler::Instance()->trainingTypeIndex = 1;
     Run("tap MultiplyButton");
     WaitForBoard();
     SolveLevel();
@@ -253,6 +273,7 @@ TEST_F(CalcSearchPlay, ATrainingRunEndsAfterOneLevelWithOneResult) {
     ASSERT_TRUE(StepUntil([&] { return Results(15) == 1; }, 10));
     StepSeconds(3);
     EXPECT_EQ(Results(15), 1);
+    EXPECT_EQ(LastTrainingGroup(), "easy");
     EXPECT_FALSE(M()->levelLoadingHandler->gameObject()->activeSelf()) << "no next level";
 }
 
