@@ -1,10 +1,12 @@
 // Odd one out's pictures (assets/odd_one_out/): three colour families (blue, yellow, green) of six
-// shapes each in that colour's shades, the pointing hand, the life heart and the board.
+// shapes each in that colour's shades, the pointing hand, the life heart, the burst where a
+// life goes and the board.
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "tools/pictures/PictureSet.h"
+#include "tools/pictures/Shapes.h"
 
 namespace kq::pictures {
 namespace {
@@ -60,27 +62,11 @@ Svg Shape(const std::string& id, int k, const std::string& colour) {
     return s;
 }
 
-Svg Hand() {
-    Svg s(120, 140);
-    // A pointing hand, the finger tip at the top middle.
-    s.Path(PathData()
-               .M(50, 10)
-               .C(50, 2, 66, 2, 66, 10)
-               .L(66, 62)
-               .C(72, 56, 84, 58, 86, 66)
-               .C(92, 60, 104, 62, 104, 72)
-               .C(110, 68, 118, 72, 118, 80)
-               .L(116, 108)
-               .C(114, 126, 100, 136, 82, 136)
-               .L(60, 136)
-               .C(44, 136, 34, 126, 28, 112)
-               .L(14, 82)
-               .C(10, 72, 22, 64, 30, 72)
-               .L(50, 92)
-               .Z(),
-           Paint::Fill("#ffe0c2").WithStroke("#8a5a3c", 5));
-    s.Line(86, 68, 86, 92, Paint::Stroke("#8a5a3c", 3));
-    s.Line(104, 74, 104, 94, Paint::Stroke("#8a5a3c", 3));
+// The burst where a life goes.
+Svg Burst() {
+    Svg s(120, 120);
+    s.Polygon(StarPoints(60, 60, 58, 26, 8), Paint::Fill("#ffb300").WithStroke("#e65100", 3));
+    s.Polygon(StarPoints(60, 60, 32, 14, 8), Paint::Fill("#fff3a0"));
     return s;
 }
 
@@ -98,13 +84,17 @@ Svg Heart() {
     return s;
 }
 
+// The board under the places, and the cell each place stands on.
 Svg Board() {
     Svg s(1000, 1000);
     std::string fill = s.LinearGradient("board", 0, 0, 0, 1000, {{0, "#fff8ef"}, {1, "#f3e6d3"}});
     s.Rect(8, 8, 984, 984, 48, Paint::Fill(fill).WithStroke("#d4b896", 10));
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c)
-            s.Rect(40 + c * 235, 40 + r * 235, 215, 215, 30, Paint::Fill("#ffffff", 0.7));
+    return s;
+}
+
+Svg Cell() {
+    Svg s(200, 200);
+    s.Rect(4, 4, 192, 192, 28, Paint::Fill("#ffffff", 0.8).WithStroke("#ecdcc4", 3));
     return s;
 }
 
@@ -129,9 +119,11 @@ KQ_PICTURE_SET(OddPictures, "odd_one_out") {
         }
         set.Distinct(names);
     }
-    set.Add("hand", Hand());
+    set.Add("hand", PointingHand("#8a5a3c"));
+    set.Add("burst", Burst());
     set.Add("heart", Heart());
     set.Add("board", Board());
+    set.Add("cell", Cell());
 }
 
 }  // namespace kq::pictures
