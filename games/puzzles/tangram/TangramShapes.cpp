@@ -1,5 +1,7 @@
 #include "games/puzzles/tangram/TangramShapes.h"
 
+#include "games/puzzles/tangram/TangramContent.h"
+
 #include <algorithm>
 #include <map>
 #include <queue>
@@ -190,6 +192,12 @@ std::array<std::vector<Layout>, kBoards> GenerateBoards(unsigned seed) {
         boards[1].push_back(found[mid + std::size_t(s)].layout);
         boards[2].push_back(found[n - kShapesPerBoard + std::size_t(s)].layout);
     }
+    // The tutorial shape turned a quarter when its parallelogram would fit without a turn, so
+    // that the tutorial can show the turn buttons at work (the outline stays the shortest).
+    if (!boards[0].empty() && SameLook(6, boards[0][0][6], TrayPose(6)))
+        for (Pose& p : boards[0][0]) {
+            p = {-p.y, p.x, p.flip ? (p.rot + 270) % 360 : (p.rot + 90) % 360, p.flip};
+        }
     // Each moved so its lowest left quarter sits at the lattice origin.
     for (auto& board : boards)
         for (Layout& layout : board) {
@@ -224,7 +232,23 @@ std::string WriteShapes(const std::array<std::vector<Layout>, kBoards>& boards) 
                     << ", \"rot\": " << p.rot << ", \"flip\": " << (p.flip ? "true" : "false")
                     << "}";
             }
-            out << "]}";
+            out << "]";
+            // The tutorial is the first beginner shape.
+            if (b == 0 && s == 0) {
+                const TutorialHints h = MakeTutorialHints(layout);
+                auto poly = [&out](const std::vector<std::pair<int, int>>& p) {
+                    out << "[";
+                    for (std::size_t v = 0; v < p.size(); ++v)
+                        out << (v ? ", " : "") << "[" << p[v].first << ", " << p[v].second << "]";
+                    out << "]";
+                };
+                out << ",\n    \"tutorial\": {\"guided\": " << h.guided << ", \"area1\": ";
+                poly(h.area1);
+                out << ", \"area2\": ";
+                poly(h.area2);
+                out << "}";
+            }
+            out << "}";
         }
         out << "]";
     }
