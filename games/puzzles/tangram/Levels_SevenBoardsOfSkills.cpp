@@ -237,6 +237,8 @@ void Levels_SevenBoardsOfSkills::ShapeSelection(int shapeNum) {
     Play::shapedCompletedBool = false;
     Play::pauseBool = false;
     Play::totalCorrectPieces = 0;
+    // No piece of this shape has been touched yet: no contacts count until one is.
+    Play::currentTranPieceNum = -1;
     if (play) play->selectedColor = colour;
     // Only this shape's silhouette and background.
     for (const LevelShapes& l : levels)

@@ -277,8 +277,8 @@ void BuildPieces(Play& play, const tangram::TutorialHints* hints) {
                                       {0.9f, 0.9f}, {}, Picture("piece_ring"));
         ring->raycastTarget = false;
         ring->rectTransform()->set_localPosition({grip.x, grip.y, 0});
-        RectTransform* g = ui::CreateRect("Grip" + name, piece->transform(), {0.1f, 0.1f});
-        g->set_localPosition({grip.x, grip.y, 0});
+        Image* g = ui::CreateImage(piece->transform(), "Grip" + name, Color::clear(), {0.1f, 0.1f});
+        g->rectTransform()->set_localPosition({grip.x, grip.y, 0});
         Trigger(go, "ne",
                 {Scaled(tangram::Shrunk(tangram::Pieces()[std::size_t(i)].poly,
                                         tangram::kTriggerInset))});
@@ -294,8 +294,9 @@ void BuildPieces(Play& play, const tangram::TutorialHints* hints) {
         play.controllers[std::size_t(i)] = c;
     }
     for (int i = 0; i < kPieces; ++i)
-        play.marks[std::size_t(i)] =
-            ui::CreateRect("SlotMark" + std::to_string(i), play.board, {0.1f, 0.1f});
+        play.marks[std::size_t(i)] = ui::CreateImage(play.board, "SlotMark" + std::to_string(i),
+                                                     Color::clear(), {0.1f, 0.1f})
+                                         ->transform();
 }
 
 // The tutorial's hands: one drags from the guided piece's tray place to its slot, one taps the
@@ -329,8 +330,8 @@ void BuildTutorialMarks(Play& play, Transform* area, const tangram::TutorialHint
     hand1->gameObject()->SetActive(false);
     play.hands[1] = hand1->gameObject();
     if (hints) {
-        RectTransform* home2 = ui::CreateRect("HintArea2", play.board, {0, 0});
-        Trigger(home2->gameObject(), "2", {Scaled(hints->area2)});
+        RectTransform* home = ui::CreateRect("HintArea2", play.board, {0, 0});
+        Trigger(home->gameObject(), "2", {Scaled(hints->area2)});
     }
 }
 
@@ -527,7 +528,9 @@ void BuildTangramScene() {
     Image* touch = ui::CreateImage(area, "TangramTouchArea", Color::clear(), {1080, 1920});
     ui::Stretch(touch->rectTransform());
     auto* touchArea = touch->gameObject()->AddComponent<TangramTouchArea>();
-    play.board = ui::CreateRect("TangramBoard", area, {6.75f, 12}, kBoardAt);
+    // The board lies on the touch surface, so that a press on a piece's grip or a drop point
+    // reaches the surface's handler.
+    play.board = ui::CreateRect("TangramBoard", touch->transform(), {6.75f, 12}, kBoardAt);
     play.board->set_localScale({kBoardScale, kBoardScale, 1});
     const tangram::TutorialHints* hints = nullptr;
     Vector2 tutorialOrigin{};

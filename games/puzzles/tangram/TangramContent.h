@@ -16,8 +16,9 @@ namespace kq::tangram {
 using LatticePolygon = std::vector<std::pair<int, int>>;
 using Polygon = std::vector<std::pair<float, float>>;
 
-// The tutorial's hints on its shape: the piece it guides, the area near that piece's slot (in the
-// shape's lattice) and the area of the piece's place in the tray (in the board's lattice).
+// The tutorial's hints on its shape: the piece it guides, the area around that piece's slot
+// (where the turn is shown; in the shape's lattice) and the area around the piece's place in the
+// tray (where the drag is shown again; in the board's lattice).
 struct TutorialHints {
     int guided = 6;
     LatticePolygon area1, area2;
@@ -58,8 +59,8 @@ constexpr float kTriggerInset = 0.08f;
 // Does the piece look the same (up to a move) in both poses?
 bool SameLook(int piece, const Pose& a, const Pose& b);
 // The tutorial's hints for a shape whose pieces 0 to 3 start in place: the movable piece that
-// must be turned to fit (the parallelogram first), the area around its slot and the area around
-// its tray place.
+// must be turned to fit (the parallelogram first), the box around its slot and the box around
+// its tray place, each one step wider.
 TutorialHints MakeTutorialHints(const Layout& layout);
 
 }  // namespace kq::tangram

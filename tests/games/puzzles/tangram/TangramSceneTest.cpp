@@ -178,6 +178,8 @@ TEST_F(TangramScene, AShapeSolvedByDraggingPassesWithThreeStarsAndOpensTheNext) 
     EXPECT_FLOAT_EQ(snapped.x, tangram::Snap(home.x + 1.9f));
     EXPECT_FLOAT_EQ(snapped.y, tangram::Snap(home.y + 0.7f));
     EXPECT_EQ(Play::currentPieceIndex, free->thisPieceIndex);
+    // Home again, clear of the others, so that its grip is free to press.
+    free->transform()->set_localPosition(home);
 
     for (const std::string& line : testing::TangramMoves()) Run(line);
     Step(1.2);  // the glow
@@ -252,6 +254,7 @@ TEST_F(TangramScene, TheTutorialShapeStartsWithFourPiecesAndEndsWithThreeStars) 
     }
     EXPECT_TRUE(Active("TangramGuideBox"));
     EXPECT_TRUE(Active("TutorialHand0"));
+    EXPECT_FALSE(Active("TutorialCircle")) << "the ring waits for the piece near its slot";
     EXPECT_FALSE(Active("GamePlayProps"));
     EXPECT_EQ(TextOf("TangramGuideText"), "Drag the pieces to cover the shape.");
     Step(3.5);
