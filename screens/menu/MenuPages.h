@@ -12,6 +12,7 @@ class NotificationHandler;
 class ProfileHandler;
 class ProfileSettingsHandler;
 class DomainsEditHandler;
+class StreakCalendarHandler;
 
 // The score-board tab's page "ScoreBoardPage".
 LeaderBoardHandler* BuildLeaderBoardPage(Transform* pages);
@@ -25,6 +26,9 @@ ProfileHandler* BuildProfilePanel(Transform* root);
 ProfileSettingsHandler* BuildProfileSettingsPage(Transform* body);
 // The domain editor "DomainsEditPage" over the menu.
 DomainsEditHandler* BuildDomainsEditPage(Transform* root);
+
+// The streak calendar "StreakCalendarPanel" over the menu (the streak strip's view-all button).
+StreakCalendarHandler* BuildStreakCalendarPage(Transform* root);
 
 // Shows the reminders panel "RemindersPanel" over the menu, as the settings page's reminders
 // button does; nothing when the scene has none.
