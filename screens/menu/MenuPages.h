@@ -13,6 +13,7 @@ class ProfileHandler;
 class ProfileSettingsHandler;
 class DomainsEditHandler;
 class StreakCalendarHandler;
+class CalenderHandler;
 
 // The score-board tab's page "ScoreBoardPage".
 LeaderBoardHandler* BuildLeaderBoardPage(Transform* pages);
@@ -30,6 +31,8 @@ DomainsEditHandler* BuildDomainsEditPage(Transform* root);
 // The streak calendar "StreakCalendarPanel" over the menu (the streak strip's view-all button).
 StreakCalendarHandler* BuildStreakCalendarPage(Transform* root);
 
+// The reminders panel "RemindersPanel" over the menu, shown by OpenRemindersPage.
+CalenderHandler* BuildRemindersPage(Transform* root);
 // Shows the reminders panel "RemindersPanel" over the menu, as the settings page's reminders
 // button does; nothing when the scene has none.
 void OpenRemindersPage();

@@ -431,6 +431,7 @@ void BuildGamesMenuScene() {
     shell->domainsEditHandler = BuildDomainsEditPage(root);
     shell->domainsEditPage = shell->domainsEditHandler->gameObject();
     shell->streakCalendarHandler = BuildStreakCalendarPage(root);
+    BuildRemindersPage(root);
     if (StickCalenderHandler* strip = shell->stickCalenderHandler.get())
         if (Button* viewAll = strip->viewAllButton.get())
             Bind(viewAll, shell, &HomePageHandler::ViewAllStreakCalendar);

@@ -1,10 +1,148 @@
-// The reminders panel over the menu: its opening from the settings page.
+// The reminders panel over the menu: the month with its arrows, the Monday-first grid of days to
+// be reminded on, the hour, minute and AM/PM pickers and the save button.
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/UIFactory.h"
 #include "screens/menu/CalenderHandler.h"
+#include "screens/menu/DateHandler.h"
+#include "screens/menu/MenuPageKit.h"
 #include "screens/menu/MenuPages.h"
+#include "screens/menu/StreakRules.h"
+#include "services/GlobalScript.h"
+#include "services/ui/UiKit.h"
 
 namespace kq {
+
+using namespace kit;
+using menu::Glyph;
+using menu::Reading;
+
+namespace {
+
+constexpr float kCellWidth = 140, kCellHeight = 110;
+constexpr float kPanelHeight = 110;
+
+float ColumnX(int column) {
+    const float x = (float(column) - 3) * kCellWidth;
+    return GlobalScript::RightToLeft() ? -x : x;
+}
+
+// A snapping picker of named panels, three rows high, the middle one on a band.
+ScrollSnap* Picker(const std::string& name, Transform* parent, float x,
+                   const std::vector<std::string>& panels) {
+    Image* band =
+        Fill(name + "Band", parent, Palette::brandLight, Spot::Centre({x, 0}, {230, kPanelHeight}));
+    band->raycastTarget = false;
+    ScrollRect* scroll =
+        ui::CreateScrollView(parent, name, {230, 3 * kPanelHeight}, {x, 0}, {230, kPanelHeight});
+    scroll->gameObject()->GetComponent<Image>()->color = Color::clear();
+    if (Transform* viewport = scroll->transform()->Find("Viewport"))
+        Put(viewport->gameObject(), Spot::Fill());
+    for (const std::string& p : panels) {
+        // Times are digits and Latin letters: never shaped or mirrored.
+        Text* label = Label(p, scroll->content.get(), p, 52, Palette::ink, TextAnchor::MiddleCenter,
+                            Spot::Centre({}, {230, kPanelHeight}));
+        label->fontStyle = FontStyle::Bold;
+    }
+    return scroll->gameObject()->AddComponent<ScrollSnap>();
+}
+
+std::vector<std::string> Numbers(int from, int to, bool twoDigits) {
+    std::vector<std::string> out;
+    for (int i = from; i <= to; ++i)
+        out.push_back(twoDigits ? menu::DayLabel(i) : std::to_string(i));
+    return out;
+}
+
+}  // namespace
+
+CalenderHandler* BuildRemindersPage(Transform* root) {
+    menu::PanelFrame frame = menu::OverlayPanel("RemindersPanel", root);
+    // The handler wakes when the panel first shows, after its fields are set here.
+    auto* h = frame.root->AddComponent<CalenderHandler>();
+    frame.back->gameObject()->name = "RemindersBack";
+    Ref<GameObject> panel(frame.root);
+    frame.back->onClick.AddListener([panel] {
+        if (GameObject* p = panel.get()) p->SetActive(false);
+    });
+    const MainMenuPanels* texts =
+        GlobalScript::app_Translation ? &GlobalScript::app_Translation->mainMenuPanels : nullptr;
+    if (texts) kit::SetText(frame.title, texts->Settings.sendRemindersText);
+    Transform* body = frame.body;
+    const bool rtl = GlobalScript::RightToLeft();
+
+    Image* card =
+        Fill("RemindersCard", body, Palette::card, Spot::At({0.5f, 1}, {0, -480}, {1020, 900}));
+    card->raycastTarget = false;
+    Transform* c = card->transform();
+    Button* previous = Action("RemindersPreviousMonth", c, rtl ? ">" : "<", Palette::brandLight,
+                              Palette::brand, Reading(Spot::At({0, 1}, {80, -70}, {110, 90})));
+    Bind(previous, h, &CalenderHandler::PreviousMonth);
+    Button* next = Action("RemindersNextMonth", c, rtl ? "<" : ">", Palette::brandLight,
+                          Palette::brand, Reading(Spot::At({1, 1}, {-80, -70}, {110, 90})));
+    Bind(next, h, &CalenderHandler::NextMonth);
+    for (Button* arrow : {previous, next}) LabelOf(arrow)->rightToLeft = false;
+    h->monthAndYear_Text =
+        Caption("RemindersMonthAndYear", c, "", 44, Palette::ink, TextAnchor::MiddleCenter,
+                Spot::At({0.5f, 1}, {0, -70}, {640, 90}));
+    h->monthAndYear_Text->fontStyle = FontStyle::Bold;
+
+    // Week-day names, Monday first.
+    GameObject* week = Node("ReminderWeekDays", c, Spot::At({0.5f, 1}, {0, -165}, {980, 60}));
+    for (int d = 0; d < 7; ++d) {
+        Text* label = Label("ReminderWeekDay_" + std::to_string(d), week->transform(), "", 32,
+                            Palette::muted, TextAnchor::MiddleCenter,
+                            Spot::At({0.5f, 0.5f}, {ColumnX(d), 0}, {kCellWidth, 60}));
+        label->fontStyle = FontStyle::Bold;
+        if (texts && texts->week.size() == 7) kit::SetText(label, texts->week[size_t((d + 1) % 7)]);
+    }
+
+    GameObject* grid =
+        Node("ReminderDates", c,
+             Spot::At({0.5f, 1}, {0, -200 - 3 * kCellHeight}, {980, 6 * kCellHeight}));
+    h->Dates = grid->transform();
+    for (int i = 0; i < menu::kCalendarCells; ++i) {
+        const int row = i / 7, column = i % 7;
+        Button* cell = Action(
+            "ReminderDay_" + std::to_string(i), grid->transform(), "", Color::clear(), Palette::ink,
+            Spot::At({0.5f, 1}, {ColumnX(column), -kCellHeight * (float(row) + 0.5f)},
+                     {kCellWidth - 8, kCellHeight - 8}));
+        auto* date = cell->gameObject()->AddComponent<DateHandler>();
+        Image* mark =
+            Fill("Selected", cell->transform(), Palette::brand, Spot::Centre({}, {96, 96}));
+        mark->sprite = Glyph("", Palette::brand);
+        mark->raycastTarget = false;
+        date->selected = mark->gameObject();
+        mark->gameObject()->SetActive(false);
+        // The button's own label, drawn over the mark: day numbers are never shaped.
+        Text* num = LabelOf(cell);
+        num->transform()->SetAsLastSibling();
+        num->fontSize = 38;
+        num->rightToLeft = false;
+        date->numText = num;
+        Bind(cell, date, &DateHandler::SelectDate);
+    }
+
+    // The time: hours, minutes and AM/PM, read left to right in both languages.
+    GameObject* time = Node("ReminderTime", body, Spot::At({0.5f, 1}, {0, -1130}, {1020, 330}));
+    h->hoursSimpleScrollSnap =
+        Picker("HoursPicker", time->transform(), -300, Numbers(1, 12, false));
+    Label("Colon", time->transform(), ":", 56, Palette::ink, TextAnchor::MiddleCenter,
+          Spot::Centre({-150, 0}, {60, 110}));
+    h->minutesSimpleScrollSnap =
+        Picker("MinutesPicker", time->transform(), 0, Numbers(0, 59, true));
+    h->am_PmSimpleScrollSnap = Picker("AmPmPicker", time->transform(), 300, {"AM", "PM"});
+
+    Button* save = Action("SaveRemindersButton", body, "", Palette::accent, Color::white(),
+                          Spot::At({0.5f, 1}, {0, -1420}, {800, 130}), 44);
+    if (texts) kit::SetText(LabelOf(save), texts->Settings.saveDateAndTimeText);
+    Bind(save, h, &CalenderHandler::ClickToSave);
+    h->statusText = Caption("RemindersStatus", body, "", 32, Palette::muted,
+                            TextAnchor::MiddleCenter, Spot::At({0.5f, 1}, {0, -1540}, {960, 60}));
+    frame.root->SetActive(false);
+    return h;
+}
 
 void OpenRemindersPage() {
     // Showing the panel refreshes it from the stored reminders (CalenderHandler::OnEnable).

@@ -1,14 +1,18 @@
-// The home tab's streak strip and the streak calendar against the real local service, on a day
-// the app and the service share, stepped frame by frame headless.
+// The home tab's streak strip, the streak calendar and the reminders calendar against the real
+// local service, on a day the app and the service share, stepped frame by frame headless.
 #include <filesystem>
 
 #include "MenuSceneFixture.h"
 #include "engine/anim/LineRenderer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/SceneManager.h"
+#include "engine/kits/DeviceInfo.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/testing/ScriptDriver.h"
 #include "engine/ui/Image.h"
+#include "screens/menu/CalenderHandler.h"
+#include "screens/menu/DateHandler.h"
+#include "screens/menu/MenuPages.h"
 #include "screens/menu/StreakCalendarHandler.h"
 #include "screens/menu/StreakCalendarItem.h"
 #include "services/GlobalScript.h"
@@ -32,7 +36,7 @@ GameObject* FindPath(const std::string& path) {
     return below ? below->gameObject() : nullptr;
 }
 
-class StreakCalendar : public MenuSceneTest {
+class CalendarPages : public MenuSceneTest {
   protected:
     void SetUp() override {
         MenuSceneTest::SetUp();
@@ -43,8 +47,8 @@ class StreakCalendar : public MenuSceneTest {
         RenderSystem::Shutdown();
         MenuSceneTest::TearDown();
     }
-    // A signed-up user who played on `days` of June 2026; the app and the service stand on
-    // `today`.
+    // A signed-up user who played on `days` of June 2026 (none for an empty list); the app and the
+    // service stand on `today`.
     bool Ready(const std::vector<int>& days, const std::string& today = "2026-06-27",
                int language = 1, const std::string& direction = "ltr") {
         if (!StartService() || !SignUp() || !LoadTexts(language, direction)) return false;
@@ -136,13 +140,37 @@ class StreakCalendar : public MenuSceneTest {
         std::string error;
         ASSERT_TRUE(RenderSystem::Init(settings, &error)) << error;
     }
+    // The reminders panel, opened as the settings page opens it.
+    CalenderHandler* OpenReminders() {
+        OpenRemindersPage();
+        StepFrames(30);
+        return GameObject::FindObjectOfType<CalenderHandler>();
+    }
+    void TapReminderDay(int day) {
+        CalenderHandler* h = GameObject::FindObjectOfType<CalenderHandler>();
+        Press(FindPath("ReminderDates/ReminderDay_" + std::to_string(day + h->firstIndex)), 0.05);
+    }
+    // Days of the shown month marked as chosen.
+    std::vector<int> ChosenDays() {
+        CalenderHandler* h = GameObject::FindObjectOfType<CalenderHandler>();
+        std::vector<int> out;
+        for (int i = 0; i < 42; ++i) {
+            GameObject* cell = FindPath("ReminderDates/ReminderDay_" + std::to_string(i));
+            auto* date = cell ? cell->GetComponent<DateHandler>() : nullptr;
+            if (date && cell->activeSelf() && date->selected->activeSelf())
+                out.push_back(i - h->firstIndex);
+        }
+        return out;
+    }
+    // The reminders the service keeps for the user.
+    Json ServiceReminders() { return client->Get("user").json["reminders"]; }
     std::unique_ptr<kq::testing::ServiceClient> client;
 };
 
 const std::vector<int> kJunePlays = {4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
                                      14, 15, 16, 20, 21, 22, 23, 26, 27};
 
-TEST_F(StreakCalendar, TheStripAndTheMonthShowTheRunsOfPlayDays) {
+TEST_F(CalendarPages, StreakStripAndMonthShowTheRunsOfPlayDays) {
     ASSERT_TRUE(Ready(kJunePlays));
     Headless();
     ASSERT_TRUE(OpenMenu());
@@ -208,7 +236,7 @@ TEST_F(StreakCalendar, TheStripAndTheMonthShowTheRunsOfPlayDays) {
     EXPECT_EQ(ServiceRequests("get-game-play-dates/2026/5"), 1);
 }
 
-TEST_F(StreakCalendar, ALateAnswerForAMonthNoLongerShownIsDropped) {
+TEST_F(CalendarPages, StreakAnswerForAMonthNoLongerShownIsDropped) {
     ASSERT_TRUE(Ready({10, 11, 12}));
     ASSERT_TRUE(OpenMenu());
     // June's answer comes late; the user steps back to May before it arrives.
@@ -227,7 +255,7 @@ TEST_F(StreakCalendar, ALateAnswerForAMonthNoLongerShownIsDropped) {
     EXPECT_TRUE(History("Date").empty());
 }
 
-TEST_F(StreakCalendar, FailedOrUnreadableMonthsLeaveThePlainDaysAndCloseTheLoaders) {
+TEST_F(CalendarPages, StreakMonthsFailedOrUnreadableLeaveThePlainDays) {
     ASSERT_TRUE(Ready({10, 11, 12}));
     ASSERT_TRUE(OpenMenu());
     Press(Find("ViewAllButton"), 0.05);
@@ -264,7 +292,7 @@ TEST_F(StreakCalendar, FailedOrUnreadableMonthsLeaveThePlainDaysAndCloseTheLoade
     EXPECT_TRUE(overlay.errors.empty());
 }
 
-TEST_F(StreakCalendar, ArabicCalendarReadsFromTheRight) {
+TEST_F(CalendarPages, StreakCalendarInArabicReadsFromTheRight) {
     ASSERT_TRUE(Ready(kJunePlays, "2026-06-27", 2, "rtl"));
     Headless();
     ASSERT_TRUE(OpenMenu());
@@ -276,6 +304,126 @@ TEST_F(StreakCalendar, ArabicCalendarReadsFromTheRight) {
     EXPECT_GT(Cell(7)->transform()->position().x, Cell(8)->transform()->position().x);
     EXPECT_EQ(History("Date").size(), 3u);
     Shoot("streak-calendar-ar.png");
+}
+
+TEST_F(CalendarPages, RemindersAreSavedWithTheirTimeAndShownAgainAfterANewStart) {
+    ASSERT_TRUE(Ready({}, "2026-12-27"));
+    Headless();
+    ASSERT_TRUE(OpenMenu());
+    CalenderHandler* h = OpenReminders();
+    ASSERT_NE(h, nullptr);
+    // No stored time: the pickers rest on 12, 00 and AM, read without a selection report.
+    EXPECT_EQ(h->hoursSimpleScrollSnap->SelectedPanel(), 11);
+    EXPECT_EQ(h->minutesSimpleScrollSnap->SelectedPanel(), 0);
+    EXPECT_EQ(h->am_PmSimpleScrollSnap->SelectedPanel(), 0);
+    EXPECT_EQ(h->hours + "-" + h->minutes + "-" + h->am_pm, "12-00-AM");
+    EXPECT_EQ(h->firstIndex, 0);  // December 2026 starts on a Tuesday
+    EXPECT_EQ(TextOf("RemindersMonthAndYear"), "DECEMBER, 2026");
+
+    TapReminderDay(28);
+    TapReminderDay(5);
+    EXPECT_EQ(ChosenDays(), (std::vector<int>{5, 28}));
+    Press(Find("RemindersNextMonth"), 0.05);
+    EXPECT_EQ(h->firstIndex, 3);  // January 2027 starts on a Friday
+    TapReminderDay(3);
+    TapReminderDay(9);
+    TapReminderDay(9);  // a second tap takes it back
+    EXPECT_EQ(ChosenDays(), std::vector<int>{3});
+    EXPECT_EQ(h->selectedDates,
+              (std::vector<std::string>{"05-12-2026", "28-12-2026", "03-01-2027"}));
+    Shoot("reminders-en.png");
+    Press(Find("SaveRemindersButton"), 0.05);
+    ASSERT_TRUE(StepUntil([&] { return !overlay.loading; }));
+    EXPECT_EQ(overlay.opened, 2);  // the menu's start, then the save
+    EXPECT_TRUE(overlay.errors.empty());
+    Json saved = ServiceReminders();
+    EXPECT_EQ(saved["time"], "12-00-AM");
+    EXPECT_EQ(saved["time_zone"], kits::LocalTimeZoneName());
+    EXPECT_EQ(saved["dates"], Json::parse(R"(["05-12-2026", "28-12-2026", "03-01-2027"])"));
+    EXPECT_EQ(GlobalScript::profileData.reminders.dates, h->selectedDates);
+    EXPECT_FALSE(TextOf("RemindersStatus").empty());
+
+    // A new start of the menu reads them from the service and marks them again.
+    ASSERT_TRUE(OpenMenu());
+    h = OpenReminders();
+    EXPECT_EQ(ChosenDays(), (std::vector<int>{5, 28}));
+    Press(Find("RemindersNextMonth"), 0.05);
+    EXPECT_EQ(ChosenDays(), std::vector<int>{3});
+
+    // Pickers sent to 7, 30 and PM.
+    h->hoursSimpleScrollSnap->GoToPanel(6);
+    h->minutesSimpleScrollSnap->GoToPanel(30);
+    h->am_PmSimpleScrollSnap->GoToPanel(1);
+    StepFrames(60);
+    Press(Find("SaveRemindersButton"), 0.05);
+    ASSERT_TRUE(StepUntil([&] { return !overlay.loading; }));
+    EXPECT_EQ(ServiceReminders()["time"], "7-30-PM");
+
+    // The stored time puts the pickers there at the next opening.
+    FindPath("RemindersBack")->GetComponent<Button>()->onClick.Invoke();
+    h = OpenReminders();
+    EXPECT_EQ(h->hoursSimpleScrollSnap->SelectedPanel(), 6);
+    EXPECT_EQ(h->minutesSimpleScrollSnap->SelectedPanel(), 30);
+    EXPECT_EQ(h->am_PmSimpleScrollSnap->SelectedPanel(), 1);
+}
+
+TEST_F(CalendarPages, RemindersNotSavedKeepThePreviousOnesAndTheChoiceOnScreen) {
+    ASSERT_TRUE(Ready({}, "2026-12-27"));
+    ASSERT_EQ(client
+                  ->PostJson("notification-reminder",
+                             {{"time", "9-15-AM"}, {"time_zone", "UTC"}, {"dates", {"01-12-2026"}}})
+                  .status,
+              200);
+    ASSERT_TRUE(OpenMenu());
+    CalenderHandler* h = OpenReminders();
+    EXPECT_EQ(h->hours + "-" + h->minutes + "-" + h->am_pm, "9-15-AM");
+    EXPECT_EQ(ChosenDays(), std::vector<int>{1});
+    TapReminderDay(20);
+    const Json before = ServiceReminders();
+    const std::vector<Json> faults = {
+        {{"route", "notification-reminder"}, {"status", 500}, {"times", 1}},
+        {{"route", "notification-reminder"}, {"malformed", true}, {"times", 1}},
+        {{"route", "notification-reminder"},
+         {"status", 422},
+         {"body", R"({"status":"error","message":"The reminder was not saved."})"},
+         {"times", 1}},
+        {{"route", "notification-reminder"},
+         {"status", 200},
+         {"body", R"({"status":"failed","message":"Try later"})"},
+         {"times", 1}},
+    };
+    for (const Json& fault : faults) {
+        overlay.errors.clear();
+        ASSERT_EQ(client->SetFault(fault).status, 200);
+        Press(Find("SaveRemindersButton"), 0.05);
+        ASSERT_TRUE(StepUntil([&] { return !overlay.loading; })) << fault.dump();
+        ASSERT_EQ(overlay.errors.size(), 1u) << fault.dump();
+        EXPECT_EQ(overlay.errors[0].first, "ERROR");
+        EXPECT_EQ(GlobalScript::profileData.reminders.dates, std::vector<std::string>{"01-12-2026"})
+            << fault.dump();
+        EXPECT_EQ(ServiceReminders(), before);
+        EXPECT_EQ(ChosenDays(), (std::vector<int>{1, 20}));
+    }
+    // Nothing was lost: the same choice saves once the service takes it.
+    overlay.errors.clear();
+    Press(Find("SaveRemindersButton"), 0.05);
+    ASSERT_TRUE(StepUntil([&] { return !overlay.loading; }));
+    EXPECT_TRUE(overlay.errors.empty());
+    EXPECT_EQ(ServiceReminders()["dates"], Json::parse(R"(["01-12-2026", "20-12-2026"])"));
+    EXPECT_EQ(ServiceReminders()["time"], "9-15-AM");
+}
+
+TEST_F(CalendarPages, RemindersInArabic) {
+    ASSERT_TRUE(Ready({}, "2026-12-27", 2, "rtl"));
+    Headless();
+    ASSERT_TRUE(OpenMenu());
+    OpenReminders();
+    TapReminderDay(5);
+    EXPECT_EQ(ChosenDays(), std::vector<int>{5});
+    // Monday on the right: Monday 7 lies right of Tuesday 8.
+    EXPECT_GT(FindPath("ReminderDates/ReminderDay_7")->transform()->position().x,
+              FindPath("ReminderDates/ReminderDay_8")->transform()->position().x);
+    Shoot("reminders-ar.png");
 }
 
 }  // namespace
