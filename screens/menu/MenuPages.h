@@ -31,10 +31,10 @@ DomainsEditHandler* BuildDomainsEditPage(Transform* root);
 // The streak calendar "StreakCalendarPanel" over the menu (the streak strip's view-all button).
 StreakCalendarHandler* BuildStreakCalendarPage(Transform* root);
 
-// The reminders panel "RemindersPanel" over the menu, shown by OpenRemindersPage.
-CalenderHandler* BuildRemindersPage(Transform* root);
-// Shows the reminders panel "RemindersPanel" over the menu, as the settings page's reminders
-// button does; nothing when the scene has none.
+// The reminders page "RemindersPanel" inside the settings tab's page, shown by OpenRemindersPage.
+CalenderHandler* BuildRemindersPage(Transform* settingsPage);
+// Shows the reminders page "RemindersPanel", as the settings page's reminders button does;
+// nothing when the scene has none.
 void OpenRemindersPage();
 
 }  // namespace kq

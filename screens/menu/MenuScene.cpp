@@ -431,7 +431,8 @@ void BuildGamesMenuScene() {
     shell->domainsEditHandler = BuildDomainsEditPage(root);
     shell->domainsEditPage = shell->domainsEditHandler->gameObject();
     shell->streakCalendarHandler = BuildStreakCalendarPage(root);
-    BuildRemindersPage(root);
+    if (GameObject* settingsPage = shell->settingsPage.get())
+        BuildRemindersPage(settingsPage->transform());
     if (StickCalenderHandler* strip = shell->stickCalenderHandler.get())
         if (Button* viewAll = strip->viewAllButton.get())
             Bind(viewAll, shell, &HomePageHandler::ViewAllStreakCalendar);

@@ -1,5 +1,5 @@
-// The reminders panel over the menu: the month with its arrows, the Monday-first grid of days to
-// be reminded on, the hour, minute and AM/PM pickers and the save button.
+// The reminders page of the settings tab: the month with its arrows, the Monday-first grid of days
+// to be reminded on, the hour, minute and AM/PM pickers and the save button.
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Mask.h"
@@ -20,8 +20,8 @@ using menu::Reading;
 
 namespace {
 
-constexpr float kCellWidth = 140, kCellHeight = 110;
-constexpr float kPanelHeight = 110;
+constexpr float kCellWidth = 140, kCellHeight = 100;
+constexpr float kPanelHeight = 90;
 
 float ColumnX(int column) {
     const float x = (float(column) - 3) * kCellWidth;
@@ -41,7 +41,7 @@ ScrollSnap* Picker(const std::string& name, Transform* parent, float x,
         Put(viewport->gameObject(), Spot::Fill());
     for (const std::string& p : panels) {
         // Times are digits and Latin letters: never shaped or mirrored.
-        Text* label = Label(p, scroll->content.get(), p, 52, Palette::ink, TextAnchor::MiddleCenter,
+        Text* label = Label(p, scroll->content.get(), p, 48, Palette::ink, TextAnchor::MiddleCenter,
                             Spot::Centre({}, {230, kPanelHeight}));
         label->fontStyle = FontStyle::Bold;
     }
@@ -57,50 +57,46 @@ std::vector<std::string> Numbers(int from, int to, bool twoDigits) {
 
 }  // namespace
 
-CalenderHandler* BuildRemindersPage(Transform* root) {
-    menu::PanelFrame frame = menu::OverlayPanel("RemindersPanel", root);
-    // The handler wakes when the panel first shows, after its fields are set here.
-    auto* h = frame.root->AddComponent<CalenderHandler>();
-    frame.back->gameObject()->name = "RemindersBack";
-    Ref<GameObject> panel(frame.root);
-    frame.back->onClick.AddListener([panel] {
-        if (GameObject* p = panel.get()) p->SetActive(false);
-    });
+CalenderHandler* BuildRemindersPage(Transform* settingsPage) {
+    // A sub-page of the settings tab: the header above it carries its title and back step.
+    Image* page = Fill("RemindersPanel", settingsPage, Palette::page);
+    // The handler wakes when the page first shows, after its fields are set here.
+    auto* h = page->gameObject()->AddComponent<CalenderHandler>();
     const MainMenuPanels* texts =
         GlobalScript::app_Translation ? &GlobalScript::app_Translation->mainMenuPanels : nullptr;
-    if (texts) kit::SetText(frame.title, texts->Settings.sendRemindersText);
-    Transform* body = frame.body;
+    Transform* body = page->transform();
     const bool rtl = GlobalScript::RightToLeft();
 
     Image* card =
-        Fill("RemindersCard", body, Palette::card, Spot::At({0.5f, 1}, {0, -480}, {1020, 900}));
+        Fill("RemindersCard", body, Palette::card, Spot::At({0.5f, 1}, {0, -410}, {1020, 780}));
     card->raycastTarget = false;
     Transform* c = card->transform();
     Button* previous = Action("RemindersPreviousMonth", c, rtl ? ">" : "<", Palette::brandLight,
-                              Palette::brand, Reading(Spot::At({0, 1}, {80, -70}, {110, 90})));
+                              Palette::brand, Reading(Spot::At({0, 1}, {80, -60}, {110, 84})));
     Bind(previous, h, &CalenderHandler::PreviousMonth);
     Button* next = Action("RemindersNextMonth", c, rtl ? "<" : ">", Palette::brandLight,
-                          Palette::brand, Reading(Spot::At({1, 1}, {-80, -70}, {110, 90})));
+                          Palette::brand, Reading(Spot::At({1, 1}, {-80, -60}, {110, 84})));
     Bind(next, h, &CalenderHandler::NextMonth);
+    // The arrows point outwards as drawn: no mirroring of their glyphs.
     for (Button* arrow : {previous, next}) LabelOf(arrow)->rightToLeft = false;
     h->monthAndYear_Text =
         Caption("RemindersMonthAndYear", c, "", 44, Palette::ink, TextAnchor::MiddleCenter,
-                Spot::At({0.5f, 1}, {0, -70}, {640, 90}));
+                Spot::At({0.5f, 1}, {0, -60}, {640, 84}));
     h->monthAndYear_Text->fontStyle = FontStyle::Bold;
 
-    // Week-day names, Monday first.
-    GameObject* week = Node("ReminderWeekDays", c, Spot::At({0.5f, 1}, {0, -165}, {980, 60}));
+    // Week-day names, Monday first from the reading side.
+    GameObject* week = Node("ReminderWeekDays", c, Spot::At({0.5f, 1}, {0, -140}, {980, 50}));
     for (int d = 0; d < 7; ++d) {
         Text* label = Label("ReminderWeekDay_" + std::to_string(d), week->transform(), "", 32,
                             Palette::muted, TextAnchor::MiddleCenter,
-                            Spot::At({0.5f, 0.5f}, {ColumnX(d), 0}, {kCellWidth, 60}));
+                            Spot::At({0.5f, 0.5f}, {ColumnX(d), 0}, {kCellWidth, 50}));
         label->fontStyle = FontStyle::Bold;
         if (texts && texts->week.size() == 7) kit::SetText(label, texts->week[size_t((d + 1) % 7)]);
     }
 
     GameObject* grid =
         Node("ReminderDates", c,
-             Spot::At({0.5f, 1}, {0, -200 - 3 * kCellHeight}, {980, 6 * kCellHeight}));
+             Spot::At({0.5f, 1}, {0, -170 - 3 * kCellHeight}, {980, 6 * kCellHeight}));
     h->Dates = grid->transform();
     for (int i = 0; i < menu::kCalendarCells; ++i) {
         const int row = i / 7, column = i % 7;
@@ -110,7 +106,7 @@ CalenderHandler* BuildRemindersPage(Transform* root) {
                      {kCellWidth - 8, kCellHeight - 8}));
         auto* date = cell->gameObject()->AddComponent<DateHandler>();
         Image* mark =
-            Fill("Selected", cell->transform(), Palette::brand, Spot::Centre({}, {96, 96}));
+            Fill("Selected", cell->transform(), Palette::brand, Spot::Centre({}, {88, 88}));
         mark->sprite = Glyph("", Palette::brand);
         mark->raycastTarget = false;
         date->selected = mark->gameObject();
@@ -125,22 +121,24 @@ CalenderHandler* BuildRemindersPage(Transform* root) {
     }
 
     // The time: hours, minutes and AM/PM, read left to right in both languages.
-    GameObject* time = Node("ReminderTime", body, Spot::At({0.5f, 1}, {0, -1130}, {1020, 330}));
+    GameObject* time =
+        Node("ReminderTime", body,
+             Spot::At({0.5f, 1}, {0, -830 - 1.5f * kPanelHeight}, {1020, 3 * kPanelHeight}));
     h->hoursSimpleScrollSnap =
         Picker("HoursPicker", time->transform(), -300, Numbers(1, 12, false));
-    Label("Colon", time->transform(), ":", 56, Palette::ink, TextAnchor::MiddleCenter,
-          Spot::Centre({-150, 0}, {60, 110}));
+    Label("Colon", time->transform(), ":", 52, Palette::ink, TextAnchor::MiddleCenter,
+          Spot::Centre({-150, 0}, {60, kPanelHeight}));
     h->minutesSimpleScrollSnap =
         Picker("MinutesPicker", time->transform(), 0, Numbers(0, 59, true));
     h->am_PmSimpleScrollSnap = Picker("AmPmPicker", time->transform(), 300, {"AM", "PM"});
 
     Button* save = Action("SaveRemindersButton", body, "", Palette::accent, Color::white(),
-                          Spot::At({0.5f, 1}, {0, -1420}, {800, 130}), 44);
+                          Spot::At({0.5f, 1}, {0, -1175}, {800, 110}), 44);
     if (texts) kit::SetText(LabelOf(save), texts->Settings.saveDateAndTimeText);
     Bind(save, h, &CalenderHandler::ClickToSave);
     h->statusText = Caption("RemindersStatus", body, "", 32, Palette::muted,
-                            TextAnchor::MiddleCenter, Spot::At({0.5f, 1}, {0, -1540}, {960, 60}));
-    frame.root->SetActive(false);
+                            TextAnchor::MiddleCenter, Spot::At({0.5f, 1}, {0, -1275}, {960, 56}));
+    page->gameObject()->SetActive(false);
     return h;
 }
 

@@ -140,8 +140,12 @@ class CalendarPages : public MenuSceneTest {
         std::string error;
         ASSERT_TRUE(RenderSystem::Init(settings, &error)) << error;
     }
-    // The reminders panel, opened as the settings page opens it.
+    // The reminders page, opened on the settings tab as its reminders row opens it.
     CalenderHandler* OpenReminders() {
+        if (!ActiveObject("SettingsPage")) {
+            Press(Find("BottomSettings"), 0.05);
+            StepUntil([&] { return !overlay.loading; });
+        }
         OpenRemindersPage();
         StepFrames(30);
         return GameObject::FindObjectOfType<CalenderHandler>();
@@ -360,7 +364,7 @@ TEST_F(CalendarPages, RemindersAreSavedWithTheirTimeAndShownAgainAfterANewStart)
     EXPECT_EQ(ServiceReminders()["time"], "7-30-PM");
 
     // The stored time puts the pickers there at the next opening.
-    FindPath("RemindersBack")->GetComponent<Button>()->onClick.Invoke();
+    FindPath("RemindersPanel")->SetActive(false);  // the header's back step
     h = OpenReminders();
     EXPECT_EQ(h->hoursSimpleScrollSnap->SelectedPanel(), 6);
     EXPECT_EQ(h->minutesSimpleScrollSnap->SelectedPanel(), 30);
