@@ -66,6 +66,27 @@ Svg TopPicture(const look_from_above::CubeObject& o) {
     return s;
 }
 
+// An eye in a round badge: looking straight ahead (front) or down onto the object (top).
+void EyeBadge(Svg& s, double cx, double cy, bool fromAbove, const std::string& colour) {
+    s.Circle(cx, cy, 34, Paint::Fill(colour).WithStroke("#ffffff", 5));
+    const double ey = fromAbove ? cy - 8 : cy;
+    s.Path(PathData().M(cx - 20, ey).Q(cx, ey - 18, cx + 20, ey).Q(cx, ey + 18, cx - 20, ey).Z(),
+           Paint::Fill("#ffffff"));
+    s.Circle(cx, ey, 7, Paint::Fill("#263238"));
+    if (fromAbove)
+        s.Polygon({cx - 9, cy + 12, cx + 9, cy + 12, cx, cy + 24}, Paint::Fill("#ffffff"));
+}
+
+// The frame of the front view or of the picked top view, with its eye badge.
+Svg ViewFrame(bool fromAbove) {
+    const std::string colour = fromAbove ? "#ef6c00" : "#1e88e5";
+    Svg s(420, 420);
+    s.Rect(8, 8, 404, 404, 34, Paint::Fill("#ffffff").WithStroke(colour, 10));
+    s.Rect(24, 24, 372, 14, 7, Paint::Fill(Shade(colour, 0.7)));
+    EyeBadge(s, 372, 48, fromAbove, colour);
+    return s;
+}
+
 }  // namespace
 
 KQ_PICTURE_SET(LookFromAboveFronts, "look_from_above/front") {
@@ -91,6 +112,15 @@ KQ_PICTURE_SET(LookFromAbovePictures, "look_from_above") {
     Svg shelf(1000, 60);
     shelf.Rect(0, 10, 1000, 40, 14, Paint::Fill("#a1887f").WithStroke("#6d4c41", 5));
     set.Add("shelf", shelf);
+    set.Add("view_frame_front", ViewFrame(false));
+    set.Add("view_frame_top", ViewFrame(true));
+    set.Distinct({"view_frame_front", "view_frame_top"});
+    // The tutorial's mark over the right option: a white ring with a dark rim so it shows on the
+    // white frames too.
+    Svg circle(330, 330);
+    circle.Circle(165, 165, 150, Paint::Stroke("#4527a0", 22));
+    circle.Circle(165, 165, 150, Paint::Stroke("#ffffff", 12));
+    set.Add("white_circle", circle);
 }
 
 }  // namespace kq::pictures
