@@ -96,8 +96,10 @@ Board Views(Transform* area, const std::string& p, float y) {
     AddPanelClips(b.panel->gameObject());
     Image* frontFrame = Decor(b.panel, p + "FrontFrame", "view_frame_front", kViewFrame, {-230, y});
     b.front = Decor(frontFrame->transform(), p + "FrontImage", "blank", kViewPicture, {0, -10});
+    Decor(frontFrame->transform(), p + "FrontEye", "eye_front", {80, 80}, {165, 165});
     Image* topFrame = Decor(b.panel, p + "TopFrame", "view_frame_top", kViewFrame, {230, y});
     b.top = Decor(topFrame->transform(), p + "TopImage", "blank", kViewPicture, {0, -10});
+    Decor(topFrame->transform(), p + "TopEye", "eye_top", {80, 80}, {165, 165});
     return b;
 }
 
