@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -217,6 +218,19 @@ TEST_F(LookFromAboveScene, TheTutorialMarksTheRightOptionAndEndsAfterTwoRightAns
     EXPECT_EQ(t->questions, 3) << "no question after the second right answer";
     EXPECT_EQ(scorer()->totalCorrectAnswers, 0) << "the tutorial scores nothing";
     EXPECT_EQ(scorer()->gamePlayScore, 0);
+}
+
+TEST_F(LookFromAboveScene, AShortPictureFolderIsReportedAndShowsNothingPastItsEnd) {
+    const std::vector<SpritePtr> fronts = Sprites::LoadAll(kLookFromAboveFronts);
+    const std::vector<SpritePtr> tops = Sprites::LoadAll(kLookFromAboveTops);
+    EXPECT_TRUE(LookFromAbovePicturesComplete(fronts, tops));
+    const std::vector<SpritePtr> short_(tops.begin(), tops.begin() + 20);
+    EXPECT_FALSE(LookFromAbovePicturesComplete(fronts, short_));
+    EXPECT_EQ(LookFromAbovePicture(short_, 19), tops[19]);
+    EXPECT_EQ(LookFromAbovePicture(short_, 20), nullptr);
+    EXPECT_EQ(LookFromAbovePicture(short_, -1), nullptr);
+    for (size_t i = 0; i < fronts.size() && i < tops.size(); ++i)
+        EXPECT_EQ(fronts[i]->name, tops[i]->name) << "front and top views pair by name";
 }
 
 }  // namespace
