@@ -196,6 +196,18 @@ TEST_F(ToolboxScene, TheEndOfPlayStopsAFoldWithoutAVerdict) {
     EXPECT_EQ(scorer()->totalCorrectAnswers, 0);
 }
 
+TEST_F(ToolboxScene, APackThatNeitherTurnsNorClosesIsPassedOverAndTheVerdictComes) {
+    Open(true);
+    BoxHandlerPTT* box = Box();
+    box->boxDatas[0].needRotate = false;  // a layout the content check would refuse
+    const int verdicts = box->verdicts;
+    ASSERT_TRUE(PlayBox(true));
+    Step(0.15);
+    EXPECT_EQ(box->verdicts, verdicts + 1) << "no pack turns: the verdict 0.1 s after the tap";
+    EXPECT_EQ(box->lastVerdict, std::optional<bool>(true));
+    box->boxDatas[0].needRotate = true;
+}
+
 TEST_F(ToolboxScene, ALoneLayoutSlidesACopyOutAndComesBackReset) {
     Open(true);
     BoxHandlerPTT* box = Box();
