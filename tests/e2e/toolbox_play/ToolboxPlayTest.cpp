@@ -83,6 +83,10 @@ TEST_F(ToolboxPlay, FirstOpenFollowsTheTutorialHandToItsEnd) {
         Run("wait 0.5");
         if (k == 0) Run("screenshot toolbox_en_tutorial_ring.png");
         Run("tap " + box.handPos->gameObject()->name);
+        if (k == 2) {
+            Run("wait 0.35");  // three packs: the first folded onto the second, which turns
+            Run("screenshot toolbox_en_tutorial_fold.png");
+        }
         auto* handler = box.box->GetComponent<BoxHandlerPTT>();
         ASSERT_TRUE(StepUntil([&] { return handler->verdicts == 1; }, 3));
         EXPECT_EQ(handler->lastVerdict, std::optional<bool>(true));
