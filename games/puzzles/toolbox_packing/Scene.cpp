@@ -22,7 +22,6 @@
 #include "games/puzzles/toolbox_packing/BoxBuilder.h"
 #include "games/puzzles/toolbox_packing/BoxHandlerPTT.h"
 #include "games/puzzles/toolbox_packing/ElementHandlerPTT.h"
-#include "games/puzzles/toolbox_packing/GameStarterPTT.h"
 #include "games/puzzles/toolbox_packing/LevelHandlerPTT.h"
 #include "games/puzzles/toolbox_packing/MainMenuHandlerPTT.h"
 #include "games/puzzles/toolbox_packing/TutorialPTT.h"
@@ -186,6 +185,9 @@ void BuildToolboxPackingScene() {
     options.clockMinutes = 1;        // set per level by the game
     options.clockSeconds = 30;
     options.background = {0.93f, 0.95f, 0.97f, 1};
+    options.onPlayStart = [] {
+        if (LevelHandlerPTT* m = LevelHandlerPTT::Instance()) m->StartGame();
+    };
     GameShell shell = BuildGameShell(options);
     Transform* area = shell.playArea;
     const toolbox::Content content = LoadContent();
@@ -218,7 +220,6 @@ void BuildToolboxPackingScene() {
     auto* splash = BuildLevelSplash<LevelLoadingPTT>(area, "LevelLoadingPTT");
     splash->LoadingTimer = 2.0f;
     m->levelLoadingCC = Ref<LevelLoadingPTT>(splash);
-    shell.gamePlayPanel->AddComponent<GameStarterPTT>();
 
     BuildTutorial(shell, content);
 }

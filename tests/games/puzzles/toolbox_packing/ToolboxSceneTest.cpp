@@ -24,27 +24,22 @@
 #include "games/puzzles/toolbox_packing/TutorialPTT.h"
 #include "services/GlobalScript.h"
 #include "services/records/PlayRecords.h"
-#include "tests/support/DataFolder.h"
+#include "tests/support/SceneTest.h"
 
 namespace kq {
 namespace {
 
-class ToolboxScene : public ::testing::Test {
+class ToolboxScene : public testing::SceneTest {
   protected:
-    void SetUp() override {
-        data = std::make_unique<testing::DataFolder>("kq-toolbox-scene");
-        GlobalScript::gameData.game_id = "17";
-        GamePlayUIController::tutorialBool = false;
-        AddGameScene(games::toolbox_packing());
-    }
+    ToolboxScene() : SceneTest(games::toolbox_packing()) {}
     void TearDown() override {
         Time::timeScale = 1.0f;
-        data.reset();
+        SceneTest::TearDown();
     }
     void Open(bool tutorialSeen, int level = 1) {
         PlayerPrefs::SetInt("TutorialToolbox", tutorialSeen ? 1 : 0);
         PlayerPrefs::SetInt("curruntLevel_PTT", level);
-        SceneManager::LoadScene(GameSceneName(games::toolbox_packing()));
+        LoadGame();
         if (tutorialSeen) {
             Step(3.3);  // the count-down
             ASSERT_TRUE(GameObject::Find("LevelLoadingPTT")) << "the splash shows first";
@@ -54,9 +49,6 @@ class ToolboxScene : public ::testing::Test {
         } else {
             Step(0.5);
         }
-    }
-    void Step(double seconds) {
-        for (int f = 0; f < int(seconds * 60 + 0.5); ++f) Engine::Step(1.0 / 60.0);
     }
     LevelHandlerPTT* m() { return LevelHandlerPTT::Instance(); }
     KivoScoringSystem* scorer() { return KivoScoringSystem::instance(); }
@@ -101,7 +93,6 @@ class ToolboxScene : public ::testing::Test {
         Tap(target);
         return true;
     }
-    std::unique_ptr<testing::DataFolder> data;
 };
 
 TEST_F(ToolboxScene, ThreeRightBoxesPassLevelOneAndTheNextLevelStartsAtItsSplash) {
