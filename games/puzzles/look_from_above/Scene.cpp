@@ -31,9 +31,7 @@ SpritePtr Picture(const std::string& name) {
 
 Image* Decor(Transform* parent, const std::string& name, const std::string& picture, Vector2 size,
              Vector2 at) {
-    Image* i = ui::CreateImage(parent, name, Color::white(), size, at, Picture(picture));
-    i->raycastTarget = false;
-    return i;
+    return ui::CreatePicture(parent, name, Picture(picture), size, at);
 }
 
 Animation* ClipHolder(GameObject* go) {
