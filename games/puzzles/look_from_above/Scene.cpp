@@ -173,7 +173,7 @@ void BuildLookFromAboveScene() {
     game->blankSprite = Picture("blank");
     game->gameAnimPanel = Ref<Animation>(b.panel->gameObject()->GetComponent<Animation>());
     game->buttonAudioSource = Ref<GameObject>(b.panel->gameObject());
-    game->blockObject = Ref<GameObject>(Block(b.panel, "BlockObject", {1080, 820}, {0, -260}));
+    game->blockObject = Ref<GameObject>(Block(b.panel, "BlockObject", {1080, 920}, {0, -220}));
     game->secondShelf = Ref<GameObject>(second->gameObject());
 
     BuildTutorial(shell);
