@@ -218,8 +218,9 @@ LevelLayout MakeLevel(int level, const PipesContent& c) {
     if (n <= 7) {
         const float step = std::min(230.0f, 920.0f / float(n));
         const float startX = -step * float(n) / 2;
-        const float rowY = 380;
-        l.tap = {mx(startX), 690};
+        // The tap low enough to stay clear of the tutorial's guide line.
+        const float rowY = 330, tapY = 580;
+        l.tap = {mx(startX), tapY};
         l.valves.push_back(Valve({mx(startX), rowY}, true, kDown, Mirror(kRight, mirrored), area));
         const float jarY = -480;
         for (int i = 0; i < n; ++i) {
@@ -229,7 +230,7 @@ LevelLayout MakeLevel(int level, const PipesContent& c) {
             l.pipes.push_back({{mx(x), rowY}, {mx(x), jarY + jarHalf}});
             jarTops.push_back({mx(x), jarY});
         }
-        l.pipes.push_back({{mx(startX), 690}, {mx(startX), rowY}});
+        l.pipes.push_back({{mx(startX), tapY}, {mx(startX), rowY}});
         l.pipes.push_back({{mx(startX), rowY}, {mx(startX + step * float(n)), rowY}});
     } else {
         // Row A: a turn, seven valves over the upper jars, a turn down to row B.
@@ -333,7 +334,7 @@ struct Tracer {
     }
 
     void Run(Point p, Point d, std::vector<int> setting, std::set<std::pair<int, int>> visited,
-             std::vector<int> before, float distance, int bends) {
+             std::vector<int> before, float distance, int bends, std::vector<int> met = {}) {
         const int limit = 40000;
         for (int step = 0; step < limit; ++step) {
             p = {p.x + d.x, p.y + d.y};
@@ -341,7 +342,7 @@ struct Tracer {
             const Box s = StreamBox(c, p, d);
             for (size_t j = 0; j < l.containers.size(); ++j)
                 if (s.Overlaps(MouthBox(c, l.containers[j]))) {
-                    Finish(int(j), setting, distance, bends, "");
+                    Finish(int(j), setting, distance, bends, "", met);
                     return;
                 }
             const Point head{p.x + d.x * c.streamLength, p.y + d.y * c.streamLength};
@@ -361,11 +362,12 @@ struct Tracer {
             const ValveSpec& valve = l.valves[size_t(v)];
             bool open = valve.fixed;
             if (!valve.fixed) {
+                met.push_back(v);
                 if (setting[size_t(v)] < 0) {
                     // Both ways from here.
                     std::vector<int> shut = setting;
                     shut[size_t(v)] = 0;
-                    Run(p, d, shut, visited, before, distance, bends);
+                    Run(p, d, shut, visited, before, distance, bends, met);
                     setting[size_t(v)] = 1;
                 }
                 open = setting[size_t(v)] == 1;
@@ -386,7 +388,7 @@ struct Tracer {
     }
 
     void Finish(int jar, const std::vector<int>& setting, float distance, int bends,
-                const std::string& failure) {
+                const std::string& failure, const std::vector<int>& met = {}) {
         Route r;
         r.container = jar;
         r.type = jar >= 0 ? l.containers[size_t(jar)].type : -1;
@@ -395,6 +397,7 @@ struct Tracer {
         r.distance = distance;
         r.bends = bends;
         r.failure = failure;
+        r.met = met;
         routes.push_back(r);
     }
 

@@ -65,6 +65,7 @@ struct Route {
     int container = -1;  // index in the layout's containers; -1 when lost
     int type = -1;
     std::vector<int> open;  // the valves the route needs open (all others shut)
+    std::vector<int> met;   // the valves (not fixed) it meets on the way, in order
     float distance = 0;
     int bends = 0;
     std::string failure;  // "loop", "off the board", "too long"
