@@ -16,13 +16,16 @@
 #include "screens/menu/LeaderBoardHandler.h"
 #include "screens/menu/NotificationHandler.h"
 #include "screens/menu/ProfileHandler.h"
+#include "screens/menu/SettingsHandler.h"
 #include "screens/menu/StickCalenderHandler.h"
+#include "screens/registration/LegalPages.h"
 #include "services/ApiHandler.h"
 #include "services/DelegateHandler.h"
 #include "services/GlobalScript.h"
 #include "services/Overlay.h"
 #include "services/OverlayLogic.h"
 #include "services/SceneNames.h"
+#include "services/SignOut.h"
 #include "services/SuccessAnswer.h"
 #include "services/ui/CommanCanvas.h"
 #include "services/ui/CommanResources.h"
@@ -228,19 +231,35 @@ void HomePageHandler::AskGameListAgain() {
     });
 }
 
+// The settings tab's legal page of type T, when the scene has it.
+template <class T>
+T* HomePageHandler::LegalPageOf(Ref<GameObject> SettingsHandler::*page) const {
+    SettingsHandler* settings = settingsHandler.get();
+    GameObject* object = settings ? (settings->*page).get() : nullptr;
+    return object ? object->GetComponent<T>() : nullptr;
+}
+
 void HomePageHandler::GetPrivacyPolicy(bool ok, const std::string& body) {
     std::vector<PrivacyPolicyData> parsed;
-    if (ok && json::FromJson(body, parsed)) GlobalScript::privacyPolicyDatas = std::move(parsed);
+    if (!ok || !json::FromJson(body, parsed)) return;
+    GlobalScript::privacyPolicyDatas = std::move(parsed);
+    if (auto* page = LegalPageOf<PrivacyPolicyHandler>(&SettingsHandler::PrivacyPolicy_Page))
+        page->SetData();
 }
 
 void HomePageHandler::GetEULA(bool ok, const std::string& body) {
     std::vector<EULAData> parsed;
-    if (ok && json::FromJson(body, parsed)) GlobalScript::eulaDatas = std::move(parsed);
+    if (!ok || !json::FromJson(body, parsed)) return;
+    GlobalScript::eulaDatas = std::move(parsed);
+    if (auto* page = LegalPageOf<EulaHandler>(&SettingsHandler::EULA_Page)) page->SetAllText();
 }
 
 void HomePageHandler::GetTermsConditions(bool ok, const std::string& body) {
     std::vector<std::string> parsed;
-    if (ok && json::FromJson(body, parsed)) GlobalScript::termsCondition = std::move(parsed);
+    if (!ok || !json::FromJson(body, parsed)) return;
+    GlobalScript::termsCondition = std::move(parsed);
+    if (auto* page = LegalPageOf<TermsAndCondition>(&SettingsHandler::TermsAndConditions_Page))
+        page->SetData(body);
 }
 
 Routine HomePageHandler::CloseLoading() {
@@ -435,11 +454,7 @@ void HomePageHandler::LogOutCallback(bool ok, const std::string& body) {
         Overlay::ShowError("ERROR", body);
         return;
     }
-    const std::string type = GlobalScript::SSignInType();
-    if (type == "facebook") kits::Kits::Facebook().LogOut();
-    if (type == "google") kits::Kits::Google().SignOut();
-    GlobalScript::DeleteSignInKeys();
-    SceneManager::LoadSceneAsync(kRegistrationScene);
+    SignOutAndLeave();
 }
 
 }  // namespace kq

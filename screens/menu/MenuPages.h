@@ -12,6 +12,7 @@ class NotificationHandler;
 class ProfileHandler;
 class ProfileSettingsHandler;
 class DomainsEditHandler;
+class SettingsHandler;
 
 // The score-board tab's page "ScoreBoardPage".
 LeaderBoardHandler* BuildLeaderBoardPage(Transform* pages);
@@ -25,5 +26,13 @@ ProfileHandler* BuildProfilePanel(Transform* root);
 ProfileSettingsHandler* BuildProfileSettingsPage(Transform* body);
 // The domain editor "DomainsEditPage" over the menu.
 DomainsEditHandler* BuildDomainsEditPage(Transform* root);
+
+// The settings tab's page "SettingsPage" with its sub-pages: the language page, the about and
+// feedback pages, the legal pages ("SettingsPrivacyPage", "SettingsEulaPage",
+// "SettingsTermsPage"), the log-out and deletion pages. The reminder calendar's panel goes into
+// SettingsHandler::calenderPanel, the FAQ page into Faq_Page.
+SettingsHandler* BuildSettingsPage(Transform* pages);
+// The log-out page "LogOutPage" and the deletion page "DeleteAccountPage" inside the settings page.
+void BuildAccountPages(SettingsHandler* settings, Transform* page);
 
 }  // namespace kq

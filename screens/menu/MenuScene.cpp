@@ -19,6 +19,7 @@
 #include "screens/menu/MenuPages.h"
 #include "screens/menu/NotificationHandler.h"
 #include "screens/menu/ProfileHandler.h"
+#include "screens/menu/SettingsHandler.h"
 #include "screens/menu/StatisticsHandler.h"
 #include "screens/menu/StickCalenderHandler.h"
 #include "services/AdsManager.h"
@@ -54,27 +55,6 @@ Button* PlusChip(Transform* grid, Ref<GameObject>& plusIcon, Ref<Text>& editText
     editText = LabelOf(plus);
     editText->gameObject()->SetActive(false);
     return plus;
-}
-
-// A page of a later screen: its title, a line saying it comes later, and a close button.
-GameObject* LaterPage(const std::string& name, Transform* parent, const std::string& title,
-                      bool closable) {
-    Image* page = Fill(name, parent, Palette::page);
-    Caption("Title", page->transform(), title, 56, Palette::ink, TextAnchor::MiddleCenter,
-            Spot::At({0.5f, 0.5f}, {0, 200}, {900, 100}))
-        ->fontStyle = FontStyle::Bold;
-    Caption("ComesLater", page->transform(), "This page comes in a later version.", 38,
-            Palette::muted, TextAnchor::MiddleCenter, Spot::At({0.5f, 0.5f}, {0, 80}, {900, 120}));
-    if (closable) {
-        Button* close = Action("Close", page->transform(), "OK", Palette::brand, Color::white(),
-                               Spot::At({0.5f, 0.5f}, {0, -120}, {400, 120}));
-        Ref<GameObject> self(page->gameObject());
-        close->onClick.AddListener([self] {
-            if (self.get()) self->SetActive(false);
-        });
-    }
-    page->gameObject()->SetActive(false);
-    return page->gameObject();
 }
 
 HeaderHandler* BuildHeader(Transform* canvas) {
@@ -367,18 +347,8 @@ void BuildGamesMenuScene() {
     shell->statisticsPage = BuildStatisticsPage(pages->transform())->gameObject();
     shell->leaderBoardHandler = BuildLeaderBoardPage(pages->transform());
     shell->scoreBoardPage = shell->leaderBoardHandler->gameObject();
-    GameObject* settings = LaterPage("SettingsPage", pages->transform(), "Settings", false);
-    shell->settingsPage = settings;
-    Button* logOut = Action("LogOutButton", settings->transform(), "Log out", Palette::dot,
-                            Color::white(), Spot::At({0.5f, 0.5f}, {0, -200}, {600, 130}));
-    logOut->onClick.AddListener([] {
-        if (GlobalScript::logOutAction) GlobalScript::logOutAction();
-    });
-    if (GlobalScript::app_Translation) {
-        const std::string& label =
-            GlobalScript::app_Translation->mainMenuPanels.Account.logoutButtonText;
-        if (!label.empty()) Show(LabelOf(logOut), label);
-    }
+    shell->settingsHandler = BuildSettingsPage(pages->transform());
+    shell->settingsPage = shell->settingsHandler->gameObject();
 
     shell->headerHandler = BuildHeader(root);
     Transform* headerT = shell->headerHandler->transform();
