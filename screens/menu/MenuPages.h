@@ -30,9 +30,12 @@ DomainsEditHandler* BuildDomainsEditPage(Transform* root);
 // The settings tab's page "SettingsPage" with its sub-pages: the language page, the about and
 // feedback pages, the legal pages ("SettingsPrivacyPage", "SettingsEulaPage",
 // "SettingsTermsPage"), the log-out and deletion pages. The reminder calendar's panel goes into
-// SettingsHandler::calenderPanel, the FAQ page into Faq_Page.
+// SettingsHandler::calenderPanel (found when not set), the FAQ page into Faq_Page.
 SettingsHandler* BuildSettingsPage(Transform* pages);
 // The log-out page "LogOutPage" and the deletion page "DeleteAccountPage" inside the settings page.
 void BuildAccountPages(SettingsHandler* settings, Transform* page);
+// Shows the reminders panel "RemindersPanel" over the menu, as the settings page's reminders
+// button does; nothing when the scene has none.
+void OpenRemindersPage();
 
 }  // namespace kq

@@ -8,6 +8,8 @@
 #include "engine/kits/Kits.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
+#include "screens/menu/CalenderHandler.h"
+#include "screens/menu/MenuPages.h"
 #include "screens/menu/SettingsRules.h"
 #include "services/ApiHandler.h"
 #include "services/CommanMethods.h"
@@ -260,8 +262,13 @@ void SettingsHandler::SetKivoSound() {
 // --- Reminders, about, legal pages, FAQ ---
 
 void SettingsHandler::ClickToReminder() {
+    // The reminders panel lives outside this page; the scene may leave the field to be found.
+    if (!calenderPanel.get())
+        if (CalenderHandler* calendar = GameObject::FindObjectOfType<CalenderHandler>(true))
+            calenderPanel = calendar->gameObject();
     OpenSubPage(calenderPanel, Texts().mainMenuPanels.Settings.sendReminderText,
                 &SettingsHandler::BackFromReminder);
+    if (!calenderPanel.get()) OpenRemindersPage();  // says there is none
 }
 
 void SettingsHandler::ClickToAboutUs() {
