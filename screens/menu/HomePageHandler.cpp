@@ -10,6 +10,7 @@
 #include "engine/kits/Kits.h"
 #include "engine/ui/Image.h"
 #include "screens/menu/DomainsEditHandler.h"
+#include "screens/menu/FaqPageHandler.h"
 #include "screens/menu/GamesPageHandler.h"
 #include "screens/menu/HeaderHandler.h"
 #include "screens/menu/HomeDataHandler.h"
@@ -18,7 +19,6 @@
 #include "screens/menu/ProfileHandler.h"
 #include "screens/menu/SettingsHandler.h"
 #include "screens/menu/StickCalenderHandler.h"
-#include "screens/registration/LegalPages.h"
 #include "services/ApiHandler.h"
 #include "services/DelegateHandler.h"
 #include "services/GlobalScript.h"
@@ -29,6 +29,7 @@
 #include "services/SuccessAnswer.h"
 #include "services/ui/CommanCanvas.h"
 #include "services/ui/CommanResources.h"
+#include "services/ui/LegalPages.h"
 
 namespace kq {
 
@@ -279,6 +280,7 @@ Routine HomePageHandler::CloseLoading() {
     if (headerHandler.get()) headerHandler->SetData();
     if (gamesPageHandler.get()) gamesPageHandler->SetAllGames();
     if (homeDataHandler.get()) homeDataHandler->SetAllText();
+    if (faqPageHandler.get()) faqPageHandler->SetData();
     if (homeDataHandler.get())
         if (auto* content = homeDataHandler->Content.get()) CommanResources::Adjust(content);
 

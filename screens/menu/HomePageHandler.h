@@ -23,6 +23,7 @@ class NotificationHandler;
 class ProfileHandler;
 class DomainsEditHandler;
 class SettingsHandler;
+class FaqPageHandler;
 
 enum class HomeStatus { Home = 0, Games = 1, Statistics = 2, ScoreBoard = 3, Settings = 4 };
 
@@ -39,6 +40,7 @@ class HomePageHandler : public Behaviour {
     Ref<ProfileHandler> profileHandler;
     Ref<DomainsEditHandler> domainsEditHandler;
     Ref<SettingsHandler> settingsHandler;
+    Ref<FaqPageHandler> faqPageHandler;
     HomeStatus homeStatus = HomeStatus::Home;
     Color selectedColor{0.29f, 0.22f, 0.75f, 1}, unSelectedColor{0.62f, 0.62f, 0.7f, 1};
     Ref<GameObject> homePage, statisticsPage, scoreBoardPage, settingsPage;

@@ -13,6 +13,7 @@ class ProfileHandler;
 class ProfileSettingsHandler;
 class DomainsEditHandler;
 class SettingsHandler;
+class FaqPageHandler;
 
 // The score-board tab's page "ScoreBoardPage".
 LeaderBoardHandler* BuildLeaderBoardPage(Transform* pages);
@@ -30,10 +31,13 @@ DomainsEditHandler* BuildDomainsEditPage(Transform* root);
 // The settings tab's page "SettingsPage" with its sub-pages: the language page, the about and
 // feedback pages, the legal pages ("SettingsPrivacyPage", "SettingsEulaPage",
 // "SettingsTermsPage"), the log-out and deletion pages. The reminder calendar's panel goes into
-// SettingsHandler::calenderPanel (found when not set), the FAQ page into Faq_Page.
+// SettingsHandler::calenderPanel (the menu scene sets it), the FAQ page into Faq_Page.
 SettingsHandler* BuildSettingsPage(Transform* pages);
 // The log-out page "LogOutPage" and the deletion page "DeleteAccountPage" inside the settings page.
 void BuildAccountPages(SettingsHandler* settings, Transform* page);
+// The FAQ page "FaqPage" (rows "FaqQuestionRow" with "Question", "ExpandButton" and "Answer"); a
+// sibling of the settings page, so that its rows are measured in an active hierarchy.
+FaqPageHandler* BuildFaqPage(Transform* pages);
 // Shows the reminders panel "RemindersPanel" over the menu, as the settings page's reminders
 // button does; nothing when the scene has none.
 void OpenRemindersPage();

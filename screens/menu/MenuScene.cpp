@@ -10,6 +10,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIFactory.h"
 #include "screens/menu/DomainsEditHandler.h"
+#include "screens/menu/FaqPageHandler.h"
 #include "screens/menu/GamesPageHandler.h"
 #include "screens/menu/HeaderHandler.h"
 #include "screens/menu/HomeDataHandler.h"
@@ -349,6 +350,8 @@ void BuildGamesMenuScene() {
     shell->scoreBoardPage = shell->leaderBoardHandler->gameObject();
     shell->settingsHandler = BuildSettingsPage(pages->transform());
     shell->settingsPage = shell->settingsHandler->gameObject();
+    shell->faqPageHandler = BuildFaqPage(pages->transform());
+    shell->settingsHandler->Faq_Page = shell->faqPageHandler->gameObject();
 
     shell->headerHandler = BuildHeader(root);
     Transform* headerT = shell->headerHandler->transform();

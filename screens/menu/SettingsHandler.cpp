@@ -8,8 +8,6 @@
 #include "engine/kits/Kits.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
-#include "screens/menu/CalenderHandler.h"
-#include "screens/menu/MenuPages.h"
 #include "screens/menu/SettingsRules.h"
 #include "services/ApiHandler.h"
 #include "services/CommanMethods.h"
@@ -56,6 +54,10 @@ void SettingsHandler::Start() {
 
 void SettingsHandler::OnEnable() {
     Setdata();
+}
+
+void SettingsHandler::OnDisable() {
+    SetActive(Faq_Page, false);
 }
 
 void SettingsHandler::SetAllText() {
@@ -262,13 +264,10 @@ void SettingsHandler::SetKivoSound() {
 // --- Reminders, about, legal pages, FAQ ---
 
 void SettingsHandler::ClickToReminder() {
-    // The reminders panel lives outside this page; the scene may leave the field to be found.
-    if (!calenderPanel.get())
-        if (CalenderHandler* calendar = GameObject::FindObjectOfType<CalenderHandler>(true))
-            calenderPanel = calendar->gameObject();
+    // The reminders panel is the scene's (calenderPanel); showing it refreshes it.
     OpenSubPage(calenderPanel, Texts().mainMenuPanels.Settings.sendReminderText,
                 &SettingsHandler::BackFromReminder);
-    if (!calenderPanel.get()) OpenRemindersPage();  // says there is none
+    if (!calenderPanel.get()) Debug::Log("Reminders: no reminders panel in this scene");
 }
 
 void SettingsHandler::ClickToAboutUs() {

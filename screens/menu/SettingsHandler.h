@@ -51,6 +51,8 @@ class SettingsHandler : public Behaviour {
 
     void Start() override;
     void OnEnable() override;
+    // Leaving the tab leaves its pages outside the settings page too (the FAQ page).
+    void OnDisable() override;
 
     void SetAllText();
     void Setdata();

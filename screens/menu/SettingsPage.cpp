@@ -7,10 +7,10 @@
 #include "screens/menu/MenuPageKit.h"
 #include "screens/menu/MenuPages.h"
 #include "screens/menu/SettingsHandler.h"
-#include "screens/registration/LegalPages.h"
 #include "services/GlobalScript.h"
 #include "services/ui/CommanResources.h"
 #include "services/ui/LanguageSelectionBtn.h"
+#include "services/ui/LegalPages.h"
 #include "services/ui/UiKit.h"
 
 namespace kq {

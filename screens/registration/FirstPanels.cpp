@@ -3,9 +3,9 @@
 #include "engine/ui/UIFactory.h"
 #include "screens/registration/FirstScreensRules.h"
 #include "screens/registration/LanguageFirstHandler.h"
-#include "screens/registration/LegalPages.h"
 #include "screens/registration/PanelBuilders.h"
 #include "screens/registration/WalkThroughHandler.h"
+#include "services/ui/LegalPages.h"
 #include "services/ui/UiKit.h"
 
 namespace kq::regscene {

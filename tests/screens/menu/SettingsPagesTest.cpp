@@ -1,5 +1,6 @@
 // The games menu's settings tab and its pages (language, sound, about, feedback, share, legal
 // pages, log-out and account deletion) against the real local service, stepped frame by frame.
+#include <algorithm>
 #include <filesystem>
 
 #include "MenuSceneFixture.h"
@@ -10,6 +11,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/testing/ScriptDriver.h"
 #include "engine/ui/InputField.h"
+#include "screens/menu/FaqPartHandler.h"
 #include "screens/menu/HomePageHandler.h"
 #include "screens/menu/SettingsHandler.h"
 #include "services/GlobalScript.h"
@@ -342,6 +344,66 @@ TEST_F(SettingsPages, ADeletionNeedsAReasonAndSignsOutOnlyWhenTheServiceDeleted)
     EXPECT_TRUE(ServiceSql("SELECT 1"));
 }
 
+TEST_F(SettingsPages, FaqRowsAreBuiltOnceClosedAndOpenToTheirMeasuredHeight) {
+    ASSERT_TRUE(Ready());
+    auto rows = [] {
+        std::vector<FaqPartHandler*> out;
+        for (auto* part : GameObject::FindObjectsOfType<FaqPartHandler>(true))
+            if (part->gameObject()->IsAlive()) out.push_back(part);
+        return out;
+    };
+    const size_t faqs = GlobalScript::userGeneral.faqs.data.size();
+    ASSERT_EQ(faqs, 7u);
+    EXPECT_EQ(rows().size(), faqs);
+    for (int opening = 0; opening < 2; ++opening) {
+        Tap("FaqRow");
+        ASSERT_TRUE(ActiveObject("FaqPage"));
+        StepFrames(3);
+        EXPECT_EQ(TextOf("FaqTitle"), "FAQ");
+        EXPECT_EQ(TextOf("FaqIntro"), "About Kivoquest");
+        // Rows are not added again; each is closed; one-line questions get 50, the long one 80.
+        ASSERT_EQ(rows().size(), faqs);
+        for (FaqPartHandler* part : rows()) {
+            const bool longOne = part->questionText->text().size() > 80;
+            EXPECT_EQ(part->questionData->sizeDelta().y, longOne ? 80.0f : 50.0f)
+                << part->questionText->text();
+            if (opening == 0) {
+                EXPECT_EQ(part->answerData->sizeDelta().y, 0.0f);
+            }
+        }
+        Tap("HeaderBack");
+        EXPECT_FALSE(ActiveObject("FaqPage"));
+    }
+    Tap("FaqRow");
+    StepFrames(3);
+    // Rows keep the server's order: the second row opens to its measured height and closes.
+    std::vector<FaqPartHandler*> list = rows();
+    std::sort(list.begin(), list.end(), [](FaqPartHandler* a, FaqPartHandler* b) {
+        return a->transform()->GetSiblingIndex() < b->transform()->GetSiblingIndex();
+    });
+    FaqPartHandler* second = list[1];
+    EXPECT_EQ(second->questionText->text(), GlobalScript::userGeneral.faqs.data[1].question);
+    EXPECT_GT(second->originalHeight, 40.0f);
+    const float arrow = second->expandBtn->localScale().y;
+    Press(second->questionData->gameObject(), 0.05);
+    StepSeconds(0.1);
+    const float halfway = second->answerData->sizeDelta().y;
+    EXPECT_GT(halfway, 0.0f);
+    EXPECT_LT(halfway, second->originalHeight);
+    StepSeconds(0.2);
+    EXPECT_FLOAT_EQ(second->answerData->sizeDelta().y, second->originalHeight);
+    EXPECT_EQ(second->expandBtn->localScale().y, -arrow);
+    Press(second->questionData->gameObject(), 0.05);
+    StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(second->answerData->sizeDelta().y, 0.0f);
+    EXPECT_EQ(second->expandBtn->localScale().y, arrow);
+    // The answer written with "\r\n" shows two line breaks per line end.
+    EXPECT_NE(list[6]->answerText->text().find("\n\n"), std::string::npos);
+    // Leaving the tab closes the page.
+    Tap("BottomHome");
+    EXPECT_FALSE(ActiveObject("FaqPage"));
+}
+
 }  // namespace
 }  // namespace kq::test
 
@@ -368,6 +430,11 @@ class SettingsScreenshots : public SettingsPages {
         Tap("HeaderBack");
         Tap("PrivacyPolicyRow");
         shots.push_back(Shoot("privacy_" + language + ".png"));
+        Tap("HeaderBack");
+        Tap("FaqRow");
+        StepFrames(5);
+        if (auto* part = GameObject::FindObjectOfType<FaqPartHandler>()) part->ClickToExpand();
+        shots.push_back(Shoot("faq_" + language + ".png"));
         Tap("HeaderBack");
         Tap("LogOutRow");
         shots.push_back(Shoot("log_out_" + language + ".png"));

@@ -1,17 +1,24 @@
 // Legal pages.
-#include "screens/registration/LegalPages.h"
+#include "services/ui/LegalPages.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/json/Record.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIFactory.h"
-#include "screens/registration/LegalTexts.h"
-#include "screens/registration/ScreenTexts.h"
 #include "services/ApiHandler.h"
 #include "services/GlobalScript.h"
+#include "services/ui/LegalTexts.h"
 #include "services/ui/UiKit.h"
 
 namespace kq {
+
+namespace {
+// The loaded screen texts, or empty ones (labels then stay empty) while none are loaded.
+const AppTranslation& ScreenTexts() {
+    static const AppTranslation none{};
+    return GlobalScript::app_Translation ? *GlobalScript::app_Translation : none;
+}
+}  // namespace
 
 void LegalPage::OpenScreen() {
     gameObject()->SetActive(true);
