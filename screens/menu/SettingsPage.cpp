@@ -63,6 +63,42 @@ Row SettingRow(const std::string& name, Transform* parent, const std::string& gl
     return {row, label};
 }
 
+// Keeps a switch's knob at the end of its track while on, at the start while off (a state set
+// without notifying included).
+class SwitchKnob : public Behaviour {
+  public:
+    Ref<Toggle> toggle;
+    Ref<RectTransform> knob;
+    float travel = 0;
+    void LateUpdate() override {
+        if (!toggle.get() || !knob.get()) return;
+        const float side = GlobalScript::RightToLeft() ? -1.0f : 1.0f;
+        knob->set_anchoredPosition({(toggle->isOn() ? side : -side) * travel, 0});
+    }
+};
+
+// An on/off switch: a grey track, a coloured one over it while on, and the knob.
+Toggle* Switch(const std::string& name, Transform* parent, const Spot& spot) {
+    Image* track = Fill(name, parent, Color::white(), spot);
+    track->sprite = Glyph("", Palette::fieldBorder, SpriteShape::RoundedRect, 96);
+    Image* on = Fill("On", track->transform(), Color::white(), Spot::Fill());
+    on->sprite = Glyph("", Palette::brand, SpriteShape::RoundedRect, 96);
+    on->raycastTarget = false;
+    const float size = spot.size.y - 12;
+    Image* knob = Fill("Knob", track->transform(), Color::white(), Spot::Centre({}, {size, size}));
+    knob->sprite = Glyph("", Color::white(), SpriteShape::Circle, 64);
+    knob->raycastTarget = false;
+    auto* toggle = track->gameObject()->AddComponent<Toggle>();
+    toggle->targetGraphic = track;
+    toggle->graphic = on;
+    toggle->SetIsOnWithoutNotify(false);
+    auto* mover = track->gameObject()->AddComponent<SwitchKnob>();
+    mover->toggle = toggle;
+    mover->knob = RectOf(knob->gameObject());
+    mover->travel = (spot.size.x - spot.size.y) / 2;
+    return toggle;
+}
+
 template <class T>
 void OnClick(Button* button, SettingsHandler* h, void (T::*method)()) {
     Bind(button, static_cast<T*>(h), method);
@@ -222,9 +258,8 @@ SettingsHandler* BuildSettingsPage(Transform* pages) {
 
     Row sound = SettingRow("SoundRow", content, "\u266A", Palette::accent, false);
     h->Sound_Text = sound.label;
-    Toggle* toggle = Check("SoundToggle", sound.button->transform(),
-                           Reading(Spot::At({1, 0.5f}, {-70, 0}, {100, 100})));
-    toggle->gameObject()->AddComponent<DirectionMirror>();
+    Toggle* toggle = Switch("SoundToggle", sound.button->transform(),
+                            Reading(Spot::At({1, 0.5f}, {-90, 0}, {120, 64})));
     h->soundToggle = toggle;
     {
         Ref<SettingsHandler> self(h);
