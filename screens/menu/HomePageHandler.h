@@ -24,6 +24,7 @@ class ProfileHandler;
 class DomainsEditHandler;
 class SettingsHandler;
 class FaqPageHandler;
+class StreakCalendarHandler;
 
 enum class HomeStatus { Home = 0, Games = 1, Statistics = 2, ScoreBoard = 3, Settings = 4 };
 
@@ -41,6 +42,7 @@ class HomePageHandler : public Behaviour {
     Ref<DomainsEditHandler> domainsEditHandler;
     Ref<SettingsHandler> settingsHandler;
     Ref<FaqPageHandler> faqPageHandler;
+    Ref<StreakCalendarHandler> streakCalendarHandler;
     HomeStatus homeStatus = HomeStatus::Home;
     Color selectedColor{0.29f, 0.22f, 0.75f, 1}, unSelectedColor{0.62f, 0.62f, 0.7f, 1};
     Ref<GameObject> homePage, statisticsPage, scoreBoardPage, settingsPage;
@@ -79,6 +81,8 @@ class HomePageHandler : public Behaviour {
     void SetGamesOnHome();
     void OpenNotifications();
     void OpenProfile();
+    // The streak strip's view-all button: the streak calendar at the current month.
+    void ViewAllStreakCalendar();
     void ClosePanels();
     void LogOut();
     void LogOutCallback(bool ok, const std::string& body);

@@ -14,6 +14,8 @@ class ProfileSettingsHandler;
 class DomainsEditHandler;
 class SettingsHandler;
 class FaqPageHandler;
+class StreakCalendarHandler;
+class CalenderHandler;
 
 // The score-board tab's page "ScoreBoardPage".
 LeaderBoardHandler* BuildLeaderBoardPage(Transform* pages);
@@ -30,16 +32,21 @@ DomainsEditHandler* BuildDomainsEditPage(Transform* root);
 
 // The settings tab's page "SettingsPage" with its sub-pages: the language page, the about and
 // feedback pages, the legal pages ("SettingsPrivacyPage", "SettingsEulaPage",
-// "SettingsTermsPage"), the log-out and deletion pages. The reminder calendar's panel goes into
-// SettingsHandler::calenderPanel (the menu scene sets it), the FAQ page into Faq_Page.
+// "SettingsTermsPage"), the log-out and deletion pages. The reminders page goes into
+// SettingsHandler::calenderPanel, the FAQ page into Faq_Page (the menu scene sets both).
 SettingsHandler* BuildSettingsPage(Transform* pages);
 // The log-out page "LogOutPage" and the deletion page "DeleteAccountPage" inside the settings page.
 void BuildAccountPages(SettingsHandler* settings, Transform* page);
 // The FAQ page "FaqPage" (rows "FaqQuestionRow" with "Question", "ExpandButton" and "Answer"); a
 // sibling of the settings page, so that its rows are measured in an active hierarchy.
 FaqPageHandler* BuildFaqPage(Transform* pages);
-// Shows the reminders panel "RemindersPanel" over the menu, as the settings page's reminders
-// button does; nothing when the scene has none.
+// The streak calendar "StreakCalendarPanel" over the menu (the streak strip's view-all button).
+StreakCalendarHandler* BuildStreakCalendarPage(Transform* root);
+
+// The reminders page "RemindersPanel" inside the settings tab's page, shown by OpenRemindersPage.
+CalenderHandler* BuildRemindersPage(Transform* settingsPage);
+// Shows the reminders page "RemindersPanel", as the settings page's reminders button does;
+// nothing when the scene has none.
 void OpenRemindersPage();
 
 }  // namespace kq
