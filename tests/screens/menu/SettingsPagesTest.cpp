@@ -247,7 +247,7 @@ TEST_F(SettingsPages, FeedbackIsSentOnlyWithATextAndARefusalKeepsIt) {
     EXPECT_EQ(Find("FeedbackMessageInput")->GetComponent<InputField>()->text(), longText);
 }
 
-TEST_F(SettingsPages, ShareAboutAndLegalPages) {
+TEST_F(SettingsPages, ShareAboutRemindersAndLegalPages) {
     ASSERT_TRUE(Ready());
     // A direct share before the sheet shares an empty text.
     Tap("WhatsAppShare");
@@ -279,6 +279,14 @@ TEST_F(SettingsPages, ShareAboutAndLegalPages) {
         Tap("BottomHome");
         Tap("BottomSettings");
     }
+
+    // The reminders row opens the reminders page with its back step.
+    Tap("ReminderRow");
+    EXPECT_TRUE(ActiveObject("RemindersPanel"));
+    EXPECT_EQ(TextOf("TitleWithBackText"), "SEND ME A REMINDER");
+    Tap("HeaderBack");
+    EXPECT_FALSE(ActiveObject("RemindersPanel"));
+    EXPECT_EQ(TextOf("HeaderTitle"), "SETTINGS");
 
     // The legal pages open from the tab with the texts the menu fetched.
     for (const char* row : {"PrivacyPolicyRow", "EulaRow", "TermsRow"}) {
