@@ -424,13 +424,14 @@ TEST_F(MenuFlows, RemindersChosenOnTheSettingsTabReachTheServiceAndComeBack) {
     ::setenv("KQ_TODAY", "2026-12-27", 1);
     const int first = RunProgram("menu_reminders.script");
     Json saved = client.Get("user").json["reminders"];
+    const int saves = ServiceRequests("/notification-reminder ");
     const int second = first == 0 ? RunProgram("menu_reminders_again.script") : -1;
     ::unsetenv("KQ_TODAY");
     ASSERT_EQ(first, 0) << "the script failed; see its message above";
     EXPECT_EQ(saved["time"], "12-00-AM");
     EXPECT_EQ(saved["dates"], Json::parse(R"(["05-12-2026", "28-12-2026", "03-01-2027"])"));
     EXPECT_EQ(saved["time_zone"], kits::LocalTimeZoneName());
-    EXPECT_EQ(ServiceRequests("/notification-reminder "), 1);
+    EXPECT_EQ(saves, 1);
 
     ASSERT_EQ(second, 0) << "the script failed; see its message above";
     const Json december = Dump("reminders_december.json");
