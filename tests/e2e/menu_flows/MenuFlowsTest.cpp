@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "engine/files/PersistentData.h"
+#include "engine/kits/DeviceInfo.h"
 #include "engine/store/CredentialStore.h"
 #include "engine/store/PlayerPrefs.h"
 #include "services/GlobalScript.h"
@@ -417,6 +418,33 @@ TEST_F(MenuFlows, StreakStripAndCalendarOnTheSharedDay) {
     EXPECT_EQ(ServiceRequests("/get-game-play-dates/2026/5 "), 1);
 }
 
+TEST_F(MenuFlows, RemindersChosenOnTheSettingsTabReachTheServiceAndComeBack) {
+    SignedIn(1, "ltr");
+    ASSERT_EQ(client.Raw("POST", "/test/today", Json{{"date", "2026-12-27"}}.dump()).status, 200);
+    ::setenv("KQ_TODAY", "2026-12-27", 1);
+    const int first = RunProgram("menu_reminders.script");
+    Json saved = client.Get("user").json["reminders"];
+    const int saves = ServiceRequests("/notification-reminder ");
+    const int second = first == 0 ? RunProgram("menu_reminders_again.script") : -1;
+    ::unsetenv("KQ_TODAY");
+    ASSERT_EQ(first, 0) << "the script failed; see its message above";
+    EXPECT_EQ(saved["time"], "12-00-AM");
+    EXPECT_EQ(saved["dates"], Json::parse(R"(["05-12-2026", "28-12-2026", "03-01-2027"])"));
+    EXPECT_EQ(saved["time_zone"], kits::LocalTimeZoneName());
+    EXPECT_EQ(saves, 1);
+
+    ASSERT_EQ(second, 0) << "the script failed; see its message above";
+    const Json december = Dump("reminders_december.json");
+    for (int day : {5, 28})
+        EXPECT_TRUE(Shown(*FindInDump(december, "ReminderDay_" + std::to_string(day)), "Selected"))
+            << day;
+    EXPECT_FALSE(Shown(*FindInDump(december, "ReminderDay_6"), "Selected"));
+    EXPECT_TRUE(Shown(*FindInDump(Dump("reminders_january.json"), "ReminderDay_6"), "Selected"));
+    saved = client.Get("user").json["reminders"];
+    EXPECT_EQ(saved["time"], "7-30-PM");
+    EXPECT_EQ(saved["dates"].size(), 3u);
+}
+
 TEST_F(MenuFlows, LogOutSignsOutAndLoadsRegistration) {
     SignedIn(1, "ltr");
     ASSERT_EQ(RunProgram("menu_log_out.script"), 0) << "the script failed; see its message above";
@@ -450,6 +478,42 @@ TEST_F(MenuFlows, LogOutWithTheServiceStoppedShowsTheErrorAndKeepsTheSession) {
         EXPECT_EQ(GlobalScript::UserLogIn(), 1);
         EXPECT_EQ(GlobalScript::SessionToken(), token);
         EXPECT_EQ(PlayerPrefs::GetInt("DeviceInfo"), 1);
+    });
+}
+
+TEST_F(MenuFlows, SettingsSoundFeedbackFaqAndALanguageChangeToArabic) {
+    SignedIn(1, "ltr");
+    WithDataFolder([] { PlayerPrefs::SetInt("app_sound", 1); });
+    ASSERT_EQ(RunProgram("menu_settings.script"), 0) << "the script failed; see its message above";
+    // One change by the user, one request; the service keeps it for the next start.
+    EXPECT_EQ(ServiceRequests("/update-user-setting "), 1);
+    EXPECT_EQ(client.Get("get-user-setting").json["data"]["app_sound"], false);
+    EXPECT_EQ(ServiceInt("SELECT count(*) FROM feedback WHERE message = 'Great app'"), 1);
+
+    const Json about = Dump("settings_about.json");
+    EXPECT_EQ(TextIn(about, "AboutTitle/text"), "What is Kivoquest?");
+    const Json feedback = Dump("settings_feedback.json");
+    EXPECT_EQ(TextIn(feedback, "FeedbackStatusBar/text"),
+              "\u201CThank you for sharing this with us\u201D");
+    const Json faq = Dump("settings_faq.json");
+    const Json* rows = FindInDump(faq, "FaqScroll");
+    ASSERT_TRUE(rows);
+    EXPECT_TRUE(Shown(faq, "FaqQuestionRow"));
+    EXPECT_EQ(TextIn(faq, "FaqTitle"), "FAQ");
+
+    // The app came back in Arabic: its texts, its direction, the settings stored.
+    const Json arabic = Dump("settings_arabic.json");
+    EXPECT_TRUE(Shown(arabic, "SettingsPage"));
+    const std::string title = TextIn(arabic, "HeaderTitle");
+    EXPECT_FALSE(title.empty());
+    EXPECT_NE(title, "SETTINGS");
+    EXPECT_EQ(TextIn(arabic, "SelectedLanguage").empty(), false);
+    EXPECT_GE(ServiceRequests("/get-app-translate "), 2);
+    WithDataFolder([] {
+        EXPECT_EQ(GlobalScript::LanguageInd(), 2);
+        EXPECT_EQ(GlobalScript::languageDir(), "rtl");
+        EXPECT_EQ(PlayerPrefs::GetInt("app_sound"), 0);
+        EXPECT_EQ(GlobalScript::UserLogIn(), 1);
     });
 }
 
