@@ -670,6 +670,14 @@ void LegacyScene::ResetStatics() {
     gamesMenuScene = kGamesMenuScene;
 }
 
+std::string ServiceRoot(const std::string& base) {
+    const std::string prefix = "api/auth/";
+    return base.size() >= prefix.size() &&
+                   base.compare(base.size() - prefix.size(), prefix.size(), prefix) == 0
+               ? base.substr(0, base.size() - prefix.size())
+               : base;
+}
+
 void LegacyScene::Build() {
     const std::string base = serverBase;
     GameObject* cam = GameObject::Create("Main Camera");
@@ -703,12 +711,7 @@ void LegacyScene::Build() {
     b.m->basicURL = base;
     b.m->resetPasswordURL = base + "reset-password";
     // The service's stand-in for a public geolocation service, beside its API prefix.
-    const std::string prefix = "api/auth/";
-    b.m->geolocationURL = (base.size() >= prefix.size() && base.compare(base.size() - prefix.size(),
-                                                                        prefix.size(), prefix) == 0
-                               ? base.substr(0, base.size() - prefix.size())
-                               : base) +
-                          "geo/json";
+    b.m->geolocationURL = ServiceRoot(base) + "geo/json";
     canvas->gameObject()->AddComponent<FirebaseNotificationController>();
     AudioSource* click = canvas->gameObject()->AddComponent<AudioSource>();
     (void)click;
