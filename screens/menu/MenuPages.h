@@ -26,4 +26,8 @@ ProfileSettingsHandler* BuildProfileSettingsPage(Transform* body);
 // The domain editor "DomainsEditPage" over the menu.
 DomainsEditHandler* BuildDomainsEditPage(Transform* root);
 
+// Shows the reminders panel "RemindersPanel" over the menu, as the settings page's reminders
+// button does; nothing when the scene has none.
+void OpenRemindersPage();
+
 }  // namespace kq
