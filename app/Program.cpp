@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/files/PersistentData.h"
 #include "engine/input/Input.h"
@@ -53,7 +55,8 @@ bool ParseSize(const std::string& s, int& w, int& h) {
 std::string Usage() {
     return "usage: kivoquest [--server URL] [--data-dir DIR] [--headless] [--size WxH] [--script "
            "FILE]\n"
-           "                 [--screenshot-dir DIR] [--open-game ID] [--scene NAME]\n";
+           "                 [--screenshot-dir DIR] [--open-game ID] [--scene NAME] [--seed N]\n"
+           "                 [--dev-controls]\n";
 }
 
 const Options& CurrentOptions() {
@@ -86,6 +89,18 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
             if (!value(out.openGame)) return false;
         } else if (a == "--scene") {
             if (!value(out.scene)) return false;
+        } else if (a == "--seed") {
+            std::string s;
+            if (!value(s)) return false;
+            uint32_t seed = 0;
+            auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), seed);
+            if (ec != std::errc() || end != s.data() + s.size()) {
+                error = "--seed takes a whole number from 0 to 4294967295, found \"" + s + "\"";
+                return false;
+            }
+            out.seed = seed;
+        } else if (a == "--dev-controls") {
+            out.devControls = true;
         } else if (a == "--legacy") {
             out.scene = "0-Legacy";
         } else if (a == "--size") {
@@ -140,6 +155,9 @@ int RunProgram(int argc, char** argv, const std::function<void()>& registerScene
         files::SetPersistentDataPath(opt.dataDir);
     }
     if (opt.server.empty()) opt.server = kDefaultServer;
+    if (opt.seed) Random::InitState(*opt.seed);
+    Random::SetProcessSeed(opt.seed);
+    Application::SetDeveloperControls(opt.devControls);
 
     RenderSettings rs;
     rs.width = opt.width;

@@ -2,7 +2,9 @@
 // or driven by a script).
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace kq::app {
@@ -14,8 +16,10 @@ struct Options {
     int width = 540, height = 960;
     std::string script;
     std::string screenshotDir = ".";
-    std::string openGame;  // game id to open at start
-    std::string scene;     // a registered scene to start in ("" : build index 0)
+    std::string openGame;          // game id to open at start
+    std::string scene;             // a registered scene to start in ("" : build index 0)
+    std::optional<uint32_t> seed;  // seeds Random and every game's own generator (replays)
+    bool devControls = false;      // shows the scenes' developer-only controls
 };
 
 // The local service the app talks to without --server.

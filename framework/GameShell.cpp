@@ -14,6 +14,8 @@
 #include "framework/GamePlayUIController.h"
 #include "framework/GameScoreBoardHandler.h"
 #include "framework/KivoScoringSystem.h"
+#include "framework/PanelWorldLink.h"
+#include "framework/PlayStartHook.h"
 #include "framework/Timer.h"
 #include "framework/mainMenuScript.h"
 #include "services/GamesTranslationManager.h"
@@ -146,8 +148,10 @@ GameShell BuildGameShell(const GameShellOptions& o) {
     s.responseImage->raycastTarget = false;
 
     // --- Start panel (hidden as soon as the scene starts; the texts still go there) ---
-    Image* start = FullPanel(root, "MainMenu", kPanelDim, true);
+    Image* start = FullPanel(root, "MainMenu", o.startPanelColor.value_or(kPanelDim), true);
     s.startPanel = start->gameObject();
+    s.demoArea = ui::CreateRect("DemoArea", start->transform(), {1080, 1920});
+    ui::Stretch(s.demoArea);
     // Under the panel's labels: where a game puts its demo.
     s.startArea = ui::CreateRect("StartArea", start->transform(), {1080, 1920});
     ui::Stretch(s.startArea);
@@ -391,6 +395,13 @@ GameShell BuildGameShell(const GameShellOptions& o) {
     t->skipTutorialText = LabelOf(skip);
     t->gamePlayTutorialEndStatment = endStatement;
     t->tutorialEndBtnText = LabelOf(endButton);
+
+    // World roots that live and hide with their panels, and the once-per-load play start.
+    s.playWorld = GameObject::Create("PlayWorld");
+    s.demoWorld = GameObject::Create("DemoWorld");
+    PanelWorldLink::Link(s.playWorld, {s.gamePlayPanel, s.tutorialPanel});
+    PanelWorldLink::Link(s.demoWorld, {s.startPanel});
+    if (o.onPlayStart) s.gamePlayPanel->AddComponent<PlayStartHook>()->onPlayStart = o.onPlayStart;
     return s;
 }
 

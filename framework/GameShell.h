@@ -74,6 +74,11 @@ struct GameShellOptions {
     // is pressed (a start panel with a demo in `GameShell::startArea`), also before a first
     // tutorial; replays and help start at once.
     bool startPanelWaitsForPlay = false;
+    // Runs once per scene load when the gameplay panel first shows after the count-down (never
+    // for the tutorial, never again after a pause's count-down): where a game starts its play.
+    std::function<void()> onPlayStart;
+    // The start panel's colour; a game with a world demo behind it lightens it.
+    std::optional<Color> startPanelColor;
 
     Color background{0.55f, 0.8f, 0.95f, 1};
 };
@@ -83,6 +88,11 @@ struct GameShell {
     RectTransform* playArea = nullptr;      // inside the gameplay panel, under the HUD
     RectTransform* tutorialArea = nullptr;  // inside the tutorial panel
     RectTransform* startArea = nullptr;     // on the start panel, between the scores and play
+    RectTransform* demoArea = nullptr;      // the start panel's backdrop, behind its labels
+    // World roots (no canvas): the play world is active while the gameplay or the tutorial panel
+    // shows, the demo world while the start panel shows. World games put their bodies there.
+    GameObject* playWorld = nullptr;
+    GameObject* demoWorld = nullptr;
     GameObject* startPanel = nullptr;
     GameObject* gamePlayPanel = nullptr;
     GameObject* tutorialPanel = nullptr;

@@ -6,8 +6,16 @@
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UITweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UIFactory.h"
 
 namespace kq {
+
+Image* CreateLifeBurst(Transform* parent, SpritePtr picture, Vector2 at) {
+    Image* burst =
+        ui::CreateImage(parent, "LifeBurst", {1, 1, 1, 0}, {110, 110}, at, std::move(picture));
+    burst->raycastTarget = false;
+    return burst;
+}
 
 void ShowLifeIcons(Transform* parent, int lives) {
     if (!parent) return;

@@ -2,10 +2,17 @@
 // one taken away with a burst popping where it was.
 #pragma once
 
+#include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
+
 namespace kq {
 
 class Transform;
 class Image;
+
+// The burst that pops over a lost icon: a hidden-by-transparency picture at `at` under `parent`
+// that takes no taps (named "LifeBurst").
+Image* CreateLifeBurst(Transform* parent, SpritePtr picture, Vector2 at);
 
 // Shows the first `lives` children of `parent` and hides the others.
 void ShowLifeIcons(Transform* parent, int lives);

@@ -12,7 +12,15 @@ namespace kq {
 namespace {
 bool quit = false;
 bool focused = true;
+bool developer = false;
 }  // namespace
+
+bool Application::developerControls() {
+    return developer;
+}
+void Application::SetDeveloperControls(bool shown) {
+    developer = shown;
+}
 
 void Application::Quit() {
     quit = true;

@@ -14,6 +14,11 @@ class Application {
     // (OnApplicationFocus), on active objects only.
     static bool isFocused();
     static void SetFocus(bool focused);
+
+    // Developer-only controls of the scenes (level skips and the like) show only when the program
+    // runs with --dev-controls; otherwise they exist but stay hidden.
+    static bool developerControls();
+    static void SetDeveloperControls(bool shown);
 };
 
 }  // namespace kq

@@ -1,6 +1,8 @@
 // The process generator behind Random.
 #include "engine/core/Random.h"
 
+#include <chrono>
+#include <climits>
 #include <cmath>
 
 namespace kq {
@@ -8,6 +10,10 @@ namespace {
 std::mt19937& Engine() {
     static std::mt19937 engine{std::random_device{}()};
     return engine;
+}
+std::optional<uint32_t>& ProcessSeed() {
+    static std::optional<uint32_t> seed;
+    return seed;
 }
 std::function<uint32_t()>& Source() {
     static std::function<uint32_t()> source;
@@ -43,6 +49,35 @@ Vector2 Random::insideUnitCircle() {
     float angle = value() * 2.0f * Mathf::PI;
     float radius = std::sqrt(value());
     return {std::cos(angle) * radius, std::sin(angle) * radius};
+}
+
+void Random::SetProcessSeed(std::optional<uint32_t> seed) {
+    ProcessSeed() = seed;
+}
+std::optional<uint32_t> Random::processSeed() {
+    return ProcessSeed();
+}
+
+RandomSource::RandomSource()
+    : engine_(ProcessSeed().value_or(
+          uint32_t(std::chrono::steady_clock::now().time_since_epoch().count() ^
+                   std::chrono::system_clock::now().time_since_epoch().count()))) {}
+RandomSource::RandomSource(uint32_t seed) : engine_(seed) {}
+
+int RandomSource::Next() {
+    return int(engine_() % uint32_t(INT_MAX));
+}
+int RandomSource::Next(int max) {
+    if (max <= 0) return 0;
+    return int(engine_() % uint32_t(max));
+}
+int RandomSource::Next(int min, int max) {
+    if (min >= max) return min;
+    uint64_t span = uint64_t(int64_t(max) - int64_t(min));
+    return int(int64_t(min) + int64_t(uint64_t(engine_()) % span));
+}
+double RandomSource::NextDouble() {
+    return double(engine_()) / 4294967296.0;
 }
 
 }  // namespace kq

@@ -54,6 +54,20 @@ Text* CreateText(Transform* parent, const std::string& name, const std::string& 
     return t;
 }
 
+Text* CreateLabel(Transform* parent, const std::string& name, const std::string& text, int fontSize,
+                  Vector2 size, Vector2 position, Color color) {
+    Text* t = CreateText(parent, name, text, fontSize, size, position, color);
+    t->raycastTarget = false;
+    return t;
+}
+
+Image* CreatePicture(Transform* parent, const std::string& name, SpritePtr sprite, Vector2 size,
+                     Vector2 position) {
+    Image* i = CreateImage(parent, name, Color::white(), size, position, std::move(sprite));
+    i->raycastTarget = false;
+    return i;
+}
+
 Button* CreateButton(Transform* parent, const std::string& name, const std::string& label,
                      Vector2 size, Vector2 position, Color color) {
     Image* bg = CreateImage(parent, name, color, size, position);

@@ -32,6 +32,12 @@ Image* CreateImage(Transform* parent, const std::string& name, Color color,
 Text* CreateText(Transform* parent, const std::string& name, const std::string& text,
                  int fontSize = 40, Vector2 size = {400, 80}, Vector2 position = {},
                  Color color = Color::black());
+// A scene's labels and pictures that only show: the same as CreateText and a white CreateImage,
+// but they take no taps (what lies under them gets the press).
+Text* CreateLabel(Transform* parent, const std::string& name, const std::string& text, int fontSize,
+                  Vector2 size, Vector2 position, Color color);
+Image* CreatePicture(Transform* parent, const std::string& name, SpritePtr sprite, Vector2 size,
+                     Vector2 position);
 // A button with a background image and a child "Text" label.
 Button* CreateButton(Transform* parent, const std::string& name, const std::string& label,
                      Vector2 size = {400, 120}, Vector2 position = {},

@@ -104,6 +104,9 @@ TEST_F(ProgramTest, BadOptionsAndMissingDisplayExitWithTwo) {
         {"--bogus", "unknown option \"--bogus\""},
         {"--script", "--script needs a value"},
         {"--server ftp://x", "--server takes an http:// or https:// address"},
+        {"--seed -4", "--seed takes a whole number"},
+        {"--seed 12x", "--seed takes a whole number"},
+        {"--seed 99999999999", "--seed takes a whole number"},
     };
     for (const Case& c : cases) {
         Result r = RunCommand(App(c.args));

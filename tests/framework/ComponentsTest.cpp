@@ -10,9 +10,12 @@
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
+#include "framework/GamePlayUIController.h"
 #include "framework/KivoScoringSystem.h"
 #include "framework/Media.h"
+#include "framework/PanelWorldLink.h"
 #include "framework/PlayITween.h"
+#include "framework/PlayStartHook.h"
 #include "framework/SceneDecorations.h"
 
 namespace kq {
@@ -304,6 +307,78 @@ TEST_F(Components, WithTheLifeAnimationThePlayEndsWhenItsFramesAreDone) {
     Step(1.5);
     EXPECT_EQ(k->uploadsStarted, 1);
     EXPECT_EQ(k->boardsOpened, 1);
+}
+
+}  // namespace
+}  // namespace kq
+
+namespace kq {
+namespace {
+
+// Counts its starts and frames, to see that nothing under a hidden world root runs.
+class FrameCounter : public Behaviour {
+  public:
+    int starts = 0, frames = 0;
+    void Start() override { ++starts; }
+    void Update() override { ++frames; }
+};
+
+TEST_F(Components, WorldRootsFollowTheirPanelsAndHiddenWorldsRunNothing) {
+    Engine::BeginBuild();
+    GameObject* play = GameObject::Create("Play");
+    GameObject* tutorial = GameObject::Create("Tutorial");
+    GameObject* start = GameObject::Create("Start");
+    play->SetActive(false);
+    tutorial->SetActive(false);
+    GameObject* playWorld = GameObject::Create("PlayWorld");
+    GameObject* demoWorld = GameObject::Create("DemoWorld");
+    auto* counter =
+        GameObject::Create("Counter", playWorld->transform())->AddComponent<FrameCounter>();
+    PanelWorldLink::Link(playWorld, {play, tutorial});
+    PanelWorldLink::Link(demoWorld, {start});
+    auto* hook = play->AddComponent<PlayStartHook>();
+    int startsOfPlay = 0;
+    hook->onPlayStart = [&] { ++startsOfPlay; };
+    Done();
+    Step(0.2);
+    EXPECT_FALSE(playWorld->activeSelf());
+    EXPECT_TRUE(demoWorld->activeSelf());
+    EXPECT_EQ(counter->starts, 0);
+    EXPECT_EQ(counter->frames, 0);
+
+    start->SetActive(false);
+    tutorial->SetActive(true);  // the tutorial shows the play world, and starts no play
+    Step(0.1);
+    EXPECT_FALSE(demoWorld->activeSelf());
+    EXPECT_TRUE(playWorld->activeSelf());
+    EXPECT_EQ(counter->starts, 1);
+    tutorial->SetActive(false);
+    play->SetActive(true);  // either panel keeps it
+    EXPECT_TRUE(playWorld->activeSelf());
+    EXPECT_EQ(startsOfPlay, 1);
+    play->SetActive(false);  // a count-down after a pause shows the panel again: no second start
+    EXPECT_FALSE(playWorld->activeSelf());
+    const int frames = counter->frames;
+    Step(0.1);
+    EXPECT_EQ(counter->frames, frames);
+    play->SetActive(true);
+    EXPECT_EQ(startsOfPlay, 1);
+}
+
+TEST_F(Components, ThePlayStartWaitsOutTheTutorial) {
+    GamePlayUIController::tutorialBool = true;
+    Engine::BeginBuild();
+    GameObject* play = GameObject::Create("Play");
+    int starts = 0;
+    auto* hook = play->AddComponent<PlayStartHook>();
+    hook->onPlayStart = [&] { ++starts; };
+    Done();
+    Step(0.05);
+    EXPECT_EQ(starts, 0);
+    GamePlayUIController::tutorialBool = false;
+    play->SetActive(false);
+    play->SetActive(true);
+    EXPECT_EQ(starts, 1);
 }
 
 }  // namespace

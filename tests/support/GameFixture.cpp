@@ -25,6 +25,7 @@
 #include "engine/ui/Canvas.h"
 #include "framework/GamePlayUIController.h"
 #include "framework/OpenGame.h"
+#include "framework/Timer.h"
 #include "services/GlobalScript.h"
 #include "tests/testservice/Client.h"
 
@@ -103,6 +104,24 @@ std::string GameTest::Shown(const std::string& name) {
     std::string text;
     ScriptDriver::TextOf(ScriptDriver::FindObject(name, false), text);
     return text;
+}
+
+void GameTest::ExpectOneResultAtTheClockEnd(int gameId, const std::string& screenshot) {
+    GameObject* go = GameObject::Find("Clock");
+    ASSERT_NE(go, nullptr) << "no clock";
+    Timer* clock = go->GetComponent<Timer>();
+    ASSERT_NE(clock, nullptr) << "the object Clock has no timer";
+    clock->min = 0;
+    clock->sec = std::min(clock->sec, 3.0f);
+    Run("wait-until-active ScoreBoardPanel 10");
+    Run("wait 5");
+    Run("tap ContinueButton");
+    Run("wait 1.6");
+    if (!screenshot.empty()) Run("screenshot " + screenshot);
+    ASSERT_TRUE(StepUntil([&] { return Results(gameId) >= 1; }, 10));
+    StepSeconds(0.5);  // a second upload, if any, would land by now
+    EXPECT_EQ(Results(gameId), 1);
+    EXPECT_EQ(std::to_string(LastScore(gameId).value_or(-1)), Shown("EarnedPoints"));
 }
 
 std::optional<std::string> GameTest::QueryText(const std::string& sql, int gameId) const {

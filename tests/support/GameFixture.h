@@ -50,6 +50,11 @@ class GameTest : public ::testing::Test {
     // What the object shows (its own or its label's text); empty when there is no such object.
     static std::string Shown(const std::string& name);
 
+    // Runs the play's clock (the object "Clock") down to its last seconds, continues past the
+    // score board (with a screenshot of it when `screenshot` is given) and checks that exactly one
+    // result of the game reached the service, with the points the board showed.
+    void ExpectOneResultAtTheClockEnd(int gameId, const std::string& screenshot = "");
+
     // The signed-in user's results of a game on the service, and the last one's score.
     int Results(int gameId) const;
     std::optional<int> LastScore(int gameId) const;

@@ -13,6 +13,7 @@
 #include "framework/GameShell.h"
 #include "framework/KivoScoringSystem.h"
 #include "framework/LevelLoadingHandler.h"
+#include "framework/LifeIcons.h"
 #include "games/memory/choose_once/ChooseOnceManager.h"
 #include "games/memory/choose_once/ChooseOnceStarter.h"
 #include "games/memory/choose_once/ElementHandlerCO.h"
@@ -144,10 +145,7 @@ void BuildChooseOnceScene() {
     m->correctImg = shell.scorer->correctSprite;
     m->wrongImg = shell.scorer->wrongSprite;
     m->correctCounterText = Ref<Text>(shell.timeText);
-    Image* burst =
-        ui::CreateImage(area, "LifeBurst", {1, 1, 1, 0}, {110, 110}, {0, 720}, Picture("life"));
-    burst->raycastTarget = false;
-    m->lifeDestoryPS = Ref<Image>(burst);
+    m->lifeDestoryPS = Ref<Image>(CreateLifeBurst(area, Picture("life"), {0, 720}));
 
     auto* splash = BuildLevelSplash<LevelLoadingCO>(area, "LevelLoadingCO");
     splash->LoadingTimer = 2.0f;

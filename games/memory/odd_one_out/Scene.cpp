@@ -14,6 +14,7 @@
 #include "framework/GameShell.h"
 #include "framework/KivoScoringSystem.h"
 #include "framework/LevelLoadingHandler.h"
+#include "framework/LifeIcons.h"
 #include "framework/Timer.h"
 #include "games/memory/odd_one_out/MainMenuODD.h"
 #include "games/memory/odd_one_out/OddManager.h"
@@ -165,10 +166,7 @@ void BuildOddOneOutScene() {
         heart->raycastTarget = false;
     }
     m->lifeParent = Ref<Transform>(lives);
-    Image* burst =
-        ui::CreateImage(area, "LifeBurst", {1, 1, 1, 0}, {110, 110}, {0, 720}, Picture("burst"));
-    burst->raycastTarget = false;
-    m->lifeDestoryPS = Ref<Image>(burst);
+    m->lifeDestoryPS = Ref<Image>(CreateLifeBurst(area, Picture("burst"), {0, 720}));
 
     auto* splash = BuildLevelSplash<LevelLoadingODD>(area, "LevelLoadingODD");
     splash->LoadingTimer = 2.0f;

@@ -68,10 +68,7 @@ NumController* MakeCell(Transform* parent, float pitch, const std::string& name 
 
 Text* Line(Transform* parent, const std::string& name, int size, Vector2 box, Vector2 at,
            Color color = kInk) {
-    Text* t = ui::CreateText(parent, name, "", size, box, at, color);
-    t->alignment = TextAnchor::MiddleCenter;
-    t->raycastTarget = false;
-    return t;
+    return ui::CreateLabel(parent, name, "", size, box, at, color);
 }
 
 // The operation pop-up: the instruction and four cards, each a badge and its word.

@@ -28,18 +28,14 @@ const Color kInk{0.12f, 0.14f, 0.22f, 1};
 
 Image* Picture(Transform* parent, const std::string& name, const std::string& file, Vector2 size,
                Vector2 position) {
-    Image* i = ui::CreateImage(parent, name, Color::white(), size, position,
-                               Sprites::Load("the_balance/" + file, int(size.x), int(size.y)));
-    i->raycastTarget = false;
-    return i;
+    return ui::CreatePicture(parent, name,
+                             Sprites::Load("the_balance/" + file, int(size.x), int(size.y)), size,
+                             position);
 }
 
 Text* Label(Transform* parent, const std::string& name, int size, Vector2 box, Vector2 position,
             Color colour) {
-    Text* t = ui::CreateText(parent, name, "", size, box, position, colour);
-    t->alignment = TextAnchor::MiddleCenter;
-    t->raycastTarget = false;
-    return t;
+    return ui::CreateLabel(parent, name, "", size, box, position, colour);
 }
 
 // The scales' spots: a big cube's and a small cube's place on each pan.

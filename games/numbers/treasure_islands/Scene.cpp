@@ -39,16 +39,13 @@ SpritePtr Picture(const std::string& name) {
 
 Image* Picture(Transform* parent, const std::string& name, const std::string& picture, Vector2 size,
                Vector2 at) {
-    Image* image = ui::CreateImage(parent, name, Color::white(), size, at, Picture(picture));
-    image->raycastTarget = false;
-    return image;
+    return ui::CreatePicture(parent, name, Picture(picture), size, at);
 }
 
 Text* Label(Transform* parent, const std::string& name, int size, Vector2 box, Vector2 at,
             Color color = kInk, TextAnchor align = TextAnchor::MiddleCenter) {
-    Text* t = ui::CreateText(parent, name, "", size, box, at, color);
+    Text* t = ui::CreateLabel(parent, name, "", size, box, at, color);
     t->alignment = align;
-    t->raycastTarget = false;
     return t;
 }
 

@@ -31,18 +31,12 @@ SpritePtr Picture(const std::string& name, int w = 0, int h = 0) {
 
 Image* Picture(Transform* parent, const std::string& name, const std::string& file, Vector2 size,
                Vector2 position) {
-    Image* i = ui::CreateImage(parent, name, Color::white(), size, position,
-                               Picture(file, int(size.x), int(size.y)));
-    i->raycastTarget = false;
-    return i;
+    return ui::CreatePicture(parent, name, Picture(file, int(size.x), int(size.y)), size, position);
 }
 
 Text* Label(Transform* parent, const std::string& name, int size, Vector2 box, Vector2 position,
             Color colour) {
-    Text* t = ui::CreateText(parent, name, "", size, box, position, colour);
-    t->alignment = TextAnchor::MiddleCenter;
-    t->raycastTarget = false;
-    return t;
+    return ui::CreateLabel(parent, name, "", size, box, position, colour);
 }
 
 // The items come in from the right and leave to the left.

@@ -114,10 +114,7 @@ Button* RoundButton(const std::string& name, Transform* parent, Vector2 at, cons
 
 Text* Label(Transform* parent, const std::string& name, const std::string& text, int size,
             Vector2 box, Vector2 at, Color colour) {
-    Text* t = ui::CreateText(parent, name, text, size, box, at, colour);
-    t->alignment = TextAnchor::MiddleCenter;
-    t->raycastTarget = false;
-    return t;
+    return ui::CreateLabel(parent, name, text, size, box, at, colour);
 }
 
 // The start panel's demo, made before the play's objects: the content's demo figure on a card.

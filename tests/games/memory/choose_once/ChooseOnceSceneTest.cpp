@@ -21,23 +21,17 @@
 #include "games/memory/choose_once/Scene.h"
 #include "games/memory/choose_once/TutorialCO.h"
 #include "services/GlobalScript.h"
-#include "tests/support/DataFolder.h"
+#include "tests/support/SceneTest.h"
 
 namespace kq {
 namespace {
 
-class ChooseOnceScene : public ::testing::Test {
+class ChooseOnceScene : public testing::SceneTest {
   protected:
-    void SetUp() override {
-        data = std::make_unique<testing::DataFolder>("kq-choose-once-scene");
-        GlobalScript::gameData.game_id = "20";
-        GamePlayUIController::tutorialBool = false;
-        AddGameScene(games::choose_once());
-    }
-    void TearDown() override { data.reset(); }
+    ChooseOnceScene() : SceneTest(games::choose_once()) {}
     void Open(bool tutorialSeen) {
         PlayerPrefs::SetInt("TutorialChooseOnce", tutorialSeen ? 1 : 0);
-        SceneManager::LoadScene(GameSceneName(games::choose_once()));
+        LoadGame();
         if (tutorialSeen) {
             Step(3.3);  // the count-down
             ASSERT_TRUE(GameObject::Find("LevelLoadingCO")) << "the meal splash shows first";
@@ -45,9 +39,6 @@ class ChooseOnceScene : public ::testing::Test {
         } else {
             Step(0.5);
         }
-    }
-    void Step(double seconds) {
-        for (int f = 0; f < int(seconds * 60 + 0.5); ++f) Engine::Step(1.0 / 60.0);
     }
     ChooseOnceManager* m() { return ChooseOnceManager::Instance(); }
     KivoScoringSystem* scorer() { return KivoScoringSystem::instance(); }
@@ -73,7 +64,6 @@ class ChooseOnceScene : public ::testing::Test {
             if (GameObject::Find("MealLife" + std::to_string(i))) ++n;
         return n;
     }
-    std::unique_ptr<testing::DataFolder> data;
 };
 
 TEST_F(ChooseOnceScene, EveryAttemptAddsAnElementUntilTheSetIsChosenThenTheNextMeal) {

@@ -19,32 +19,18 @@
 #include "games/memory/follow_the_lead/SwipeDetector.h"
 #include "games/memory/follow_the_lead/TutorialFollowTheLead.h"
 #include "services/GlobalScript.h"
-#include "tests/support/DataFolder.h"
+#include "tests/support/SceneTest.h"
 
 namespace kq {
 namespace {
 
-class FollowLeadScene : public ::testing::Test {
+class FollowLeadScene : public testing::SceneTest {
   protected:
-    void SetUp() override {
-        GlobalScript::gameData.game_id = "5";
-        GamePlayUIController::tutorialBool = false;
-        SceneManager::ClearScenes();
-        AddGameScene(games::follow_the_lead());
-    }
-    void TearDown() override {
-        Engine::Reset();
-        SceneManager::ClearScenes();
-        Time::timeScale = 1.0f;
-        GamePlayUIController::tutorialBool = false;
-    }
+    FollowLeadScene() : SceneTest(games::follow_the_lead()) {}
     void Open(bool tutorialSeen) {
         PlayerPrefs::SetInt("TutorialFollowLead", tutorialSeen ? 1 : 0);
-        SceneManager::LoadScene(GameSceneName(games::follow_the_lead()));
+        LoadGame();
         Step(tutorialSeen ? 3.3 : 0.3);  // the count-down, or the tutorial at once
-    }
-    void Step(double seconds) {
-        for (int f = 0; f < int(seconds * 60 + 0.5); ++f) Engine::Step(1.0 / 60.0);
     }
     static KeyCode KeyFor(float angle) {
         if (angle == follow_lead::kLeft) return KeyCode::LeftArrow;
@@ -74,7 +60,6 @@ class FollowLeadScene : public ::testing::Test {
         return GameObject::Find("SwipeDetector")->GetComponent<SwipeDetector>();
     }
     KivoScoringSystem* scorer() { return KivoScoringSystem::instance(); }
-    testing::DataFolder data{"kq-follow-lead-scene"};
 };
 
 TEST_F(FollowLeadScene, EveryFormationsLeadPointsAlongAnAxisAndWingmenElsewhere) {

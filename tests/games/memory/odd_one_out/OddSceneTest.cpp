@@ -22,24 +22,18 @@
 #include "games/memory/odd_one_out/Scene.h"
 #include "games/memory/odd_one_out/TutorialODD.h"
 #include "services/GlobalScript.h"
-#include "tests/support/DataFolder.h"
+#include "tests/support/SceneTest.h"
 
 namespace kq {
 namespace {
 
-class OddScene : public ::testing::Test {
+class OddScene : public testing::SceneTest {
   protected:
-    void SetUp() override {
-        data = std::make_unique<testing::DataFolder>("kq-odd-scene");
-        GlobalScript::gameData.game_id = "21";
-        GamePlayUIController::tutorialBool = false;
-        AddGameScene(games::odd_one_out());
-    }
-    void TearDown() override { data.reset(); }
+    OddScene() : SceneTest(games::odd_one_out()) {}
     void Open(bool tutorialSeen, int level = 1) {
         PlayerPrefs::SetInt("TutorialOddOneOut", tutorialSeen ? 1 : 0);
         PlayerPrefs::SetInt("currentLevelODD", level);
-        SceneManager::LoadScene(GameSceneName(games::odd_one_out()));
+        LoadGame();
         if (tutorialSeen) {
             Step(3.3);  // the count-down
             ASSERT_TRUE(GameObject::Find("LevelLoadingODD")) << "the splash shows first";
@@ -47,9 +41,6 @@ class OddScene : public ::testing::Test {
         } else {
             Step(0.5);
         }
-    }
-    void Step(double seconds) {
-        for (int f = 0; f < int(seconds * 60 + 0.5); ++f) Engine::Step(1.0 / 60.0);
     }
     OddManager* m() { return OddManager::Instance(); }
     KivoScoringSystem* scorer() { return KivoScoringSystem::instance(); }
@@ -93,7 +84,6 @@ class OddScene : public ::testing::Test {
             if (GameObject::Find("OddLife" + std::to_string(i))) ++n;
         return n;
     }
-    std::unique_ptr<testing::DataFolder> data;
 };
 
 TEST_F(OddScene, PiecesGrowWithRightAnswersAndWrongOnesCostALife) {

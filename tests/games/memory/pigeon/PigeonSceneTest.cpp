@@ -19,32 +19,18 @@
 #include "games/memory/pigeon/ThePigeon.h"
 #include "games/memory/pigeon/TutorialThePigeon.h"
 #include "services/GlobalScript.h"
-#include "tests/support/DataFolder.h"
+#include "tests/support/SceneTest.h"
 
 namespace kq {
 namespace {
 
-class PigeonScene : public ::testing::Test {
+class PigeonScene : public testing::SceneTest {
   protected:
-    void SetUp() override {
-        data = std::make_unique<testing::DataFolder>("kq-pigeon-scene");
-        GlobalScript::gameData.game_id = "8";
-        GamePlayUIController::tutorialBool = false;
-        AddGameScene(games::pigeon());
-    }
-    void TearDown() override { data.reset(); }
+    PigeonScene() : SceneTest(games::pigeon()) {}
     void Open(bool tutorialSeen) {
         PlayerPrefs::SetInt("TutorialPigeon", tutorialSeen ? 1 : 0);
-        SceneManager::LoadScene(GameSceneName(games::pigeon()));
+        LoadGame();
         Step(tutorialSeen ? 3.3 : 0.5);  // the count-down, or the tutorial at once
-    }
-    void Step(double seconds) {
-        for (int f = 0; f < int(seconds * 60 + 0.5); ++f) Engine::Step(1.0 / 60.0);
-    }
-    void Press(const std::string& name) {
-        GameObject* go = GameObject::Find(name);
-        ASSERT_NE(go, nullptr) << name;
-        go->GetComponent<Button>()->Press();
     }
     ThePigeon* game() {
         GameObject* go = GameObject::Find("ThePigeon");
@@ -68,7 +54,6 @@ class PigeonScene : public ::testing::Test {
         Press((left == right) ? "LeftButton" : "RightButton");
         Step(0.55);
     }
-    std::unique_ptr<testing::DataFolder> data;
 };
 
 TEST_F(PigeonScene, RightAnswersScoreAndTheEighthPlaceOpensAfterTheTenth) {

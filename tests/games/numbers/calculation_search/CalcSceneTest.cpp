@@ -22,22 +22,16 @@
 #include "games/numbers/calculation_search/NumController.h"
 #include "games/numbers/calculation_search/Scene.h"
 #include "services/GlobalScript.h"
-#include "tests/support/DataFolder.h"
+#include "tests/support/SceneTest.h"
 
 namespace kq {
 namespace {
 
-class CalcScene : public ::testing::Test {
+class CalcScene : public testing::SceneTest {
   protected:
-    void SetUp() override {
-        data = std::make_unique<testing::DataFolder>("kq-calc-scene");
-        GlobalScript::gameData.game_id = "15";
-        GamePlayUIController::tutorialBool = false;
-        AddGameScene(games::calculation_search());
-    }
-    void TearDown() override { data.reset(); }
+    CalcScene() : SceneTest(games::calculation_search()) {}
     void Open() {
-        SceneManager::LoadScene(GameSceneName(games::calculation_search()));
+        LoadGame();
         Step(0.2);
     }
     // Opens the play with "-" and lays the board out as the test wants it (row-major).
@@ -51,20 +45,11 @@ class CalcScene : public ::testing::Test {
         ASSERT_EQ(M()->numList.size(), numbers.size());
         for (size_t i = 0; i < numbers.size(); ++i) M()->numList[i]->set_Num(numbers[i]);
     }
-    void Step(double seconds) {
-        for (int f = 0; f < int(seconds * 60 + 0.5); ++f) Engine::Step(1.0 / 60.0);
-    }
-    void Press(const std::string& name) {
-        GameObject* go = GameObject::Find(name);
-        ASSERT_NE(go, nullptr) << name;
-        go->GetComponent<Button>()->Press();
-    }
     static CalculationSearchManager* M() { return CalculationSearchManager::Instance(); }
     static NumController* Cell(int r, int c) { return M()->numList[size_t(r * 3 + c)].get(); }
     static void Touch(int r, int c) { M()->HandleCell(Cell(r, c)); }
     static size_t Traced() { return M()->selectedNum.size(); }
     static size_t Segments() { return M()->lineScript->lines.size(); }
-    std::unique_ptr<testing::DataFolder> data;
 };
 
 TEST_F(CalcScene, TracingGoesBackSkipsStrangersAndClosesOnlyTrueNewEquations) {

@@ -20,33 +20,23 @@
 #include "games/numbers/fish_arithmetic/Scene.h"
 #include "services/GlobalScript.h"
 #include "tests/support/DataFolder.h"
+#include "tests/support/SceneTest.h"
 
 #include <memory>
 
 namespace kq {
 namespace {
 
-class FishScene : public ::testing::Test {
+class FishScene : public testing::SceneTest {
   protected:
+    FishScene() : SceneTest(games::fish_arithmetic()) {}
     void SetUp() override {
-        data = std::make_unique<testing::DataFolder>("kq-fish-scene");
+        SceneTest::SetUp();
         PlayerPrefs::SetInt("TutorialFish", 1);
-        GlobalScript::gameData.game_id = "1";
-        GamePlayUIController::tutorialBool = false;
-        AddGameScene(games::fish_arithmetic());
-        SceneManager::LoadScene(GameSceneName(games::fish_arithmetic()));
+        LoadGame();
         // No REST client: the shell starts at once; then the three-second count-down.
         Step(3.2);
         ASSERT_TRUE(GameObject::Find("GamePlayPanel"));
-    }
-    void TearDown() override { data.reset(); }
-    void Step(double seconds) {
-        for (int f = 0; f < int(seconds * 60 + 0.5); ++f) Engine::Step(1.0 / 60.0);
-    }
-    void Press(const std::string& name) {
-        GameObject* go = GameObject::Find(name);
-        ASSERT_NE(go, nullptr) << name;
-        go->GetComponent<Button>()->Press();
     }
     // Types on the keyboard: the digits, then Enter, a frame for each press and release.
     void Keyboard(int value) {
@@ -73,7 +63,6 @@ class FishScene : public ::testing::Test {
         }
     }
     KivoScoringSystem* scorer() { return KivoScoringSystem::instance(); }
-    std::unique_ptr<testing::DataFolder> data;
 };
 
 TEST_F(FishScene, GoldenBalloonPopsTheChainForwardThenBackward) {

@@ -129,15 +129,7 @@ TEST_F(BalanceScene, RightAnswersShortenThePauseAndRunTheTableToThirty) {
     EXPECT_EQ(scorer()->totalCorrectAnswers, 34);
 
     // The clock's last seconds: one board, one result with its points.
-    Timer* clock = Component<Timer>("Clock");
-    clock->min = 0;
-    clock->sec = std::min(clock->sec, 3.0f);
-    Run("wait-until-active ScoreBoardPanel 10");
-    Run("wait 5");
-    Run("tap ContinueButton");
-    Run("wait 1.6");
-    ASSERT_TRUE(StepUntil([&] { return Results(4) == 1; }, 10));
-    EXPECT_EQ(std::to_string(LastScore(4).value_or(-1)), Shown("EarnedPoints"));
+    ExpectOneResultAtTheClockEnd(4);
     EXPECT_EQ(scorer()->boardsOpened, 1);
 }
 

@@ -145,16 +145,7 @@ TEST_F(BillScene, RightTotalsRaiseMultiplierRowAndPaceThenTheClockReportsOnce) {
     EXPECT_EQ(scorer()->totalCorrectAnswers, 35);
 
     // The clock's end (its last seconds): one board, one result with its points.
-    Timer* clock = GameObject::Find("Clock")->GetComponent<Timer>();
-    clock->min = 0;
-    clock->sec = std::min(clock->sec, 3.0f);
-    Run("wait-until-active ScoreBoardPanel 10");
-    Run("wait 5");
-    Run("tap ContinueButton");
-    Run("wait 1.6");
-    Run("screenshot bill_en_board.png");
-    ASSERT_TRUE(StepUntil([&] { return Results(10) == 1; }, 10));
-    EXPECT_EQ(std::to_string(LastScore(10).value_or(-1)), Shown("EarnedPoints"));
+    ExpectOneResultAtTheClockEnd(10, "bill_en_board.png");
     EXPECT_EQ(scorer()->boardsOpened, 1);
 }
 

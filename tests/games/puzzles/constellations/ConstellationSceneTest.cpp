@@ -27,43 +27,22 @@
 #include "services/GlobalScript.h"
 #include "services/records/PlayRecords.h"
 #include "tests/games/puzzles/constellations/StrokePlan.h"
-#include "tests/support/DataFolder.h"
+#include "tests/support/SceneTest.h"
 
 namespace kq {
 namespace {
 
 using namespace constellations;
 
-class ConstellationScene : public ::testing::Test {
+class ConstellationScene : public kq::testing::SceneTest {
   protected:
-    void SetUp() override {
-        GlobalScript::gameData.game_id = "19";
-        GamePlayUIController::tutorialBool = false;
-        SceneManager::ClearScenes();
-        AddGameScene(games::constellations());
-    }
-    void TearDown() override {
-        Engine::Reset();
-        SceneManager::ClearScenes();
-        Time::timeScale = 1.0f;
-        GamePlayUIController::tutorialBool = false;
-    }
-    void Step(double seconds) {
-        for (int f = 0; f < int(seconds * 60 + 0.5); ++f) Engine::Step(1.0 / 60.0);
-    }
-    bool StepUntil(const std::function<bool()>& done, double seconds) {
-        for (int f = 0; f < int(seconds * 60); ++f) {
-            if (done()) return true;
-            Engine::Step(1.0 / 60.0);
-        }
-        return done();
-    }
+    ConstellationScene() : SceneTest(games::constellations()) {}
     AstronomyManager* m() { return AstronomyManager::Instance(); }
     KivoScoringSystem* scorer() { return KivoScoringSystem::instance(); }
     // Opens the play (tutorial seen): count-down, splash, then the first demonstration's end.
     void OpenPlay() {
         PlayerPrefs::SetInt("TutorialConstellations", 1);
-        SceneManager::LoadScene(GameSceneName(games::constellations()));
+        LoadGame();
         ASSERT_TRUE(StepUntil([&] { return m() && m()->attemptHandler; }, 10));
         WaitForDrawing();
     }
@@ -121,7 +100,6 @@ class ConstellationScene : public ::testing::Test {
             if (pool[i].get() == a) return int(i);
         return -1;
     }
-    kq::testing::DataFolder data{"kq-constellation-scene"};
 };
 
 TEST_F(ConstellationScene, FirstLevelPlaysEasyZeroToTwoAndTwoRightPassIt) {
@@ -261,7 +239,7 @@ TEST_F(ConstellationScene, TheServersProgressIsTakenOnlyWhenItHasThreeLists) {
 
 TEST_F(ConstellationScene, TheTutorialTeachesOneConstellationWithoutClockHintOrUndo) {
     PlayerPrefs::SetInt("TutorialConstellations", 0);
-    SceneManager::LoadScene(GameSceneName(games::constellations()));
+    LoadGame();
     ASSERT_TRUE(StepUntil([&] { return TutorialAN::Instance() && m() && m()->allowToDraw; }, 15));
     TutorialAN* t = TutorialAN::Instance();
     EXPECT_EQ(m()->gameStateAN, GameStateAN::Tutorial);
@@ -289,7 +267,7 @@ TEST_F(ConstellationScene, TheTutorialTeachesOneConstellationWithoutClockHintOrU
 
 TEST_F(ConstellationScene, TheStartPanelDemoDrawsItsLinesInTurnAndStartsOverASecondAfterTheLast) {
     PlayerPrefs::SetInt("TutorialConstellations", 1);
-    SceneManager::LoadScene(GameSceneName(games::constellations()));
+    LoadGame();
     Engine::Step(1.0 / 60.0);
     // The shell hides the start panel at once; the demo is checked with the panel shown.
     MainMenuAN* demo = GameObject::FindObjectOfType<MainMenuAN>(true);

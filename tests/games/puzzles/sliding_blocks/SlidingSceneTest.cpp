@@ -3,15 +3,11 @@
 // abandoned by a scene reload.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <random>
-
 #include "engine/core/BackgroundJob.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/files/PersistentData.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/store/PlayerPrefs.h"
@@ -26,6 +22,7 @@
 #include "games/puzzles/sliding_blocks/Scene.h"
 #include "games/puzzles/sliding_blocks/TutorialUM.h"
 #include "services/GlobalScript.h"
+#include "tests/support/SceneTest.h"
 
 namespace kq {
 namespace {
@@ -33,45 +30,20 @@ namespace {
 using sliding::Block;
 using sliding::Board;
 
-class SlidingScene : public ::testing::Test {
+class SlidingScene : public testing::SceneTest {
   protected:
-    void SetUp() override {
-        Engine::Reset();
-        dir = (std::filesystem::temp_directory_path() /
-               ("kq-sliding-scene-" + std::to_string(std::random_device{}())))
-                  .string();
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        files::SetPersistentDataPath(dir);
-        PlayerPrefs::Open(dir + "/prefs.sqlite");
-        GlobalScript::ResetSession();
-        GlobalScript::gameData.game_id = "18";
-        GamePlayUIController::tutorialBool = false;
-        SceneManager::ClearScenes();
-        AddGameScene(games::sliding_blocks());
-    }
-    void TearDown() override {
-        Engine::Reset();
-        SceneManager::ClearScenes();
-        Time::timeScale = 1.0f;
-        PlayerPrefs::Close();
-        files::SetPersistentDataPath("");
-        std::filesystem::remove_all(dir);
-    }
+    SlidingScene() : SceneTest(games::sliding_blocks()) {}
     // Opens the play (tutorial seen): count-down, then the level splash, then the first puzzle.
     void OpenPlay(int level = 1, int bank = 0) {
         PlayerPrefs::SetInt("TutorialSlidingBlocks", 1);
         PlayerPrefs::SetInt("curruntLevel_UM", level);
         PlayerPrefs::SetInt("Doduzuv_score", bank);
-        SceneManager::LoadScene(GameSceneName(games::sliding_blocks()));
+        LoadGame();
         Step(3.2);
         ASSERT_TRUE(GameObject::Find("LevelLoadingUM")) << "the splash shows first";
         Step(2.1);
         ASSERT_EQ(c()->gameStateUM, GameStateUM::Running);
         Step(1.1);  // blocks slid in and grown
-    }
-    void Step(double seconds) {
-        for (int f = 0; f < int(seconds * 60 + 0.5); ++f) Engine::Step(1.0 / 60.0);
     }
     GameControllerUM* c() { return GameControllerUM::Instance(); }
     KivoScoringSystem* scorer() { return KivoScoringSystem::instance(); }
@@ -107,7 +79,6 @@ class SlidingScene : public ::testing::Test {
             Drag(h, float(now._col - was._col), float(now._row - was._row));
         }
     }
-    std::string dir;
 };
 
 TEST_F(SlidingScene, ALevelOfStoredSolutionsRaisesTheLevelAndReportsIt) {
@@ -222,7 +193,7 @@ TEST_F(SlidingScene, TheClockEndsThePlayAndNoPuzzleComesAfter) {
 // the fewest slides and ends on the end panel.
 TEST_F(SlidingScene, TutorialHandLeadsThroughThreePuzzlesToTheEndPanel) {
     PlayerPrefs::SetInt("TutorialSlidingBlocks", 0);
-    SceneManager::LoadScene(GameSceneName(games::sliding_blocks()));
+    LoadGame();
     TutorialUM* tutorial = nullptr;
     for (int f = 0; f < 120 && !tutorial; ++f) {
         Engine::Step(1.0 / 60);
@@ -270,7 +241,7 @@ TEST_F(SlidingScene, TutorialHandLeadsThroughThreePuzzlesToTheEndPanel) {
 // the gone controller (the sanitizer builds check this), and the engine joins them.
 TEST_F(SlidingScene, RapidTutorialDragsAndAReloadMidSearchAreSafe) {
     PlayerPrefs::SetInt("TutorialSlidingBlocks", 0);
-    SceneManager::LoadScene(GameSceneName(games::sliding_blocks()));
+    LoadGame();
     Step(1.5);
     ASSERT_TRUE(c());
     ASSERT_EQ(c()->gameStateUM, GameStateUM::Tutorial);
@@ -287,7 +258,7 @@ TEST_F(SlidingScene, RapidTutorialDragsAndAReloadMidSearchAreSafe) {
         Step(0.02);
     }
     EXPECT_GE(c()->searchesStarted, 2);
-    SceneManager::LoadScene(GameSceneName(games::sliding_blocks()));
+    LoadGame();
     Engine::Step(1.0 / 60);
     Step(0.5);
     ASSERT_TRUE(c());
@@ -298,7 +269,7 @@ TEST_F(SlidingScene, RapidTutorialDragsAndAReloadMidSearchAreSafe) {
 TEST_F(SlidingScene, TheStartPanelDemoCyclesAndPutsItsBlocksBack) {
     GlobalScript::SetLanguageDir("rtl");
     PlayerPrefs::SetInt("TutorialSlidingBlocks", 1);
-    SceneManager::LoadScene(GameSceneName(games::sliding_blocks()));
+    LoadGame();
     Step(3.3);  // past the count-down's frozen time
     // The shell hides the start panel at once: show it, as a start panel that stays would.
     GameObject* start = GameObject::Find("MainMenu");
