@@ -9,6 +9,7 @@
 #include "legacy/APIsManager.h"
 #include "legacy/CalendarController.h"
 #include "legacy/GameSelectionMenu.h"
+#include "legacy/LeaderboardScene.h"
 #include "legacy/LegacyMenuKit.h"
 #include "legacy/LegacyMenuPanels.h"
 #include "services/ui/GameCatalog.h"
@@ -341,12 +342,12 @@ void BuildLeaderboard(GameSelectionMenu* m, Transform* root) {
     GameObject* board = Hidden(Panel("leaderboardPanel", root, Palette::page));
     m->leaderboardPanel = board;
     Transform* b = board->transform();
-    Line("LeaderboardHeading", b, "\u265B", 90, {0, 780}, {940, 130}, Palette::accent);
-    m->lbDaysText = Line("lbDaysText", b, "", 44, {0, 640}, {940, 80}, Palette::brandDark);
+    Line("LeaderboardHeading", b, "\u265B", 80, {0, 830}, {600, 110}, Palette::accent);
+    m->lbDaysText = Line("lbDaysText", b, "", 40, {0, 720}, {940, 70}, Palette::brandDark);
     m->lbDaysWritingText =
-        Line("lbDaysWritingText", b, "", 30, {0, 570}, {940, 60}, Palette::muted);
+        Line("lbDaysWritingText", b, "", 28, {0, 650}, {940, 56}, Palette::muted);
     Image* flag =
-        Fill("lDCountryImageLTR", b, Color::white(), Spot::At(kCentre, {0, 460}, {150, 100}));
+        Fill("lDCountryImageLTR", b, Color::white(), Spot::At(kCentre, {400, 830}, {120, 80}));
     m->lDCountryImageLTR = m->lDCountryImageRTL = flag;
     GameObject* prizes = Hidden(Panel("prizePanel", root, Palette::page));
     m->prizePanel = prizes;
@@ -381,11 +382,12 @@ void BuildLeaderboard(GameSelectionMenu* m, Transform* root) {
         return row;
     };
     Tap(Action("PrizesButton", b, "\u2605", Palette::accent, Color::white(),
-               Spot::At(kCentre, {0, 200}, {820, 160})),
+               Spot::At(kCentre, {385, 180}, {210, 100})),
         OnMenu(m, [](GameSelectionMenu& menu) {
             menu.panelActiveButton(menu.prizePanel.get());
             menu.FirebaseEventForLeaderBoard("prizes");
         }));
+    legacy::BuildLeaderboardPage(m, root, b);
 }
 
 void BuildTabBar(GameSelectionMenu* m, Transform* root) {

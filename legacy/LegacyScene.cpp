@@ -2,6 +2,8 @@
 // and beside it the text loader and binder, the list fetcher and the splash.
 #include "legacy/LegacyScene.h"
 
+#include "services/ApiHandler.h"
+
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundSynth.h"
 #include "engine/core/SceneManager.h"
@@ -693,6 +695,9 @@ void LegacyScene::Build() {
     if (!ArabicLineFixer::_instance) CreateArabicLineFixer();
     if (!FirebaseHandler::Instance())
         GameObject::Create("FirebaseHandler")->AddComponent<FirebaseHandler>();
+    // The current client: the older leaderboard asks its address.
+    if (!ApiHandler::Instance())
+        GameObject::Create("ApiHandler")->AddComponent<ApiHandler>()->baseUrl = base;
 
     // Beside the root: the text loader with the registration binder, and the list fetcher.
     GameObject* afterSplash = GameObject::Create("AppTranslationManager");

@@ -32,6 +32,7 @@
 #include "legacy/CalendarController.h"
 #include "legacy/FacebookManager.h"
 #include "legacy/GameSelectionMenu.h"
+#include "legacy/KivoLeaderBoard.h"
 #include "legacy/LegacyScene.h"
 #include "legacy/RegisterationPanelsTranslation.h"
 #include "legacy/ShareScreenScript.h"
@@ -835,6 +836,97 @@ TEST_F(LegacyMenuFlows, StatisticsIgnoreAStrangeTileAndSayWhenAGameIsMissing) {
     Line("tap StatPlayNowButton");
     EXPECT_TRUE(Active("oopsPanel"));
     Line("screenshot legacy_en_43_stat_oops.png");
+}
+
+// The leaderboard of a user at 6 000 points (played last month; bronze in the service's bands and
+// in the bars' own): its picture and colour, the pop-up once per league, numbered lists, the
+// country choice and the winners.
+TEST_F(LegacyMenuFlows, LeaderboardLeaguesCountryChoiceAndMonthlyWinners) {
+    OpenData();
+    SignedIn(1, "ltr");
+    {
+        testing::ServiceClient client(*service);
+        client.token = user;
+        ASSERT_EQ(client.PostResultOn("2026-11-15", 1, 60000).status, 200);
+        client.Raw("POST", "/test/today", R"({"date":"2026-12-28"})");
+    }
+    PlayerPrefs::SetInt("UserRank", 0);
+    StartScene();
+    RunScript("legacy_leaderboard.script");
+    auto* lb = GameObject::FindObjectOfType<KivoLeaderBoard>();
+    ASSERT_NE(lb, nullptr);
+    EXPECT_EQ(lb->usersLevel, 2);
+    EXPECT_FLOAT_EQ(lb->usersPoint, 6000.0f);
+    EXPECT_EQ(lb->rankImage->sprite, lb->rankSprites[2]);
+    EXPECT_EQ(lb->rankRing->color, lb->rankColor[2]);
+    EXPECT_EQ(PlayerPrefs::GetInt("UserRank"), 2);
+    EXPECT_FLOAT_EQ(lb->filledRankImages[1]->fillAmount(), 1.0f);  // 1.2 shows a full bar
+    EXPECT_NEAR(lb->filledRankImages[2]->fillAmount(), 0.12f, 1e-5);
+    // The lists are numbered from 1 in each league.
+    Transform* bronze = lb->bronzePanelContent.get();
+    ASSERT_NE(bronze, nullptr);
+    ASSERT_GE(bronze->childCount(), 2);
+    for (int row = 0; row < 2; ++row)
+        EXPECT_EQ(bronze->GetChild(row)->GetChild(0)->gameObject()->GetComponent<Text>()->text(),
+                  std::to_string(row + 1) + "#");
+    Transform* silver = lb->silverPanelContent.get();
+    ASSERT_GE(silver->childCount(), 1);
+    EXPECT_EQ(silver->GetChild(0)->GetChild(0)->gameObject()->GetComponent<Text>()->text(), "1#");
+    // Last month's winners: the user first.
+    GameObject* first = Find("WinnerRow1");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->transform()->GetChild(1)->gameObject()->GetComponent<Text>()->text(),
+              "Menu User");
+    // Leaving the menu and coming back asks again, without the pop-up.
+    const int boards = ServiceRequests("users-points");
+    GameObject* menu = Find("mainMenuPanel");
+    menu->SetActive(false);
+    Frames(2);
+    menu->SetActive(true);
+    Line("wait 2");
+    EXPECT_EQ(ServiceRequests("users-points"), boards + 1);
+    EXPECT_FALSE(Active("unlockedRankPanel"));
+    // Another country: the board and the prizes for it, and the stored code.
+    Line("tap lBButton");
+    Line("tap CountryButton");
+    Line("wait-until-active countrySelectionPanel 2");
+    size_t saudi = lb->countryCode.size();
+    for (size_t i = 0; i < lb->countryCode.size(); ++i)
+        if (lb->countryCode[i] == "KSA") saudi = i;
+    ASSERT_LT(saudi, lb->countryCode.size());
+    lb->countriesToggle[saudi]->set_isOn(true);
+    Frames(2);
+    Line("screenshot legacy_en_54_country_choice.png");
+    Line("tap SaveCountryButton");
+    Line("wait 2");
+    EXPECT_EQ(PlayerPrefs::GetString("countryCode"), "KSA");
+    EXPECT_TRUE(LogContains("users-points?code=KSA&language_id=1"));
+    EXPECT_TRUE(LogContains("prizes?language_id=1&country_code=KSA"));
+}
+
+// A board that fails or cannot be read: the skeleton goes, the board stays, a line says so, and
+// the winners stop waiting for it.
+TEST_F(LegacyMenuFlows, AFailedBoardKeepsWhatWasShownAndSaysSo) {
+    OpenData();
+    SignedIn(2, "rtl");
+    {
+        testing::ServiceClient client(*service);
+        ASSERT_EQ(client.SetFault({{"route", "users-points"}, {"status", 500}}).status, 200);
+    }
+    StartScene();
+    Line("wait-until-active mainMenuPanel 15");
+    Line("wait 4");
+    auto* lb = GameObject::FindObjectOfType<KivoLeaderBoard>();
+    ASSERT_NE(lb, nullptr);
+    EXPECT_FALSE(lb->leaderBoardLoadingBool);
+    EXPECT_FALSE(Active("lbSkeletonPanel"));
+    EXPECT_FALSE(Active("loadingPanel"));
+    Line("tap lBButton");
+    Line("wait 1");
+    EXPECT_TRUE(Active("leaderboardErrorNotice"));
+    Line("screenshot legacy_ar_55_board_failed.png");
+    // The winners answered and did not wait for ever.
+    EXPECT_TRUE(lb->monthlyWinnerLoadingBool);
 }
 
 }  // namespace
