@@ -39,6 +39,18 @@ std::vector<int> OptionPictures(int s, int k, int n) {
     return slots;
 }
 
+std::vector<int> TutorialOptionPictures(int s, int k) {
+    const int d = Direction(s);
+    switch (k) {
+        case 1:
+            return {s + d, s, s + 2 * d};
+        case 2:
+            return {s + 2 * d, s + d, s};
+        default:
+            return {s, s + d, s + 2 * d};
+    }
+}
+
 Question NextQuestion(int c, int previous, const DrawInt& draw) {
     Question q;
     q.answer = DrawAnswer(RangeFor(c), previous, draw);

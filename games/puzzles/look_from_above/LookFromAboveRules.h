@@ -33,6 +33,10 @@ int Direction(int s);
 // index below the lowest one shown, so every option stays distinct and none repeats the answer.
 std::vector<int> OptionPictures(int s, int k, int n);
 
+// The tutorial's three options for answer s in slot k, without the shift: slot k shows s, slot 0
+// the neighbour k when k is 1 or 2, the remaining slot its own neighbour (s + d, s + 2d).
+std::vector<int> TutorialOptionPictures(int s, int k);
+
 struct Question {
     int answer = 0;             // the front view shown and the right top view
     int slot = 0;               // the option slot that shows it

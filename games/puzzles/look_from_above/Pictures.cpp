@@ -66,6 +66,28 @@ Svg TopPicture(const look_from_above::CubeObject& o) {
     return s;
 }
 
+// An eye in a round badge: looking straight ahead (front) or down onto the object (top).
+Svg EyeBadge(bool fromAbove) {
+    const std::string colour = fromAbove ? "#ef6c00" : "#1e88e5";
+    const double c = 40, ey = fromAbove ? 32 : 40;
+    Svg s(80, 80);
+    s.Circle(c, c, 36, Paint::Fill(colour).WithStroke("#ffffff", 5));
+    s.Path(PathData().M(c - 21, ey).Q(c, ey - 19, c + 21, ey).Q(c, ey + 19, c - 21, ey).Z(),
+           Paint::Fill("#ffffff"));
+    s.Circle(c, ey, 7, Paint::Fill("#263238"));
+    if (fromAbove) s.Polygon({c - 10, 50, c + 10, 50, c, 63}, Paint::Fill("#ffffff"));
+    return s;
+}
+
+// The frame of the front view or of the picked top view.
+Svg ViewFrame(bool fromAbove) {
+    const std::string colour = fromAbove ? "#ef6c00" : "#1e88e5";
+    Svg s(420, 420);
+    s.Rect(8, 8, 404, 404, 34, Paint::Fill("#ffffff").WithStroke(colour, 10));
+    s.Rect(24, 24, 300, 14, 7, Paint::Fill(Shade(colour, 0.7)));
+    return s;
+}
+
 }  // namespace
 
 KQ_PICTURE_SET(LookFromAboveFronts, "look_from_above/front") {
@@ -91,6 +113,17 @@ KQ_PICTURE_SET(LookFromAbovePictures, "look_from_above") {
     Svg shelf(1000, 60);
     shelf.Rect(0, 10, 1000, 40, 14, Paint::Fill("#a1887f").WithStroke("#6d4c41", 5));
     set.Add("shelf", shelf);
+    set.Add("view_frame_front", ViewFrame(false));
+    set.Add("view_frame_top", ViewFrame(true));
+    set.Add("eye_front", EyeBadge(false));
+    set.Add("eye_top", EyeBadge(true));
+    set.Distinct({"eye_front", "eye_top"});
+    // The tutorial's mark over the right option: a white ring with a dark rim so it shows on the
+    // white frames too.
+    Svg circle(330, 330);
+    circle.Circle(165, 165, 150, Paint::Stroke("#4527a0", 22));
+    circle.Circle(165, 165, 150, Paint::Stroke("#ffffff", 12));
+    set.Add("white_circle", circle);
 }
 
 }  // namespace kq::pictures

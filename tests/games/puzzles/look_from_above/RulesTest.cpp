@@ -87,6 +87,23 @@ TEST(LookFromAboveOptions, EveryStripIsDistinctInRangeWithTheAnswerOnceAtItsSlot
             }
 }
 
+TEST(LookFromAboveOptions, TutorialOptionsAreUnshiftedWithTheAnswerInItsSlot) {
+    struct Case {
+        int s, k;
+        std::vector<int> slots;
+    } cases[] = {
+        {4, 0, {4, 5, 6}},     {4, 1, {5, 4, 6}},     {4, 2, {6, 5, 4}},     {11, 2, {13, 12, 11}},
+        {16, 0, {16, 15, 14}}, {17, 2, {15, 16, 17}}, {35, 1, {34, 35, 33}}, {33, 2, {35, 34, 33}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.s << " " << c.k);
+        EXPECT_EQ(TutorialOptionPictures(c.s, c.k), c.slots);
+    }
+    for (int s = 0; s < kPictureCount; ++s)
+        for (int k = 0; k < 3; ++k)
+            for (int v : TutorialOptionPictures(s, k)) EXPECT_TRUE(v >= 0 && v < kPictureCount);
+}
+
 TEST(LookFromAboveOptions, QuestionDrawsAnswerThenSlot) {
     std::vector<int> draws = {31, 5};  // answer 31 in the last range, slot 5
     std::size_t next = 0;
