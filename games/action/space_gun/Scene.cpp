@@ -133,12 +133,14 @@ Prefab MeteorPrefab(int kind, const std::vector<Prefab>& kinds) {
         m->rb = Ref<Rigidbody2D>(rb);
         m->size = kUnits[kind - 1];
         m->jumpForce = kJump[kind - 1];
-        m->offsetVal = 0.6f;
+        // Entrances end within the cannon's reach (its x stops 1 unit inside the walls).
+        m->offsetVal = 0.75f;
         m->ballBlastAnimPrefab = BlastPrefab(2.4f * r);
         if (kind > 1) m->splitsPrefabs = {kinds[size_t(kind - 2)], kinds[size_t(kind - 2)]};
         GameObject* label = GameObject::Create("HealthText", go->transform());
         auto* number = label->AddComponent<SpriteNumber>();
-        number->glyphHeight = 0.22f + 0.12f * r;
+        number->glyphHeight = 1.25f * r;
+        number->maxWidth = 1.7f * r;
         m->textHealth = Ref<SpriteNumber>(number);
         return go;
     };
@@ -439,7 +441,9 @@ void BuildTutorial(SpacegunManager* m, const GameShell& shell) {
 void BuildDemo(Transform* world) {
     GroundAndWalls(world, "Demo", nullptr);
     GameObject* cannon = WorldObject("DemoCannon", world, {0, kCannonY, 0});
-    Picture(cannon, "cannon", 0.8f, 0.72f, 3);
+    GameObject* cannonPicture = GameObject::Create("DemoCannonPicture", cannon->transform());
+    cannonPicture->transform()->set_localPosition({0, -0.22f, 0});
+    Picture(cannonPicture, "cannon", 0.8f, 1.16f, 3);
     Body(cannon, RigidbodyType2D::Kinematic);
     auto* c = cannon->AddComponent<SpacegunMainMenu>();
     c->rb = Ref<Rigidbody2D>(cannon->GetComponent<Rigidbody2D>());
@@ -466,7 +470,7 @@ void BuildDemo(Transform* world) {
     auto* mm = meteor->AddComponent<MainMenuMeteor>();
     GameObject* label = GameObject::Create("DemoHealthText", meteor->transform());
     auto* number = label->AddComponent<SpriteNumber>();
-    number->glyphHeight = 0.26f;
+    number->glyphHeight = 0.42f;
     mm->textHealth = Ref<SpriteNumber>(number);
     mm->ballBlastAnimPrefab = BlastPrefab(0.8f);
     mm->blastAnimParent = Ref<Transform>(world);
@@ -525,9 +529,12 @@ void BuildSpaceGunScene() {
     // The cannon: a kinematic solid box tagged "cannon"; its picture kicks at every row.
     GameObject* cannon = WorldObject("Cannon", world, {0, kCannonY, 0}, "cannon");
     Body(cannon, RigidbodyType2D::Kinematic);
-    Box(cannon, {0.7f, 0.6f}, false);
+    // Down to the ground, so that coins rolling there are picked up.
+    Box(cannon, {0.7f, 1.15f}, false)->set_offset({0, -0.22f});
     GameObject* body = GameObject::Create("GunBody", cannon->transform());
-    Picture(body, "cannon", 0.8f, 0.72f, 3);
+    GameObject* bodyPicture = GameObject::Create("GunBodyPicture", body->transform());
+    bodyPicture->transform()->set_localPosition({0, -0.22f, 0});
+    Picture(bodyPicture, "cannon", 0.8f, 1.16f, 3);
     GameObject* flash = GameObject::Create("MuzzleFlash", body->transform());
     flash->transform()->set_localPosition({0, 0.42f, 0});
     Picture(flash, "muzzle_flash", 0.3f, 0.3f, 4);

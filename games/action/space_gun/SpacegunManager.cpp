@@ -339,7 +339,8 @@ void SpacegunManager::GameOver(Collider2D* other) {
     Debug::Log("GameOver");
     Gun* gun = Gun::Instance();
     Transform* body = gun ? gun->gunBody.get() : nullptr;
-    SpriteRenderer* picture = body ? body->gameObject()->GetComponent<SpriteRenderer>() : nullptr;
+    SpriteRenderer* picture =
+        body ? body->gameObject()->GetComponentInChildren<SpriteRenderer>() : nullptr;
     if (InTutorial() || gameState == SpacegunGameState::Tutorial) {
         if (picture) {
             Ref<SpriteRenderer> p(picture);

@@ -32,7 +32,10 @@ SpritePtr Glyph(char c) {
 void SpriteNumber::SetText(const std::string& value) {
     if (value == text_) return;
     text_ = value;
-    const float w = glyphHeight * 0.6f;
+    float h = glyphHeight;
+    if (maxWidth > 0 && float(value.size()) * h * 0.5f > maxWidth)
+        h = maxWidth / (float(value.size()) * 0.5f);
+    const float w = h * 0.5f;
     while (glyphs_.size() < value.size()) {
         GameObject* go = GameObject::Create("Glyph", transform());
         auto* r = go->AddComponent<SpriteRenderer>();
@@ -48,7 +51,7 @@ void SpriteNumber::SetText(const std::string& value) {
         if (!used) continue;
         r->sprite = Glyph(value[i]);
         r->transform()->set_localPosition({start + w * float(i), 0, 0});
-        r->transform()->set_localScale({glyphHeight, glyphHeight, 1});
+        r->transform()->set_localScale({h, h, 1});
     }
 }
 

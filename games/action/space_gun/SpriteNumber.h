@@ -14,6 +14,7 @@ class SpriteRenderer;
 class SpriteNumber : public Behaviour {
   public:
     float glyphHeight = 0.3f;  // world units
+    float maxWidth = 0;        // long numbers shrink to fit it (0: no limit)
     int sortingOrder = 6;
 
     void SetText(const std::string& value);

@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/store/PlayerPrefs.h"
@@ -26,44 +27,28 @@
 #include "games/action/space_gun/Scene.h"
 #include "games/action/space_gun/SpacegunManager.h"
 #include "games/action/space_gun/TutorialSpacegun.h"
+#include "tests/games/action/space_gun/SpaceGunBot.h"
 #include "tests/support/SceneTest.h"
 
 namespace kq {
 namespace {
 
-// The test's player: holds the screen and keeps the cannon under the lowest meteor, aiming where
-// the meteor will be when a row gets there.
-bool botHolds = true;
-bool Bot(float& x) {
-    x = 0;
-    MeteorSpawner* s = MeteorSpawner::Instance();
-    Gun* gun = Gun::Instance();
-    if (!s || !gun || !botHolds) return false;
-    const float muzzle = gun->transform()->position().y + 0.35f;
-    float lowest = 1e9f;
-    for (Transform* child : s->transform()->children()) {
-        if (!child->gameObject()->IsAlive()) continue;
-        const Vector3 p = child->position();
-        if (p.y >= lowest || std::abs(p.x) > 3) continue;
-        lowest = p.y;
-        Vector2 v;
-        if (auto* rb = child->gameObject()->GetComponent<Rigidbody2D>()) v = rb->velocity();
-        const float flight = std::max(p.y - muzzle, 0.0f) / (10.0f + std::max(-v.y, 0.0f));
-        x = p.x + v.x * flight;
-    }
-    return true;
-}
+using testing::SpaceGunBot;
 
 class SpaceGunScene : public testing::SceneTest {
   protected:
     SpaceGunScene() : SceneTest(games::space_gun()) {}
     void SetUp() override {
         SceneTest::SetUp();
-        botHolds = true;
-        Gun::pointerOverride = &Bot;
+        // A seeded play: the same meteors every run.
+        Random::InitState(7);
+        Random::SetProcessSeed(7u);
+        SpaceGunBot::holds = true;
+        Gun::pointerOverride = &SpaceGunBot::Pointer;
     }
     void TearDown() override {
         Gun::pointerOverride = nullptr;
+        Random::SetProcessSeed(std::nullopt);
         SceneTest::TearDown();
     }
     SpacegunManager* m() { return SpacegunManager::Instance(); }
@@ -80,13 +65,15 @@ class SpaceGunScene : public testing::SceneTest {
             StepUntil([&] { return m() && m()->gameState == SpacegunGameState::Running; }, 5));
     }
     // A meteor of health `health` made to touch the cannon.
-    void MeteorOnTheCannon(int health) {
+    GameObject* MeteorOnTheCannon(int health) {
         GameObject* go = MeteorSpawner::Instance()->SpawnBall(1, health);
-        ASSERT_NE(go, nullptr);
+        EXPECT_NE(go, nullptr);
+        if (!go) return nullptr;
         Step(0.05);
         Tweens::Kill(go->transform());
         go->transform()->set_position(Gun::Instance()->transform()->position());
         Step(0.1);
+        return go;
     }
 };
 
@@ -119,7 +106,7 @@ TEST_F(SpaceGunScene, ALevelEndsOnceAndTheNextStartsFromAnEmptyBar) {
 
 TEST_F(SpaceGunScene, AMeteorOnTheCannonEndsThePlayOnceAndTheNextLevelStaysShut) {
     OpenPlay(4, 30);
-    botHolds = false;
+    SpaceGunBot::holds = false;
     MeteorOnTheCannon(9);
     ASSERT_EQ(m()->gameState, SpacegunGameState::GameOver);
     MeteorOnTheCannon(9);  // a second touch changes nothing
@@ -139,7 +126,7 @@ TEST_F(SpaceGunScene, AMeteorOnTheCannonEndsThePlayOnceAndTheNextLevelStaysShut)
 
 TEST_F(SpaceGunScene, TheEscortTakesTheHitInsteadOfTheCannon) {
     OpenPlay();
-    botHolds = false;
+    SpaceGunBot::holds = false;
     PowerBallsHandler::Instance()->GenerateExtraShip();
     Step(0.1);
     ASSERT_TRUE(PowerBallsHandler::Instance()->doubleBulletsF);
@@ -175,7 +162,7 @@ TEST_F(SpaceGunScene, PowerBallsComeInNormalLevelsOnly) {
         MeteorSpawner::Instance()->set_enabled(false);
         for (Transform* c : MeteorSpawner::Instance()->transform()->children())
             Object::Destroy(c->gameObject());
-        botHolds = false;
+        SpaceGunBot::holds = false;
         Step(12.5);
         if (level == 1)
             EXPECT_GE(PowerBallsHandler::Instance()->ballsSpawned, 1);
@@ -264,8 +251,10 @@ TEST_F(SpaceGunScene, TheTutorialRunsThroughItsStatesAndTouchesNothingStored) {
     // In an instruction pause the play state is None: a meteor on the cannon still ends nothing.
     ASSERT_TRUE(reach(SpacegunTutorialState::PauseBall, 40));
     ASSERT_TRUE(StepUntil([&] { return m()->gameState == SpacegunGameState::None; }, 3));
-    MeteorOnTheCannon(3);
+    GameObject* extra = MeteorOnTheCannon(3);
     EXPECT_NE(m()->gameState, SpacegunGameState::GameOver);
+    EXPECT_EQ(scorer()->uploadsStarted, 0);
+    Object::Destroy(extra);
     for (auto s : {SpacegunTutorialState::ExposionBall, SpacegunTutorialState::SkipBall,
                    SpacegunTutorialState::DoubleBulletBall, SpacegunTutorialState::MissileBall})
         ASSERT_TRUE(reach(s, 60)) << int(s);
