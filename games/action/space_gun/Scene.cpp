@@ -278,6 +278,16 @@ Text* Caption(Transform* parent, const std::string& name, const std::string& tex
     return t;
 }
 
+// A button caption of a price over lines: the whole of it fits the button.
+void FitCaption(Button* b) {
+    if (Text* label = kit::LabelOf(b)) {
+        label->fontSize = 40;
+        label->resizeTextForBestFit = true;
+        label->resizeTextMinSize = 22;
+        label->resizeTextMaxSize = 40;
+    }
+}
+
 // The level bar: anchored at the top, the two level numbers at its ends, the caption below.
 void BuildLevelBar(SpacegunManager* m, Transform* area) {
     RectTransform* panel = ui::CreateRect("levelBarParent", area, {960, 300});
@@ -339,7 +349,7 @@ BulletsUpgradeHandler* BuildUpgradePanel(SpacegunManager* m, Transform* panelPar
     auto* u = panel->AddComponent<BulletsUpgradeHandler>();
     Image* pop = ui::CreateImage(panel->transform(), "popUp", kPanel, {900, 1000});
     u->popUp = Ref<Transform>(pop->transform());
-    Text* message = Caption(panel->transform(), "message", "", 52, {940, 200}, {0, 640}, kGold);
+    Text* message = Caption(pop->transform(), "message", "", 46, {840, 120}, {0, 420}, kGold);
     message->gameObject()->SetActive(false);
     u->message = Ref<Text>(message);
     Ref<BulletsUpgradeHandler> ref(u);
@@ -350,9 +360,10 @@ BulletsUpgradeHandler* BuildUpgradePanel(SpacegunManager* m, Transform* panelPar
                                      {-290, y - 20}, Pic(icon, 1.5f, 1.5f));
         pic->raycastTarget = false;
         Button* b = kit::Action(button, pop->transform(), "", kGreen,
-                                kit::Spot::Centre({110, y - 20}, {480, 150}), [ref, buy] {
+                                kit::Spot::Centre({110, y - 20}, {480, 170}), [ref, buy] {
                                     if (BulletsUpgradeHandler* h = ref.get()) (h->*buy)();
                                 });
+        FitCaption(b);
         return std::pair<Text*, Button*>{t, b};
     };
     auto [powerTitle, power] =
@@ -375,6 +386,8 @@ BulletsUpgradeHandler* BuildUpgradePanel(SpacegunManager* m, Transform* panelPar
 
 void BuildTutorial(SpacegunManager* m, const GameShell& shell) {
     Transform* area = shell.tutorialArea;
+    // The tutorial writes its own lines over the play: the shell's guide box stays away.
+    if (shell.guideText) shell.guideText->transform()->parent()->gameObject()->SetActive(false);
     auto* t = shell.tutorialPanel->AddComponent<TutorialSpacegun>();
     t->tutorialPlayObj = Ref<GameObject>(shell.tutorialPanel);
     t->tutorialEndObj = Ref<GameObject>(shell.tutorialEndPanel);
@@ -411,11 +424,13 @@ void BuildTutorial(SpacegunManager* m, const GameShell& shell) {
     t->powerLable =
         Ref<Text>(Caption(panel->transform(), "tutorialPowerLable", "", 44, {820, 80}, {0, 230}));
     t->powerBtn = Ref<Button>(kit::Action("powerBtn", panel->transform(), "", kGreen,
-                                          kit::Spot::Centre({0, 120}, {520, 140}), step));
+                                          kit::Spot::Centre({0, 120}, {520, 160}), step));
+    FitCaption(t->powerBtn.get());
     t->speedLable =
-        Ref<Text>(Caption(panel->transform(), "tutorialSpeedLable", "", 44, {820, 80}, {0, -30}));
+        Ref<Text>(Caption(panel->transform(), "tutorialSpeedLable", "", 44, {820, 80}, {0, -50}));
     t->speedBtn = Ref<Button>(kit::Action("speedBtn", panel->transform(), "", kGreen,
-                                          kit::Spot::Centre({0, -140}, {520, 140}), step));
+                                          kit::Spot::Centre({0, -160}, {520, 160}), step));
+    FitCaption(t->speedBtn.get());
     Button* next = kit::Action("nextStepBtn", panel->transform(), "\u00BB", kBlue,
                                kit::Spot::Centre({0, -400}, {300, 130}), step);
     next->gameObject()->SetActive(false);
