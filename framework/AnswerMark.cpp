@@ -41,9 +41,9 @@ GameObject* AnswerMark::Show(const Prefab& markTemplate, Transform* parent, Vect
     if (image && picture) image->sprite = picture;
 
     Sequence* s = Tweens::Sequence(mark);
-    s->Append(Tweens::Scale(t, 1.0f, o.growSeconds)->SetEase(Ease::Linear));
+    s->Append(Tweens::Scale(t, o.growTo, o.growSeconds)->SetEase(o.growEase));
     if (o.shrinkAt >= 0)
-        s->Insert(o.shrinkAt, Tweens::Scale(t, 0.0f, o.shrinkSeconds)->SetEase(Ease::Linear));
+        s->Insert(o.shrinkAt, Tweens::Scale(t, 0.0f, o.shrinkSeconds)->SetEase(o.shrinkEase));
     const float end = o.destroyAt >= 0  ? o.destroyAt
                       : o.shrinkAt >= 0 ? o.shrinkAt + o.shrinkSeconds
                                         : -1.0f;

@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
+#include "engine/tween/Ease.h"
 
 namespace kq {
 
@@ -20,9 +21,12 @@ class AnswerMark {
     enum class Space { World, Local, Anchored };
     struct Options {
         Space space = Space::World;  // how `position` is meant
-        float growSeconds = 0.2f;    // scale 0 to 1, linear
+        float growSeconds = 0.2f;    // scale 0 to growTo
         float shrinkAt = 1.0f;       // seconds after the mark appears; < 0: it never shrinks
-        float shrinkSeconds = 0.2f;  // back to 0, linear
+        float shrinkSeconds = 0.2f;  // back to 0
+        float growTo = 1.0f;
+        Ease growEase = Ease::Linear;
+        Ease shrinkEase = Ease::Linear;
         // Seconds after the mark appears; < 0: when the shrink ends (kept when it never shrinks).
         float destroyAt = -1.0f;
     };

@@ -24,6 +24,7 @@ class CalenderHandler : public Behaviour {
     int firstIndex = 0;
     std::string year, month;            // "2026", "01" .. "12"
     std::string hours, minutes, am_pm;  // the labels of the panels selected
+    Ref<Text> statusText;               // the service's word on the last save
 
     void Awake() override;
     void OnEnable() override;
@@ -36,11 +37,15 @@ class CalenderHandler : public Behaviour {
     void CreateCalendar();
 
   private:
-    Routine Save(std::string body, RemindersData record);
-    void PickerSelected(ScrollSnap* picker, std::string* part);
-    void PickerReady(ScrollSnap* picker, int part);
+    void SaveAnswered(bool ok, const std::string& body, const RemindersData& record);
+    // The label of a picker's selected panel ("" when it has none).
+    static std::string SelectedLabel(ScrollSnap* picker);
+    // Moves a picker to the panel named by part `part` of the stored time and reads it.
+    void MovePicker(int part);
     void MovePickers();
-    bool awake_ = false;
+    ScrollSnap* Picker(int part) const;
+    std::string* PartField(int part);
+    int statusToken_ = 0;
 };
 
 }  // namespace kq

@@ -17,6 +17,7 @@
 #include "screens/menu/NotificationHandler.h"
 #include "screens/menu/ProfileHandler.h"
 #include "screens/menu/StickCalenderHandler.h"
+#include "screens/menu/StreakCalendarHandler.h"
 #include "services/ApiHandler.h"
 #include "services/DelegateHandler.h"
 #include "services/GlobalScript.h"
@@ -409,9 +410,16 @@ void HomePageHandler::OpenProfile() {
     if (profileHandler.get()) profileHandler->OpenPanel();
 }
 
+void HomePageHandler::ViewAllStreakCalendar() {
+    if (!streakCalendarHandler.get()) return;
+    Overlay::ShowLoading();
+    streakCalendarHandler->OpenScreen();
+}
+
 void HomePageHandler::ClosePanels() {
     SetActive(profilePanel, false);
     SetActive(notificationsPanel, false);
+    if (streakCalendarHandler.get()) streakCalendarHandler->gameObject()->SetActive(false);
 }
 
 void HomePageHandler::LogOut() {

@@ -22,6 +22,7 @@ class LeaderBoardHandler;
 class NotificationHandler;
 class ProfileHandler;
 class DomainsEditHandler;
+class StreakCalendarHandler;
 
 enum class HomeStatus { Home = 0, Games = 1, Statistics = 2, ScoreBoard = 3, Settings = 4 };
 
@@ -37,6 +38,7 @@ class HomePageHandler : public Behaviour {
     Ref<NotificationHandler> notificationHandler;
     Ref<ProfileHandler> profileHandler;
     Ref<DomainsEditHandler> domainsEditHandler;
+    Ref<StreakCalendarHandler> streakCalendarHandler;
     HomeStatus homeStatus = HomeStatus::Home;
     Color selectedColor{0.29f, 0.22f, 0.75f, 1}, unSelectedColor{0.62f, 0.62f, 0.7f, 1};
     Ref<GameObject> homePage, statisticsPage, scoreBoardPage, settingsPage;
@@ -75,6 +77,8 @@ class HomePageHandler : public Behaviour {
     void SetGamesOnHome();
     void OpenNotifications();
     void OpenProfile();
+    // The streak strip's view-all button: the streak calendar at the current month.
+    void ViewAllStreakCalendar();
     void ClosePanels();
     void LogOut();
     void LogOutCallback(bool ok, const std::string& body);

@@ -12,6 +12,8 @@ class NotificationHandler;
 class ProfileHandler;
 class ProfileSettingsHandler;
 class DomainsEditHandler;
+class StreakCalendarHandler;
+class CalenderHandler;
 
 // The score-board tab's page "ScoreBoardPage".
 LeaderBoardHandler* BuildLeaderBoardPage(Transform* pages);
@@ -26,8 +28,13 @@ ProfileSettingsHandler* BuildProfileSettingsPage(Transform* body);
 // The domain editor "DomainsEditPage" over the menu.
 DomainsEditHandler* BuildDomainsEditPage(Transform* root);
 
-// Shows the reminders panel "RemindersPanel" over the menu, as the settings page's reminders
-// button does; nothing when the scene has none.
+// The streak calendar "StreakCalendarPanel" over the menu (the streak strip's view-all button).
+StreakCalendarHandler* BuildStreakCalendarPage(Transform* root);
+
+// The reminders page "RemindersPanel" inside the settings tab's page, shown by OpenRemindersPage.
+CalenderHandler* BuildRemindersPage(Transform* settingsPage);
+// Shows the reminders page "RemindersPanel", as the settings page's reminders button does;
+// nothing when the scene has none.
 void OpenRemindersPage();
 
 }  // namespace kq

@@ -21,6 +21,7 @@
 #include "screens/menu/ProfileHandler.h"
 #include "screens/menu/StatisticsHandler.h"
 #include "screens/menu/StickCalenderHandler.h"
+#include "screens/menu/StreakCalendarHandler.h"
 #include "services/AdsManager.h"
 #include "services/GlobalScript.h"
 #include "services/Overlay.h"
@@ -145,16 +146,16 @@ HeaderHandler* BuildHeader(Transform* canvas) {
 // circle), the streak below. The paired labels span the strip from opposite sides, so that their
 // alignment alone puts them on the reading side or the far side.
 StickCalenderHandler* BuildStreakStrip(Transform* content) {
-    Image* strip = Fill("StreakStrip", content, Palette::card, Spot::Centre({}, {1020, 370}));
-    Sized(strip->gameObject(), 1020, 370);
+    Image* strip = Fill("StreakStrip", content, Palette::card, Spot::Centre({}, {1020, 470}));
+    Sized(strip->gameObject(), 1020, 470);
     auto* h = strip->gameObject()->AddComponent<StickCalenderHandler>();
     Transform* t = strip->transform();
     h->monthAndYear = Caption("MonthAndYear", t, "", 34, Palette::ink, TextAnchor::MiddleLeft,
-                              Spot::Centre({0, 140}, {960, 60}));
+                              Spot::Centre({0, 180}, {960, 60}));
     h->monthAndYear->fontStyle = FontStyle::Bold;
     h->weekText = Caption("WeekText", t, "", 30, Palette::muted, TextAnchor::MiddleRight,
-                          Spot::Centre({0, 140}, {960, 60}));
-    GameObject* row = Node("StreakDays", t, Spot::Centre({0, 25}, {1000, 120}));
+                          Spot::Centre({0, 180}, {960, 60}));
+    GameObject* row = Node("StreakDays", t, Spot::Centre({0, 65}, {1000, 120}));
     auto* days = row->AddComponent<HorizontalLayoutGroup>();
     days->spacing = 22;
     days->childAlignment = TextAnchor::MiddleCenter;
@@ -173,10 +174,14 @@ StickCalenderHandler* BuildStreakStrip(Transform* content) {
         h->weeksObj.push_back(cell);
     }
     h->streakText = Caption("StreakText", t, "", 30, Palette::muted, TextAnchor::MiddleLeft,
-                            Spot::Centre({0, -145}, {960, 56}));
+                            Spot::Centre({0, -105}, {960, 56}));
     h->dayStreakText = Caption("DayStreakText", t, "", 32, Palette::accent, TextAnchor::MiddleRight,
-                               Spot::Centre({0, -145}, {960, 56}));
+                               Spot::Centre({0, -105}, {960, 56}));
     h->dayStreakText->fontStyle = FontStyle::Bold;
+    Button* viewAll = Link("ViewAllButton", t, "", 32, Spot::Centre({0, -210}, {600, 60}));
+    h->viewAllBtn_Text = LabelOf(viewAll);
+    h->viewAllBtn_Text->color = Palette::brand;
+    h->viewAllButton = viewAll;
     return h;
 }
 
@@ -425,6 +430,12 @@ void BuildGamesMenuScene() {
     shell->profilePanel = shell->profileHandler->gameObject();
     shell->domainsEditHandler = BuildDomainsEditPage(root);
     shell->domainsEditPage = shell->domainsEditHandler->gameObject();
+    shell->streakCalendarHandler = BuildStreakCalendarPage(root);
+    if (GameObject* settingsPage = shell->settingsPage.get())
+        BuildRemindersPage(settingsPage->transform());
+    if (StickCalenderHandler* strip = shell->stickCalenderHandler.get())
+        if (Button* viewAll = strip->viewAllButton.get())
+            Bind(viewAll, shell, &HomePageHandler::ViewAllStreakCalendar);
 }
 
 }  // namespace kq

@@ -1,5 +1,6 @@
 // The games menu's pictures (assets/menu/): the circle behind a played day of the streak strip,
-// the three day marks of recent activity and the domain editor's ticks.
+// the flames of the three streak types, the three day marks of recent activity and the domain
+// editor's ticks.
 #include "tools/pictures/PictureSet.h"
 
 namespace kq::pictures {
@@ -21,6 +22,40 @@ KQ_PICTURE_SET(MenuPictures, "menu") {
                  .Z(),
              Paint::Fill("#ffcf4d"));
     set.Add("streak_day", day);
+
+    // Streak types: a flame that grows and warms from a low streak to a hot one.
+    struct Flame {
+        const char* name;
+        double scale;
+        const char *outer, *inner;
+    };
+    for (const Flame& f : {Flame{"streak_low", 0.62, "#ffc94d", "#fff1b8"},
+                           Flame{"streak_fair", 0.8, "#ff9124", "#ffd86b"},
+                           Flame{"streak_hot", 1.0, "#e8391f", "#ffb03b"}}) {
+        Svg flame(96, 96);
+        flame.BeginGroup("translate(48 92) scale(" + Num(f.scale) + ")");
+        flame.Path(PathData()
+                       .M(0, 0)
+                       .C(-34, 0, -42, -30, -26, -56)
+                       .C(-20, -66, -18, -76, -20, -86)
+                       .C(-4, -78, 4, -66, 4, -52)
+                       .C(10, -60, 14, -70, 12, -82)
+                       .C(34, -64, 42, -34, 30, -16)
+                       .C(24, -6, 14, 0, 0, 0)
+                       .Z(),
+                   Paint::Fill(f.outer).WithStroke(Shade(f.outer, -0.25), 3));
+        flame.Path(PathData()
+                       .M(0, -4)
+                       .C(-16, -4, -20, -20, -12, -32)
+                       .C(-8, -38, -4, -44, -2, -52)
+                       .C(10, -42, 18, -30, 14, -18)
+                       .C(12, -10, 8, -4, 0, -4)
+                       .Z(),
+                   Paint::Fill(f.inner));
+        flame.EndGroup();
+        set.Add(f.name, flame);
+    }
+    set.Distinct({"streak_low", "streak_fair", "streak_hot"});
 
     // Recent activity: a tick for a completed plan, a cross for a day without training, a half
     // circle for a plan begun.

@@ -81,6 +81,8 @@ void StickCalenderHandler::SetStickCalender() {
     if (Text* t = weekText.get()) kit::SetText(t, d.week_text + " " + d.week_count);
     if (Text* t = streakText.get()) kit::SetText(t, d.streak);
     if (Text* t = dayStreakText.get()) kit::SetText(t, d.days_streak + " " + d.days_streak_text);
+    if (Text* t = viewAllBtn_Text.get(); t && texts)
+        kit::SetText(t, texts->homePanel.viewAllBtn_Text);
     if (Text* t = monthAndYear.get()) {
         std::string name = size_t(today.month - 1) < monthName.size()
                                ? monthName[size_t(today.month - 1)]

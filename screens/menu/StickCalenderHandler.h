@@ -8,6 +8,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "services/records/UserGeneralRecords.h"
 
@@ -31,7 +32,8 @@ class StickCalenderHandler : public Behaviour {
     // Each cell: its circle (the cell's own image, shown on a played day) and the labels "date"
     // and "day".
     std::vector<Ref<Image>> weeksObj;
-    Ref<Text> weekText, streakText, dayStreakText, monthAndYear;
+    Ref<Text> weekText, streakText, dayStreakText, monthAndYear, viewAllBtn_Text;
+    Ref<Button> viewAllButton;
     std::vector<std::string> monthName;
     Date today;  // the local date unless a test sets it
 

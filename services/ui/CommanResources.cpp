@@ -122,6 +122,11 @@ CommanResources* CreateCommanResources() {
     res->lowStreakColor = {1.0f, 0.85f, 0.45f, 1};
     res->fairStreakColor = {1.0f, 0.6f, 0.2f, 1};
     res->hotStreakColor = {0.92f, 0.25f, 0.15f, 1};
+    res->lowStreakSprite = Sprites::Load("menu/streak_low");
+    res->fairStreakSprite = Sprites::Load("menu/streak_fair");
+    res->hotStreakSprite = Sprites::Load("menu/streak_hot");
+    res->calenderDateSelecteClr = {1, 1, 1, 1};
+    res->calenderDateUnSelecteClr = {0.13f, 0.12f, 0.2f, 1};
     const Color prizeColors[] = {
         {1.0f, 0.8f, 0.2f, 1}, {0.75f, 0.77f, 0.8f, 1}, {0.8f, 0.5f, 0.25f, 1}};
     const char* prizeGlyphs[] = {"1", "2", "3"};

@@ -32,6 +32,9 @@ class CommanResources : public Behaviour {
     Color currentScoreClr{1, 1, 1, 1}, otherScoreClr{1, 1, 1, 1};
     Color streckCalendarDayDefaultColor{1, 1, 1, 1};
     Color lowStreakColor{1, 1, 1, 1}, fairStreakColor{1, 1, 1, 1}, hotStreakColor{1, 1, 1, 1};
+    SpritePtr lowStreakSprite, fairStreakSprite, hotStreakSprite;
+    // The number of a chosen reminder day and of any other day.
+    Color calenderDateSelecteClr{1, 1, 1, 1}, calenderDateUnSelecteClr{0, 0, 0, 1};
     std::vector<SpritePtr> prizesImages;
 
     // Disables the group, waits for the end of the frame and enables it again, on the persistent

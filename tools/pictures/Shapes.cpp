@@ -55,4 +55,18 @@ Svg DottedFrame(double width, double height, double dot, double gap, const std::
     return s;
 }
 
+Svg LifeHeart(const std::string& fill, const std::string& rim) {
+    Svg s(64, 64);
+    s.Path(PathData()
+               .M(32, 58)
+               .C(8, 42, 2, 28, 8, 16)
+               .C(14, 4, 28, 6, 32, 18)
+               .C(36, 6, 50, 4, 56, 16)
+               .C(62, 28, 56, 42, 32, 58)
+               .Z(),
+           Paint::Fill(fill).WithStroke(rim, 3));
+    s.Ellipse(20, 20, 6, 4, Paint::Fill("#ffffff", 0.6));
+    return s;
+}
+
 }  // namespace kq::pictures

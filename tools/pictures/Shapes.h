@@ -1,5 +1,5 @@
 // Drawings that several games' pictures share: the tutorial's pointing hand and dotted frame, the
-// round button face under a button's symbol and the undo arrow.
+// round button face under a button's symbol, the undo arrow and the life heart.
 #pragma once
 
 #include <string>
@@ -13,6 +13,9 @@ Svg PointingHand(const std::string& ink);
 // A 200 x 200 round face in `base` with a light top left and a `rim` outline; `id` names its
 // gradient (unique in the document).
 Svg RoundFace(const std::string& id, const std::string& base, const std::string& rim);
+
+// A 64 x 64 life heart in `fill` with a `rim` outline and a shine.
+Svg LifeHeart(const std::string& fill, const std::string& rim);
 
 // A tutorial's frame around a control: round dots of radius `dot` in `colour` along the edges of
 // a width x height box, about `gap` apart.

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/AnswerMark.h"
+#include "framework/GameTexts.h"
 #include "framework/KivoScoringSystem.h"
 #include "framework/LevelLoadingHandler.h"
 #include "framework/LifeIcons.h"
@@ -21,9 +22,7 @@
 namespace kq {
 
 std::string ChooseOnceText(const std::string& key, const std::string& fallback) {
-    if (!GamesTranslationManager::game_Translation) return fallback;
-    std::string value = GamesTranslationManager::game_Translation->games.gameInfo.Get(key);
-    return value.empty() ? fallback : value;
+    return GameText(key, fallback);
 }
 
 void ArrangeOnPlaces(const std::vector<Ref<Transform>>& onShow,

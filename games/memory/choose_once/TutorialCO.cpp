@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "framework/AnswerMark.h"
+#include "framework/GameTexts.h"
 #include "framework/KivoScoringSystem.h"
 #include "games/memory/choose_once/ChooseOnceManager.h"
 #include "services/GlobalScript.h"
@@ -93,14 +94,7 @@ void TutorialCO::SetText(bool sameElement) {
 }
 
 void TutorialCO::SetMultiLineText(Text* _text, const std::string& _val, int totalWordInLine) {
-    if (!_text) return;
-    if (GlobalScript::RightToLeft() && ArabicLineFixer::instance()) {
-        ArabicLineFixer::instance()->SetArabicText(_text, _val, totalWordInLine);
-        return;
-    }
-    std::string flat = _val;
-    std::replace(flat.begin(), flat.end(), '\n', ' ');
-    _text->set_text(flat);
+    kq::SetMultiLineText(_text, _val, totalWordInLine);
 }
 
 void TutorialCO::PlaySound(const AudioClipPtr& clip) {

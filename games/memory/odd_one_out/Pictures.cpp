@@ -70,19 +70,6 @@ Svg Burst() {
     return s;
 }
 
-Svg Heart() {
-    Svg s(64, 64);
-    s.Path(PathData()
-               .M(32, 58)
-               .C(8, 42, 2, 28, 8, 16)
-               .C(14, 4, 28, 6, 32, 18)
-               .C(36, 6, 50, 4, 56, 16)
-               .C(62, 28, 56, 42, 32, 58)
-               .Z(),
-           Paint::Fill("#f0435a").WithStroke("#9e1b2e", 3));
-    s.Ellipse(20, 20, 6, 4, Paint::Fill("#ffffff", 0.6));
-    return s;
-}
 
 // The board under the places, and the cell each place stands on.
 Svg Board() {
@@ -121,7 +108,7 @@ KQ_PICTURE_SET(OddPictures, "odd_one_out") {
     }
     set.Add("hand", PointingHand("#8a5a3c"));
     set.Add("burst", Burst());
-    set.Add("heart", Heart());
+    set.Add("heart", LifeHeart("#f0435a", "#9e1b2e"));
     set.Add("board", Board());
     set.Add("cell", Cell());
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
+#include "framework/GameTexts.h"
 #include "framework/KivoScoringSystem.h"
 #include "games/memory/odd_one_out/OddManager.h"
 #include "games/memory/odd_one_out/OddRules.h"
@@ -18,9 +19,7 @@
 namespace kq {
 
 std::string OddText(const std::string& key, const std::string& fallback) {
-    if (!GamesTranslationManager::game_Translation) return fallback;
-    std::string value = GamesTranslationManager::game_Translation->games.gameInfo.Get(key);
-    return value.empty() ? fallback : value;
+    return GameText(key, fallback);
 }
 
 void TutorialODD::Awake() {
@@ -137,15 +136,7 @@ void TutorialODD::SelectPiece(Transform* piece) {
 }
 
 void TutorialODD::SetMultiLineText(Text* _text, const std::string& _val, int totalWordInLine) {
-    if (!_text) return;
-    if (GlobalScript::RightToLeft() && ArabicLineFixer::instance()) {
-        ArabicLineFixer::instance()->SetArabicText(_text, _val, totalWordInLine);
-        return;
-    }
-    std::string flat = _val;
-    for (char& c : flat)
-        if (c == '\n') c = ' ';
-    _text->set_text(flat);
+    kq::SetMultiLineText(_text, _val, totalWordInLine);
 }
 
 void TutorialODD::PlaySound(const AudioClipPtr& clip) {

@@ -7,6 +7,7 @@
 #include "engine/text/Arabic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/GameTexts.h"
 #include "framework/KivoScoringSystem.h"
 #include "services/GamesTranslationManager.h"
 #include "services/GlobalScript.h"
@@ -19,11 +20,7 @@ KivoScoringSystem* BalancePans::Scorer() {
 }
 
 std::string BalancePans::GameText(const std::string& key, const std::string& fallback) {
-    if (GamesTranslationManager::game_Translation) {
-        std::string v = GamesTranslationManager::game_Translation->games.gameInfo.Get(key);
-        if (!v.empty()) return v;
-    }
-    return fallback;
+    return kq::GameText(key, fallback);
 }
 
 void BalancePans::Write(Text* label, const std::string& text, int wordsPerLine) {

@@ -11,21 +11,12 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/GameTexts.h"
 #include "framework/KivoScoringSystem.h"
 #include "services/GamesTranslationManager.h"
 #include "services/GlobalScript.h"
 
 namespace kq {
-
-namespace {
-std::string GameText(const std::string& key, const std::string& fallback) {
-    if (GamesTranslationManager::game_Translation) {
-        std::string v = GamesTranslationManager::game_Translation->games.gameInfo.Get(key);
-        if (!v.empty()) return v;
-    }
-    return fallback;
-}
-}  // namespace
 
 KivoScoringSystem* BillCounter::Scorer() {
     return KivoScoringSystem::instance();

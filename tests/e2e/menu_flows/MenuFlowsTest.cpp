@@ -371,6 +371,52 @@ TEST_F(MenuFlows, PagesShowTheServicesDataOnTheAppsClock) {
     EXPECT_EQ(ServiceRequests("/users-points "), 2);
 }
 
+// The streak lines of a calendar dump, in the order the calendar drew them.
+std::vector<std::string> StreakLines(const Json& dump) {
+    std::vector<std::string> names;
+    const Json* lines = FindInDump(dump, "StreakLines");
+    if (lines && lines->contains("children"))
+        for (const Json& line : (*lines)["children"]) names.push_back(line.value("name", ""));
+    return names;
+}
+
+TEST_F(MenuFlows, StreakStripAndCalendarOnTheSharedDay) {
+    SignedIn(1, "ltr");
+    // Plays on June 4-16, 20-23 and 26-27 of 2026; the app and the service stand on Saturday 27.
+    for (int d : {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 20, 21, 22, 23, 26, 27}) {
+        char iso[16];
+        std::snprintf(iso, sizeof iso, "2026-06-%02d", d);
+        ASSERT_EQ(client.PostResultOn(iso, 1, 200).status, 200);
+    }
+    ASSERT_EQ(client.Raw("POST", "/test/today", Json{{"date", "2026-06-27"}}.dump()).status, 200);
+    ::setenv("KQ_TODAY", "2026-06-27", 1);
+    const int code = RunProgram("menu_calendars.script");
+    ::unsetenv("KQ_TODAY");
+    ASSERT_EQ(code, 0) << "the script failed; see its message above";
+
+    const Json home = Dump("calendars_home.json");
+    EXPECT_EQ(TextIn(home, "StreakStrip/MonthAndYear"), "JUN, 2026");
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(TextIn(home, "Day" + std::to_string(i) + "/date"), std::to_string(21 + i));
+    const Json june = Dump("calendars_june.json");
+    const std::vector<std::string> lines = {"StreakLine_4_6", "StreakLine_7_13", "StreakLine_14_16",
+                                            "StreakLine_21_23", "StreakLine_26_27"};
+    EXPECT_EQ(StreakLines(june), lines);
+    EXPECT_EQ(TextIn(june, "CalendarCard/MonthAndYear"), "JUNE, 2026");
+    EXPECT_EQ(TextIn(june, "Day_1/Num"), "01");  // June 2026 starts on a Monday
+    EXPECT_FALSE(Shown(june, "Day_0"));
+    const Json* history = FindInDump(june, "StreakHistory");
+    ASSERT_NE(history, nullptr);
+    EXPECT_EQ(TextIn(*history, "Date"), "4-16 JUNE, 2026");
+    const Json may = Dump("calendars_may.json");
+    EXPECT_TRUE(StreakLines(may).empty());
+    EXPECT_EQ(TextIn(may, "Day_5/Num"), "01");  // May 2026 starts on a Friday
+    EXPECT_EQ(FindInDump(*FindInDump(may, "StreakHistory"), "StreakPart"), nullptr);
+    EXPECT_EQ(StreakLines(Dump("calendars_june_again.json")), lines);
+    EXPECT_EQ(ServiceRequests("/get-game-play-dates/2026/6 "), 2);
+    EXPECT_EQ(ServiceRequests("/get-game-play-dates/2026/5 "), 1);
+}
+
 TEST_F(MenuFlows, LogOutSignsOutAndLoadsRegistration) {
     SignedIn(1, "ltr");
     ASSERT_EQ(RunProgram("menu_log_out.script"), 0) << "the script failed; see its message above";
