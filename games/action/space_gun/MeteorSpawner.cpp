@@ -13,7 +13,6 @@
 #include "games/action/space_gun/PowerBallsHandler.h"
 #include "games/action/space_gun/SpaceGunRules.h"
 #include "games/action/space_gun/SpacegunManager.h"
-#include "services/ApiHandler.h"
 #include "services/records/PlayRecords.h"
 
 namespace kq {
@@ -27,13 +26,6 @@ RandomSource& MeteorSpawner::_randomSource() {
 void MeteorSpawner::Awake() {
     instance_ = this;
     if (auto seed = Random::processSeed()) _randomSource().Seed(*seed);
-    // Only with a REST client: the server's record restores the counters and the level once.
-    if (ApiHandler* api = ApiHandler::Instance()) {
-        Ref<MeteorSpawner> self(this);
-        api->SetDataFromServer = [self](const GamePlayData& data) {
-            if (MeteorSpawner* s = self.get()) s->SetDataFromServer(data);
-        };
-    }
 }
 
 void MeteorSpawner::Start() {
@@ -205,11 +197,17 @@ void MeteorSpawner::HitToMeteor() {
 }
 
 void MeteorSpawner::SetDataFromServer(const GamePlayData& data) {
+    RestoreFromServer(data);
+}
+
+void MeteorSpawner::RestoreFromServer(const GamePlayData& data) {
     Debug::Log("space gun: server statistic 1 \"" + data.gameplay_stat_1 + "\"");
-    PlayerPrefs::SetInt("Spacegun_BPS", spacegun::RestoreCounter(bulletFrequencyUpgradesBought(),
-                                                                 data.gameplay_stat_1));
-    PlayerPrefs::SetInt("Spacegun_firePower", spacegun::RestoreCounter(bulletPowerUpgradesBought(),
-                                                                       data.gameplay_stat_2));
+    PlayerPrefs::SetInt(
+        "Spacegun_BPS",
+        spacegun::RestoreCounter(PlayerPrefs::GetInt("Spacegun_BPS", 1), data.gameplay_stat_1));
+    PlayerPrefs::SetInt("Spacegun_firePower",
+                        spacegun::RestoreCounter(PlayerPrefs::GetInt("Spacegun_firePower", 1),
+                                                 data.gameplay_stat_2));
     if (SpacegunManager* m = SpacegunManager::Instance())
         m->SetDataFromServer(data.unlock_level);
     else

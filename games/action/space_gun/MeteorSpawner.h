@@ -74,6 +74,8 @@ class MeteorSpawner : public Behaviour {
     void GenerateCoin(int coinNum, Vector3 position);
     void HitToMeteor();
     void SetDataFromServer(const GamePlayData& data);
+    // The counters and the level from the server's record: never lowered, at least 1.
+    static void RestoreFromServer(const GamePlayData& data);
     int CalcNrOfContainedBallsForSize(int size) const;
     // Units of every meteor under the spawner.
     int UnitsInPlay() const;

@@ -517,8 +517,9 @@ void BuildSpaceGunScene() {
 
     BuildDemo(shell.demoWorld->transform());
 
-    // The manager first: the rest reads its screen width.
-    GameObject* managerObject = WorldObject("SpacegunManager", world, {});
+    // The manager first (the rest reads its screen width), outside the play world: it wakes with
+    // the scene, in time for the server's record and for the start panel's demo.
+    GameObject* managerObject = WorldObject("SpacegunManager", nullptr, {});
     auto* m = managerObject->AddComponent<SpacegunManager>();
     m->coinValue = 5;
     m->coinPrefab = CoinPrefab();

@@ -33,6 +33,7 @@
 #include "games/action/space_gun/SpaceGunTexts.h"
 #include "games/action/space_gun/TutorialSpacegun.h"
 #include "services/ApiHandler.h"
+#include "services/records/PlayRecords.h"
 
 namespace kq {
 
@@ -80,6 +81,12 @@ bool SpacegunManager::InTutorial() const {
 
 void SpacegunManager::Awake() {
     instance_ = Ref<SpacegunManager>(this);
+    // Only with a REST client: the server's record of the game restores counters and level once
+    // (the manager wakes with the scene, before that answer comes).
+    if (ApiHandler* api = ApiHandler::Instance())
+        api->SetDataFromServer = [](const GamePlayData& data) {
+            MeteorSpawner::RestoreFromServer(data);
+        };
     if (Camera* cam = Camera::main())
         screenWidth = cam->ScreenToWorldPoint({float(cam->pixelWidth()), 0, 0}).x;
     Time::timeScale = 1.0f;

@@ -107,7 +107,9 @@ TEST_F(SpaceGunPlay, ALevelThenAGameOverReportOnceEachAndTheReplayKeepsLevelAndB
     StepSeconds(2);
     EXPECT_EQ(Results(9), 2);
 
-    // The replay starts at the stored level with the bank kept.
+    // The replay starts at the level the service unlocked (the stored one is lowered here, and the
+    // service's record brings it back) with the bank kept.
+    PlayerPrefs::SetInt("curruntLevel", 1);
     Run("tap BoardReplayButton");
     ASSERT_TRUE(StepUntil([&] { return m() && m()->gameState == SpacegunGameState::Running; }, 20));
     Run("expect-text curruntLevelText \"2\"");

@@ -5,6 +5,7 @@
 
 #include <climits>
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -286,6 +287,24 @@ TEST_F(SpaceGunScene, TheStartPanelDemoShootsItsMeteorsWithinItsBounds) {
     }
     EXPECT_GE(meteor->bursts, 2);
     EXPECT_LE(widest, 2.2f + 1e-3f);
+}
+
+TEST_F(SpaceGunScene, TheBossSkipIsADeveloperControlThatLeadsToTheNextBossLevel) {
+    for (bool shown : {false, true}) {
+        Application::SetDeveloperControls(shown);
+        OpenPlay(13);
+        GameObject* skip = GameObject::Find("CompleteForScoop");
+        ASSERT_NE(m()->completeForScoopBtn.get(), nullptr);
+        EXPECT_EQ(m()->completeForScoopBtn->activeSelf(), shown);
+        EXPECT_EQ(skip != nullptr, shown);
+        if (shown) {
+            Press("CompleteForScoop");
+            EXPECT_EQ(m()->gameState, SpacegunGameState::LevelCompleted);
+            EXPECT_EQ(PlayerPrefs::GetInt("curruntLevel"), 20);
+            EXPECT_EQ(MeteorSpawner::Instance()->transform()->childCount(), 0);
+        }
+    }
+    Application::SetDeveloperControls(false);
 }
 
 }  // namespace
