@@ -80,6 +80,7 @@ class SpaceGunScene : public testing::SceneTest {
 
 TEST_F(SpaceGunScene, ALevelEndsOnceAndTheNextStartsFromAnEmptyBar) {
     OpenPlay();
+    EXPECT_FALSE(GameObject::Find("DemoCannon")) << "the demo hides with the start panel";
     EXPECT_EQ(MeteorSpawner::Instance()->ballsNeededInCurrentLevel, 20);
     EXPECT_FLOAT_EQ(MeteorSpawner::Instance()->bulletsPerSecond, 4);
     EXPECT_EQ(Gun::Instance()->bullets->bps, 8);  // the band's bonus on top
