@@ -88,17 +88,24 @@ void CommanMethods::CheckTranslationVersion(const std::string& fileName,
     });
 }
 
-void CommanMethods::CheckAppTranslation(const std::string& fileName, TranslationCallback callBack) {
+void CommanMethods::CheckAppTranslation(const std::string& fileName, TranslationCallback callBack,
+                                        bool cacheFallback) {
     ApiHandler* api = Api(callBack);
     if (!api) return;
-    api->ApiAppTranslation([fileName, callBack](bool ok, const std::string& body) {
+    api->ApiAppTranslation([fileName, callBack, cacheFallback](bool ok, const std::string& body) {
+        auto fail = [&](const std::string& message) {
+            if (cacheFallback)
+                FallBackToCache(fileName, callBack, message);
+            else
+                Call(callBack, false, message);
+        };
         if (!ok) {
-            FallBackToCache(fileName, callBack, body);
+            fail(body);
             return;
         }
         std::string why;
         if (!ReadGoodAppTexts(body, &why)) {
-            FallBackToCache(fileName, callBack, FailureMessage(body, why));
+            fail(FailureMessage(body, why));
             return;
         }
         // The language goes with the file: until both are written the old pair stands no more.
@@ -155,24 +162,62 @@ void CommanMethods::TranslationFile(TranslationCallback callBack, const std::str
 namespace kq {
 
 void CommanMethods::ChangeLanguage(int languageInd, const std::string& languageDir,
-                                   const std::string& fileName, TranslationCallback callBack) {
-    const int oldInd = GlobalScript::LanguageInd();
-    const std::string oldDir = GlobalScript::languageDir();
-    std::optional<AppTranslation> oldTexts = GlobalScript::app_Translation;
-    std::optional<AvailableKivoCountries> oldCountries = GlobalScript::countries;
+                                   const std::string& loadingText, const std::string& fileName,
+                                   TranslationCallback callBack) {
+    struct Saved {
+        int languageInd, cacheLanguage, version;
+        bool hadCacheLanguage, hadVersion, hadLoadingText;
+        std::string languageDir, loadingText;
+        std::optional<std::string> cache;
+        std::optional<AppTranslation> texts;
+        std::optional<AvailableKivoCountries> countries;
+    };
+    const std::string path = GlobalScript::GetFilePath(fileName);
+    Saved old{GlobalScript::LanguageInd(),
+              CacheLanguage(),
+              PlayerPrefs::GetInt("appTransVer", 0),
+              PlayerPrefs::HasKey(kCacheLanguageKey),
+              PlayerPrefs::HasKey("appTransVer"),
+              PlayerPrefs::HasKey("loadingText"),
+              GlobalScript::languageDir(),
+              PlayerPrefs::GetString("loadingText", ""),
+              files::ReadFile(path),
+              GlobalScript::app_Translation,
+              GlobalScript::countries};
     GlobalScript::SetLanguageInd(languageInd);
     GlobalScript::SetLanguageDir(languageDir);
-    CheckAppTranslation(fileName, [=](bool ok, const std::string& message) {
-        if (!ok) {
-            // The app stays in the language it was in, with that language's texts in memory; the
-            // cache may already hold the new language's, and says so.
-            GlobalScript::SetLanguageInd(oldInd);
-            GlobalScript::SetLanguageDir(oldDir);
-            GlobalScript::app_Translation = oldTexts;
-            GlobalScript::countries = oldCountries;
-        }
-        Call(callBack, ok, message);
-    });
+    PlayerPrefs::SetString("loadingText", loadingText);
+    auto restoreInt = [](const char* key, bool had, int value) {
+        if (had)
+            PlayerPrefs::SetInt(key, value);
+        else
+            PlayerPrefs::DeleteKey(key);
+    };
+    CheckAppTranslation(
+        fileName,
+        [=](bool ok, const std::string& message) {
+            if (!ok) {
+                // The app stays in the language it was in: a later start reads the same settings
+                // and the same cache as before the attempt.
+                GlobalScript::SetLanguageInd(old.languageInd);
+                GlobalScript::SetLanguageDir(old.languageDir);
+                if (old.hadLoadingText)
+                    PlayerPrefs::SetString("loadingText", old.loadingText);
+                else
+                    PlayerPrefs::DeleteKey("loadingText");
+                bool cacheBack = files::ReadFile(path) == old.cache ||
+                                 files::WriteFileAtomic(path, old.cache.value_or(""));
+                if (!cacheBack)
+                    Debug::LogWarning("screen texts: the previous cache could not be put back");
+                // A cache that is not the old one is no one's: the next start downloads.
+                restoreInt(kCacheLanguageKey, old.hadCacheLanguage && cacheBack, old.cacheLanguage);
+                restoreInt("appTransVer", old.hadVersion, old.version);
+                GlobalScript::app_Translation = old.texts;
+                GlobalScript::countries = old.countries;
+            }
+            Call(callBack, ok, message);
+        },
+        false);
 }
 
 }  // namespace kq

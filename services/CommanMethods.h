@@ -20,15 +20,20 @@ class CommanMethods {
     // Version check, then the cache (same version) or a download, then the countries.
     static void CheckTranslationVersion(const std::string& fileName, TranslationCallback callBack);
     // Download without a version check, then texts and countries (after a language change).
-    static void CheckAppTranslation(const std::string& fileName, TranslationCallback callBack);
+    // Without `cacheFallback` a failed or unusable download reports (false, message) instead of
+    // going on with the cached copy.
+    static void CheckAppTranslation(const std::string& fileName, TranslationCallback callBack,
+                                    bool cacheFallback = true);
     // Parses the cache file, stores its version and fetches the countries.
     static void TranslationFile(TranslationCallback callBack, const std::string& fileName);
 
-    // The settings' language change: stores the new language, downloads its texts and, when that
-    // fails, puts the previous language (setting, direction, texts in memory) back before the
-    // callback reports (false, message).
+    // The settings' language change: stores the new language (number, direction, loading text),
+    // downloads its texts without the cache fallback and, when anything fails, puts everything
+    // back as it was (the three settings, "appTransVer", the cache file and its language, the
+    // texts and countries in memory) before the callback reports (false, message).
     static void ChangeLanguage(int languageInd, const std::string& languageDir,
-                               const std::string& fileName, TranslationCallback callBack);
+                               const std::string& loadingText, const std::string& fileName,
+                               TranslationCallback callBack);
 
     // The screen texts in the cache file when it holds a good record of the chosen language;
     // nothing otherwise.

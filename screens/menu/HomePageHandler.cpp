@@ -10,12 +10,14 @@
 #include "engine/kits/Kits.h"
 #include "engine/ui/Image.h"
 #include "screens/menu/DomainsEditHandler.h"
+#include "screens/menu/FaqPageHandler.h"
 #include "screens/menu/GamesPageHandler.h"
 #include "screens/menu/HeaderHandler.h"
 #include "screens/menu/HomeDataHandler.h"
 #include "screens/menu/LeaderBoardHandler.h"
 #include "screens/menu/NotificationHandler.h"
 #include "screens/menu/ProfileHandler.h"
+#include "screens/menu/SettingsHandler.h"
 #include "screens/menu/StickCalenderHandler.h"
 #include "screens/menu/StreakCalendarHandler.h"
 #include "services/ApiHandler.h"
@@ -24,9 +26,11 @@
 #include "services/Overlay.h"
 #include "services/OverlayLogic.h"
 #include "services/SceneNames.h"
+#include "services/SignOut.h"
 #include "services/SuccessAnswer.h"
 #include "services/ui/CommanCanvas.h"
 #include "services/ui/CommanResources.h"
+#include "services/ui/LegalPages.h"
 
 namespace kq {
 
@@ -229,19 +233,35 @@ void HomePageHandler::AskGameListAgain() {
     });
 }
 
+// The settings tab's legal page of type T, when the scene has it.
+template <class T>
+T* HomePageHandler::LegalPageOf(Ref<GameObject> SettingsHandler::*page) const {
+    SettingsHandler* settings = settingsHandler.get();
+    GameObject* object = settings ? (settings->*page).get() : nullptr;
+    return object ? object->GetComponent<T>() : nullptr;
+}
+
 void HomePageHandler::GetPrivacyPolicy(bool ok, const std::string& body) {
     std::vector<PrivacyPolicyData> parsed;
-    if (ok && json::FromJson(body, parsed)) GlobalScript::privacyPolicyDatas = std::move(parsed);
+    if (!ok || !json::FromJson(body, parsed)) return;
+    GlobalScript::privacyPolicyDatas = std::move(parsed);
+    if (auto* page = LegalPageOf<PrivacyPolicyHandler>(&SettingsHandler::PrivacyPolicy_Page))
+        page->SetData();
 }
 
 void HomePageHandler::GetEULA(bool ok, const std::string& body) {
     std::vector<EULAData> parsed;
-    if (ok && json::FromJson(body, parsed)) GlobalScript::eulaDatas = std::move(parsed);
+    if (!ok || !json::FromJson(body, parsed)) return;
+    GlobalScript::eulaDatas = std::move(parsed);
+    if (auto* page = LegalPageOf<EulaHandler>(&SettingsHandler::EULA_Page)) page->SetAllText();
 }
 
 void HomePageHandler::GetTermsConditions(bool ok, const std::string& body) {
     std::vector<std::string> parsed;
-    if (ok && json::FromJson(body, parsed)) GlobalScript::termsCondition = std::move(parsed);
+    if (!ok || !json::FromJson(body, parsed)) return;
+    GlobalScript::termsCondition = std::move(parsed);
+    if (auto* page = LegalPageOf<TermsAndCondition>(&SettingsHandler::TermsAndConditions_Page))
+        page->SetData(body);
 }
 
 Routine HomePageHandler::CloseLoading() {
@@ -261,6 +281,7 @@ Routine HomePageHandler::CloseLoading() {
     if (headerHandler.get()) headerHandler->SetData();
     if (gamesPageHandler.get()) gamesPageHandler->SetAllGames();
     if (homeDataHandler.get()) homeDataHandler->SetAllText();
+    if (faqPageHandler.get()) faqPageHandler->SetData();
     if (homeDataHandler.get())
         if (auto* content = homeDataHandler->Content.get()) CommanResources::Adjust(content);
 
@@ -443,11 +464,7 @@ void HomePageHandler::LogOutCallback(bool ok, const std::string& body) {
         Overlay::ShowError("ERROR", body);
         return;
     }
-    const std::string type = GlobalScript::SSignInType();
-    if (type == "facebook") kits::Kits::Facebook().LogOut();
-    if (type == "google") kits::Kits::Google().SignOut();
-    GlobalScript::DeleteSignInKeys();
-    SceneManager::LoadSceneAsync(kRegistrationScene);
+    SignOutAndLeave();
 }
 
 }  // namespace kq

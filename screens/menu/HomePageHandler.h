@@ -22,6 +22,8 @@ class LeaderBoardHandler;
 class NotificationHandler;
 class ProfileHandler;
 class DomainsEditHandler;
+class SettingsHandler;
+class FaqPageHandler;
 class StreakCalendarHandler;
 
 enum class HomeStatus { Home = 0, Games = 1, Statistics = 2, ScoreBoard = 3, Settings = 4 };
@@ -38,6 +40,8 @@ class HomePageHandler : public Behaviour {
     Ref<NotificationHandler> notificationHandler;
     Ref<ProfileHandler> profileHandler;
     Ref<DomainsEditHandler> domainsEditHandler;
+    Ref<SettingsHandler> settingsHandler;
+    Ref<FaqPageHandler> faqPageHandler;
     Ref<StreakCalendarHandler> streakCalendarHandler;
     HomeStatus homeStatus = HomeStatus::Home;
     Color selectedColor{0.29f, 0.22f, 0.75f, 1}, unSelectedColor{0.62f, 0.62f, 0.7f, 1};
@@ -84,6 +88,8 @@ class HomePageHandler : public Behaviour {
     void LogOutCallback(bool ok, const std::string& body);
 
   private:
+    template <class T>
+    T* LegalPageOf(Ref<GameObject> SettingsHandler::*page) const;
     Routine CloseLoading();
     // Shows the error box once for the start-up answers that failed: `shown` in the box (a
     // server's JSON body gives its message), `detail` in the log only.

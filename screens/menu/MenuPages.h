@@ -12,6 +12,8 @@ class NotificationHandler;
 class ProfileHandler;
 class ProfileSettingsHandler;
 class DomainsEditHandler;
+class SettingsHandler;
+class FaqPageHandler;
 class StreakCalendarHandler;
 class CalenderHandler;
 
@@ -28,6 +30,16 @@ ProfileSettingsHandler* BuildProfileSettingsPage(Transform* body);
 // The domain editor "DomainsEditPage" over the menu.
 DomainsEditHandler* BuildDomainsEditPage(Transform* root);
 
+// The settings tab's page "SettingsPage" with its sub-pages: the language page, the about and
+// feedback pages, the legal pages ("SettingsPrivacyPage", "SettingsEulaPage",
+// "SettingsTermsPage"), the log-out and deletion pages. The reminders page goes into
+// SettingsHandler::calenderPanel, the FAQ page into Faq_Page (the menu scene sets both).
+SettingsHandler* BuildSettingsPage(Transform* pages);
+// The log-out page "LogOutPage" and the deletion page "DeleteAccountPage" inside the settings page.
+void BuildAccountPages(SettingsHandler* settings, Transform* page);
+// The FAQ page "FaqPage" (rows "FaqQuestionRow" with "Question", "ExpandButton" and "Answer"); a
+// sibling of the settings page, so that its rows are measured in an active hierarchy.
+FaqPageHandler* BuildFaqPage(Transform* pages);
 // The streak calendar "StreakCalendarPanel" over the menu (the streak strip's view-all button).
 StreakCalendarHandler* BuildStreakCalendarPage(Transform* root);
 

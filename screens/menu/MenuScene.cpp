@@ -9,7 +9,9 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIFactory.h"
+#include "screens/menu/CalenderHandler.h"
 #include "screens/menu/DomainsEditHandler.h"
+#include "screens/menu/FaqPageHandler.h"
 #include "screens/menu/GamesPageHandler.h"
 #include "screens/menu/HeaderHandler.h"
 #include "screens/menu/HomeDataHandler.h"
@@ -19,6 +21,7 @@
 #include "screens/menu/MenuPages.h"
 #include "screens/menu/NotificationHandler.h"
 #include "screens/menu/ProfileHandler.h"
+#include "screens/menu/SettingsHandler.h"
 #include "screens/menu/StatisticsHandler.h"
 #include "screens/menu/StickCalenderHandler.h"
 #include "screens/menu/StreakCalendarHandler.h"
@@ -55,27 +58,6 @@ Button* PlusChip(Transform* grid, Ref<GameObject>& plusIcon, Ref<Text>& editText
     editText = LabelOf(plus);
     editText->gameObject()->SetActive(false);
     return plus;
-}
-
-// A page of a later screen: its title, a line saying it comes later, and a close button.
-GameObject* LaterPage(const std::string& name, Transform* parent, const std::string& title,
-                      bool closable) {
-    Image* page = Fill(name, parent, Palette::page);
-    Caption("Title", page->transform(), title, 56, Palette::ink, TextAnchor::MiddleCenter,
-            Spot::At({0.5f, 0.5f}, {0, 200}, {900, 100}))
-        ->fontStyle = FontStyle::Bold;
-    Caption("ComesLater", page->transform(), "This page comes in a later version.", 38,
-            Palette::muted, TextAnchor::MiddleCenter, Spot::At({0.5f, 0.5f}, {0, 80}, {900, 120}));
-    if (closable) {
-        Button* close = Action("Close", page->transform(), "OK", Palette::brand, Color::white(),
-                               Spot::At({0.5f, 0.5f}, {0, -120}, {400, 120}));
-        Ref<GameObject> self(page->gameObject());
-        close->onClick.AddListener([self] {
-            if (self.get()) self->SetActive(false);
-        });
-    }
-    page->gameObject()->SetActive(false);
-    return page->gameObject();
 }
 
 HeaderHandler* BuildHeader(Transform* canvas) {
@@ -372,18 +354,10 @@ void BuildGamesMenuScene() {
     shell->statisticsPage = BuildStatisticsPage(pages->transform())->gameObject();
     shell->leaderBoardHandler = BuildLeaderBoardPage(pages->transform());
     shell->scoreBoardPage = shell->leaderBoardHandler->gameObject();
-    GameObject* settings = LaterPage("SettingsPage", pages->transform(), "Settings", false);
-    shell->settingsPage = settings;
-    Button* logOut = Action("LogOutButton", settings->transform(), "Log out", Palette::dot,
-                            Color::white(), Spot::At({0.5f, 0.5f}, {0, -200}, {600, 130}));
-    logOut->onClick.AddListener([] {
-        if (GlobalScript::logOutAction) GlobalScript::logOutAction();
-    });
-    if (GlobalScript::app_Translation) {
-        const std::string& label =
-            GlobalScript::app_Translation->mainMenuPanels.Account.logoutButtonText;
-        if (!label.empty()) Show(LabelOf(logOut), label);
-    }
+    shell->settingsHandler = BuildSettingsPage(pages->transform());
+    shell->settingsPage = shell->settingsHandler->gameObject();
+    shell->faqPageHandler = BuildFaqPage(pages->transform());
+    shell->settingsHandler->Faq_Page = shell->faqPageHandler->gameObject();
 
     shell->headerHandler = BuildHeader(root);
     Transform* headerT = shell->headerHandler->transform();
@@ -431,8 +405,8 @@ void BuildGamesMenuScene() {
     shell->domainsEditHandler = BuildDomainsEditPage(root);
     shell->domainsEditPage = shell->domainsEditHandler->gameObject();
     shell->streakCalendarHandler = BuildStreakCalendarPage(root);
-    if (GameObject* settingsPage = shell->settingsPage.get())
-        BuildRemindersPage(settingsPage->transform());
+    if (SettingsHandler* settings = shell->settingsHandler.get())
+        settings->calenderPanel = BuildRemindersPage(settings->transform())->gameObject();
     if (StickCalenderHandler* strip = shell->stickCalenderHandler.get())
         if (Button* viewAll = strip->viewAllButton.get())
             Bind(viewAll, shell, &HomePageHandler::ViewAllStreakCalendar);

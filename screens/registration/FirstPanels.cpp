@@ -3,9 +3,9 @@
 #include "engine/ui/UIFactory.h"
 #include "screens/registration/FirstScreensRules.h"
 #include "screens/registration/LanguageFirstHandler.h"
-#include "screens/registration/LegalPages.h"
 #include "screens/registration/PanelBuilders.h"
 #include "screens/registration/WalkThroughHandler.h"
+#include "services/ui/LegalPages.h"
 #include "services/ui/UiKit.h"
 
 namespace kq::regscene {
@@ -35,27 +35,10 @@ LanguageFirstHandler* BuildLanguagePanel(Transform* parent) {
     auto* h = panel->AddComponent<LanguageFirstHandler>();
     h->chooseYourLangText = title;
     for (int i = 0; i < kLanguageButtons; ++i) {
-        Image* border = Fill("LanguageButton" + std::to_string(i), p, Palette::fieldBorder,
-                             Spot::At(kCentre, {0, 240.0f - 170.0f * float(i)}, {760, 140}));
-        Image* face =
-            Fill("Face", border->transform(), Palette::card, Spot::At(kCentre, {0, 0}, {752, 132}));
-        face->raycastTarget = false;
-        Image* highlight = Fill("Highlight", border->transform(), Palette::brand,
-                                Spot::At(kCentre, {0, 0}, {752, 132}));
-        highlight->color.a = 0;
-        highlight->raycastTarget = false;
-        Text* name = Label("Name", border->transform(), "", 48, Palette::ink,
-                           TextAnchor::MiddleCenter, Spot::At(kCentre, {0, 0}, {700, 120}));
-        auto* button = border->gameObject()->AddComponent<Button>();
-        button->targetGraphic = border;
-        auto* language = border->gameObject()->AddComponent<LanguageSelectionBtn>();
-        language->displayText = name;
-        language->selectionBG = highlight;
-        language->selectedClr = Color::white();
-        language->unSelectedClr = Palette::ink;
-        Bind(button, language, &LanguageSelectionBtn::OnClick);
+        LanguageSelectionBtn* language =
+            CreateLanguageButton("LanguageButton" + std::to_string(i), p,
+                                 Spot::At(kCentre, {0, 240.0f - 170.0f * float(i)}, {760, 140}));
         h->languageButtons.push_back(language);
-        border->gameObject()->SetActive(false);
     }
     Button* proceed = Action("LanguageProceed", p, "", Palette::brand, Color::white(),
                              Spot::At({0.5f, 0}, {0, 220}, {860, 150}));
@@ -163,30 +146,6 @@ WalkThroughHandler* BuildWalkThrough(Transform* parent, RectTransform* screen) {
     Bind(signIn, h, &WalkThroughHandler::SignIn);
     return h;
 }
-
-namespace {
-template <class Page>
-Page* BuildLegalPage(const std::string& name, Transform* parent) {
-    GameObject* root = Panel(name, parent, Palette::page);
-    root->AddComponent<DirectionMirror>();
-    root->SetActive(false);
-    auto* page = root->AddComponent<Page>();
-    page->title = Label(name + "Title", root->transform(), "", 56, Palette::brandDark,
-                        TextAnchor::MiddleCenter, Spot::At({0.5f, 1}, {0, -90}, {740, 110}));
-    page->title->fontStyle = FontStyle::Bold;
-    ShrinkToFit(page->title, 30);  // long titles ("End-user licence agreement") stay whole
-    ScrollRect* scroll = ui::CreateScrollView(root->transform(), name + "Scroll", {960, 1500},
-                                              {0, -60}, {960, 6000});
-    scroll->horizontal = false;
-    Text* msg = Label(name + "Message", scroll->content, "", 34, Palette::ink,
-                      TextAnchor::UpperLeft, Spot::At({0.5f, 1}, {0, -3000}, {920, 6000}));
-    page->msgText = msg;
-    Button* close =
-        Link(name + "Close", root->transform(), "X", 56, Spot::At({1, 1}, {-90, -90}, {120, 120}));
-    Bind(close, static_cast<LegalPage*>(page), &LegalPage::CloseScreen);
-    return page;
-}
-}  // namespace
 
 void BuildLegalPages(Transform* parent) {
     // The pages start hidden, so they do not wake before they are first shown: the shared handles

@@ -9,7 +9,6 @@
 #include "screens/registration/DomainHandler.h"
 #include "screens/registration/FirstScreensRules.h"
 #include "screens/registration/LanguageFirstHandler.h"
-#include "screens/registration/LegalPages.h"
 #include "screens/registration/RegistrationHandler.h"
 #include "screens/registration/SplashFlow.h"
 #include "screens/registration/WalkThroughHandler.h"
@@ -18,6 +17,7 @@
 #include "services/GlobalScript.h"
 #include "services/Overlay.h"
 #include "services/ui/CommanCanvas.h"
+#include "services/ui/LegalPages.h"
 
 namespace kq {
 

@@ -10,7 +10,6 @@
 #include "screens/registration/FirstScreensHandler.h"
 #include "screens/registration/FormLayoutAids.h"
 #include "screens/registration/LanguageFirstHandler.h"
-#include "screens/registration/LegalPages.h"
 #include "screens/registration/PanelBuilders.h"
 #include "screens/registration/RegistrationHandler.h"
 #include "screens/registration/SplashFlow.h"
@@ -19,6 +18,7 @@
 #include "services/ApiHandler.h"
 #include "services/FirebaseHandler.h"
 #include "services/ui/CommanCanvas.h"
+#include "services/ui/LegalPages.h"
 #include "services/ui/UiKit.h"
 
 namespace kq {

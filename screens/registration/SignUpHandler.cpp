@@ -12,7 +12,6 @@
 #include "engine/render/Texture2D.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
-#include "screens/registration/LegalPages.h"
 #include "screens/registration/PageSlide.h"
 #include "screens/registration/ScreenTexts.h"
 #include "screens/registration/SignInState.h"
@@ -22,6 +21,7 @@
 #include "services/SuccessAnswer.h"
 #include "services/ui/AvatarPicker.h"
 #include "services/ui/CommanCanvas.h"
+#include "services/ui/LegalPages.h"
 #include "services/ui/UiKit.h"
 
 namespace kq {

@@ -110,10 +110,11 @@ CommanResources* CreateCommanResources() {
     res->domainElement = [] { return BuildDomainChip(nullptr); };
     res->Dosis_Bold_SDF = Font::Load("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
     res->Dosis_SemiBold_SDF = Font::Default();
+    // Plain bars: their texts sit in the middle, a mark ("right_icon") beside them.
     res->completedBarSprite =
-        Generated(SpriteShape::RoundedRect, {0.18f, 0.70f, 0.35f, 1}, "\u2714", 600, 90);
+        Generated(SpriteShape::RoundedRect, {0.18f, 0.70f, 0.35f, 1}, "", 600, 90);
     res->incompletedBarSprite =
-        Generated(SpriteShape::RoundedRect, {0.85f, 0.22f, 0.25f, 1}, "!", 600, 90);
+        Generated(SpriteShape::RoundedRect, {0.85f, 0.22f, 0.25f, 1}, "", 600, 90);
     res->hidePasswordIcon = Sprites::Load("ui/eye_closed");
     res->showPasswordIcon = Sprites::Load("ui/eye_open");
     res->currentScoreClr = {1.0f, 0.78f, 0.15f, 1};

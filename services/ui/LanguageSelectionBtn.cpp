@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/text/Case.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Selectable.h"
 
 namespace kq {
 
@@ -55,6 +56,31 @@ void LanguageSelectionBtn::OnClick() {
 void LanguageSelectionBtn::Highlight(bool select) {
     Selected = select;
     UpdateUI();
+}
+
+LanguageSelectionBtn* CreateLanguageButton(const std::string& name, Transform* parent,
+                                           const kit::Spot& spot) {
+    using namespace kit;
+    Image* border = Fill(name, parent, Palette::fieldBorder, spot);
+    const Vector2 inner = spot.size - Vector2{8, 8};
+    Image* face = Fill("Face", border->transform(), Palette::card, Spot::Centre({}, inner));
+    face->raycastTarget = false;
+    Image* highlight =
+        Fill("Highlight", border->transform(), Palette::brand, Spot::Centre({}, inner));
+    highlight->color.a = 0;
+    highlight->raycastTarget = false;
+    Text* label = Label("Name", border->transform(), "", 48, Palette::ink, TextAnchor::MiddleCenter,
+                        Spot::Centre({}, spot.size - Vector2{60, 20}));
+    auto* button = border->gameObject()->AddComponent<Button>();
+    button->targetGraphic = border;
+    auto* language = border->gameObject()->AddComponent<LanguageSelectionBtn>();
+    language->displayText = label;
+    language->selectionBG = highlight;
+    language->selectedClr = Color::white();
+    language->unSelectedClr = Palette::ink;
+    Bind(button, language, &LanguageSelectionBtn::OnClick);
+    border->gameObject()->SetActive(false);
+    return language;
 }
 
 }  // namespace kq

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "services/records/AppTranslation.h"
+#include "services/ui/UiKit.h"
 
 namespace kq {
 
@@ -28,5 +29,10 @@ class LanguageSelectionBtn : public Behaviour {
     void Highlight(bool select);
     void OnEnable() override;
 };
+
+// A language button in the app's look (bordered card, highlight, the language's name), hidden
+// until its page shows it; a click selects it.
+LanguageSelectionBtn* CreateLanguageButton(const std::string& name, Transform* parent,
+                                           const kit::Spot& spot);
 
 }  // namespace kq

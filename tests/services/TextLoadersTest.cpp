@@ -152,7 +152,7 @@ TEST_F(AppTextsTest, AFailedLanguageChangeRollsBack) {
     // The settings' change to Arabic, run to its callback.
     auto changeToArabic = [&] {
         std::optional<bool> result;
-        CommanMethods::ChangeLanguage(2, "rtl", GlobalScript::fileName,
+        CommanMethods::ChangeLanguage(2, "rtl", "Loading in Arabic", GlobalScript::fileName,
                                       [&](bool ok, const std::string&) { result = ok; });
         EXPECT_TRUE(StepUntil([&] { return result.has_value(); }));
         return result.value_or(true);
@@ -170,19 +170,42 @@ TEST_F(AppTextsTest, AFailedLanguageChangeRollsBack) {
     EXPECT_EQ(GlobalScript::app_Translation->mainMenuPanels.Settings.restartAppBtn_Text, "Restart");
     EXPECT_EQ(CommanMethods::CacheLanguage(), 1);
 
-    // The country list failing after the new texts are in: the app stays in English, and the
-    // cache, now Arabic, says so.
+    // The country list failing after the new texts are in: the app stays in English, with the
+    // English cache, its version and loading text as they were.
+    PlayerPrefs::SetString("loadingText", "Loading");
     server.Answer("get-app-translate", 200, AppTexts(6, "إعادة"));
     server.Answer("global-countries", 500, "<html/>");
     EXPECT_FALSE(changeToArabic());
     EXPECT_EQ(GlobalScript::LanguageInd(), 1);
     EXPECT_EQ(GlobalScript::app_Translation->mainMenuPanels.Settings.restartAppBtn_Text, "Restart");
+    EXPECT_EQ(CommanMethods::CacheLanguage(), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("appTransVer"), 5);
+    EXPECT_EQ(PlayerPrefs::GetString("loadingText"), "Loading");
+    EXPECT_EQ(Cache(), AppTexts(5, "Restart"));
+
+    // A cached copy of the new language is no fallback: a failed download reports the failure.
+    server.Answer("global-countries", 200, kCountries);
+    GlobalScript::SetLanguageInd(2);
+    server.Answer("get-app-translate", 200, AppTexts(6, "إعادة"));
+    ASSERT_TRUE(Run(false).first);
+    GlobalScript::SetLanguageInd(1);
+    server.Answer("get-app-translate", 200, AppTexts(5, "Restart"));
+    ASSERT_TRUE(Run(false).first);
+    const std::string englishCache = Cache();
+    PlayerPrefs::SetInt(CommanMethods::kCacheLanguageKey, 2);  // as if the cache were Arabic
+    server.Answer("get-app-translate", 500, "<html/>");
+    EXPECT_FALSE(changeToArabic());
+    EXPECT_EQ(GlobalScript::LanguageInd(), 1);
     EXPECT_EQ(CommanMethods::CacheLanguage(), 2);
+    EXPECT_EQ(Cache(), englishCache);
+    PlayerPrefs::SetInt(CommanMethods::kCacheLanguageKey, 1);
+    server.Answer("get-app-translate", 200, AppTexts(6, "إعادة"));
 
     server.Answer("global-countries", 200, kCountries);
     EXPECT_TRUE(changeToArabic());
     EXPECT_EQ(GlobalScript::LanguageInd(), 2);
     EXPECT_EQ(GlobalScript::languageDir(), "rtl");
+    EXPECT_EQ(PlayerPrefs::GetString("loadingText"), "Loading in Arabic");
     EXPECT_EQ(GlobalScript::app_Translation->mainMenuPanels.Settings.restartAppBtn_Text, "إعادة");
 }
 

@@ -31,9 +31,7 @@ SpritePtr Picture(const std::string& name) {
 
 Image* Decor(Transform* parent, const std::string& name, const std::string& picture, Vector2 size,
              Vector2 at) {
-    Image* i = ui::CreateImage(parent, name, Color::white(), size, at, Picture(picture));
-    i->raycastTarget = false;
-    return i;
+    return ui::CreatePicture(parent, name, Picture(picture), size, at);
 }
 
 Animation* ClipHolder(GameObject* go) {
@@ -175,7 +173,7 @@ void BuildLookFromAboveScene() {
     game->blankSprite = Picture("blank");
     game->gameAnimPanel = Ref<Animation>(b.panel->gameObject()->GetComponent<Animation>());
     game->buttonAudioSource = Ref<GameObject>(b.panel->gameObject());
-    game->blockObject = Ref<GameObject>(Block(b.panel, "BlockObject", {1080, 820}, {0, -260}));
+    game->blockObject = Ref<GameObject>(Block(b.panel, "BlockObject", {1080, 920}, {0, -220}));
     game->secondShelf = Ref<GameObject>(second->gameObject());
 
     BuildTutorial(shell);

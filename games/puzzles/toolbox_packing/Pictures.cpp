@@ -1,6 +1,6 @@
 // Toolbox packing's pictures (assets/toolbox_packing/): the thirteen tools as silhouettes at twice
 // their size in the box (three big, ten small), the hard hat, the pack tray, the cell and its
-// highlight, and the tutorial's hand.
+// highlight, and the tutorial's hand and ring.
 #include <string>
 #include <vector>
 
@@ -135,6 +135,10 @@ KQ_PICTURE_SET(ToolboxPictures, "toolbox_packing") {
     glow.Rect(6, 6, 168, 168, 22, Paint::Fill("#7ed957", 0.55).WithStroke("#3f9e28", 8));
     set.Add("cell_highlight", glow);
     set.Add("hand", PointingHand(kInk));
+    Svg ring(160, 160);
+    ring.Circle(80, 80, 70, Paint::Stroke("#ffffff", 10));
+    ring.Circle(80, 80, 70, Paint::Stroke("#2f8fdd", 6));
+    set.Add("ring", ring);
 }
 
 }  // namespace kq::pictures

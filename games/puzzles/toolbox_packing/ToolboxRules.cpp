@@ -29,6 +29,16 @@ Pack ReadPack(const json& j) {
     p.lastPack = j.value("lastPack", false);
     if (j.contains("helmetFixedCell") && !j["helmetFixedCell"].is_null())
         p.helmetFixedCell = j["helmetFixedCell"].get<int>();
+    auto angles = [&](const char* key, float(&out)[3]) {
+        if (!j.contains(key)) return;
+        const json& a = j[key];
+        if (!a.is_array() || a.size() != 3)
+            throw std::runtime_error(std::string(key) + ": [x, y, z]");
+        for (int k = 0; k < 3; ++k) out[k] = a[k].get<float>();
+    };
+    angles("rotateEnd", p.rotateEnd);
+    angles("original", p.original);
+    p.rotateValue = j.value("rotateValue", 0.0f);
     return p;
 }
 
@@ -71,6 +81,12 @@ Content ParseContent(const std::string& text) {
             Layout layout;
             layout.scaleVal = l.value("scaleVal", 1.0f);
             for (const json& p : l.at("packs")) layout.packs.push_back(ReadPack(p));
+            // Start turns are given as Euler angles; a box turns about z only.
+            for (const json& r : l.value("rotations", json::array())) {
+                if (!r.is_array() || r.size() != 3) throw std::runtime_error("rotation: [x, y, z]");
+                layout.rotations.push_back(r[2].get<float>());
+            }
+            if (layout.rotations.empty()) layout.rotations.push_back(0);
             c.layouts.push_back(std::move(layout));
         }
         auto cellOf = [](const json& a) {

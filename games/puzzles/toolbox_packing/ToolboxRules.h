@@ -32,11 +32,15 @@ struct Pack {
     bool needRotate = false;
     bool lastPack = false;
     std::optional<int> helmetFixedCell;  // the last pack's reserved helmet cell
+    float rotateEnd[3] = {0, 180, 0};    // local Euler angles when folded (degrees)
+    float original[3] = {0, 0, 0};       // local Euler angles when open
+    float rotateValue = 0;               // extra z turn of a helmet that starts in this pack
 };
 
 struct Layout {
     float scaleVal = 1.0f;
     std::vector<Pack> packs;
+    std::vector<float> rotations;  // start turns of the whole box about z (degrees)
 };
 
 struct PackCell {

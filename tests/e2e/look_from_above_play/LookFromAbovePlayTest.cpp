@@ -120,13 +120,9 @@ TEST_F(LookFromAbovePlay, APlayToTheClocksEndGivesOneRowWithTheCorrectAnswersGiv
     EXPECT_EQ(game->miniSpritNum, 12) << "the last range";
     EXPECT_EQ(game->totalSprites, 36);
     EXPECT_EQ(KivoScoringSystem::instance()->totalCorrectAnswers, 22);
-    Run("wait-until-active ScoreBoardPanel 90");
-    ASSERT_TRUE(StepUntil([&] { return Results(6) == 1; }, 10));
-    Run("wait 3");
-    EXPECT_EQ(Results(6), 1);
+    // The clock runs out: one row, with the correct answers given.
+    ExpectOneResultAtTheClockEnd(6, "look_from_above_en_board.png");
     EXPECT_EQ(LastResult(6, "custom"), 22);
-    EXPECT_EQ(LastScore(6), KivoScoringSystem::instance()->gamePlayScore);
-    Run("screenshot look_from_above_en_board.png");
 }
 
 TEST_F(LookFromAbovePlay, ArabicTutorialAndPlay) {

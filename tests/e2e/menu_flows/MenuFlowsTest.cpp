@@ -453,5 +453,41 @@ TEST_F(MenuFlows, LogOutWithTheServiceStoppedShowsTheErrorAndKeepsTheSession) {
     });
 }
 
+TEST_F(MenuFlows, SettingsSoundFeedbackFaqAndALanguageChangeToArabic) {
+    SignedIn(1, "ltr");
+    WithDataFolder([] { PlayerPrefs::SetInt("app_sound", 1); });
+    ASSERT_EQ(RunProgram("menu_settings.script"), 0) << "the script failed; see its message above";
+    // One change by the user, one request; the service keeps it for the next start.
+    EXPECT_EQ(ServiceRequests("/update-user-setting "), 1);
+    EXPECT_EQ(client.Get("get-user-setting").json["data"]["app_sound"], false);
+    EXPECT_EQ(ServiceInt("SELECT count(*) FROM feedback WHERE message = 'Great app'"), 1);
+
+    const Json about = Dump("settings_about.json");
+    EXPECT_EQ(TextIn(about, "AboutTitle/text"), "What is Kivoquest?");
+    const Json feedback = Dump("settings_feedback.json");
+    EXPECT_EQ(TextIn(feedback, "FeedbackStatusBar/text"),
+              "\u201CThank you for sharing this with us\u201D");
+    const Json faq = Dump("settings_faq.json");
+    const Json* rows = FindInDump(faq, "FaqScroll");
+    ASSERT_TRUE(rows);
+    EXPECT_TRUE(Shown(faq, "FaqQuestionRow"));
+    EXPECT_EQ(TextIn(faq, "FaqTitle"), "FAQ");
+
+    // The app came back in Arabic: its texts, its direction, the settings stored.
+    const Json arabic = Dump("settings_arabic.json");
+    EXPECT_TRUE(Shown(arabic, "SettingsPage"));
+    const std::string title = TextIn(arabic, "HeaderTitle");
+    EXPECT_FALSE(title.empty());
+    EXPECT_NE(title, "SETTINGS");
+    EXPECT_EQ(TextIn(arabic, "SelectedLanguage").empty(), false);
+    EXPECT_GE(ServiceRequests("/get-app-translate "), 2);
+    WithDataFolder([] {
+        EXPECT_EQ(GlobalScript::LanguageInd(), 2);
+        EXPECT_EQ(GlobalScript::languageDir(), "rtl");
+        EXPECT_EQ(PlayerPrefs::GetInt("app_sound"), 0);
+        EXPECT_EQ(GlobalScript::UserLogIn(), 1);
+    });
+}
+
 }  // namespace
 }  // namespace kq

@@ -33,7 +33,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
-#include "screens/registration/LegalPages.h"
 #include "screens/registration/RegistrationHandler.h"
 #include "screens/registration/RegistrationScenes.h"
 #include "screens/registration/ResetPasswordHandler.h"
@@ -42,6 +41,7 @@
 #include "services/Overlay.h"
 #include "services/ui/CommanCanvas.h"
 #include "services/ui/LanguageSelectionBtn.h"
+#include "services/ui/LegalPages.h"
 #include "tests/support/DataFolder.h"
 #include "tests/testservice/Client.h"
 

@@ -112,21 +112,7 @@ class MenuPages : public MenuSceneTest {
         return n;
     }
     std::string Shoot(const std::string& name) {
-        StepFrames(20);
-        const std::string path =
-            (std::filesystem::current_path() / "menu-screenshots" / name).string();
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        std::string error;
-        EXPECT_TRUE(RenderSystem::SaveScreenshot(path, &error)) << error;
-        return path;
-    }
-    void Headless() {
-        RenderSettings settings;
-        settings.width = 540;
-        settings.height = 960;
-        settings.headless = true;
-        std::string error;
-        ASSERT_TRUE(RenderSystem::Init(settings, &error)) << error;
+        return MenuSceneTest::Shoot("menu-screenshots", name);
     }
     std::unique_ptr<kq::testing::ServiceClient> client;
 };

@@ -20,6 +20,7 @@
 #include "engine/kits/Kits.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/Reachability.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/store/CredentialStore.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/testing/ScriptDriver.h"
@@ -176,6 +177,24 @@ std::string MenuSceneTest::Today() const {
     char text[16];
     std::strftime(text, sizeof text, "%Y-%m-%d", std::localtime(&now));
     return text;
+}
+
+void MenuSceneTest::Headless() {
+    RenderSettings settings;
+    settings.width = 540;
+    settings.height = 960;
+    settings.headless = true;
+    std::string error;
+    ASSERT_TRUE(RenderSystem::Init(settings, &error)) << error;
+}
+
+std::string MenuSceneTest::Shoot(const std::string& folder, const std::string& name, int frames) {
+    StepFrames(frames);
+    const std::string path = (std::filesystem::current_path() / folder / name).string();
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::string error;
+    EXPECT_TRUE(RenderSystem::SaveScreenshot(path, &error)) << error;
+    return path;
 }
 
 std::string MenuSceneTest::TextOf(const std::string& objectName) {

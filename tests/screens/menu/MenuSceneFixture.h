@@ -57,6 +57,12 @@ class MenuSceneTest : public ::testing::Test {
     bool ServiceSql(const std::string& sql);
     std::string Today() const;
 
+    // Draws offscreen at 540 x 960 from now on (for screenshots).
+    static void Headless();
+    // Steps `frames` frames, then saves the screen as `folder`/`name` in the test's folder and
+    // returns the path.
+    std::string Shoot(const std::string& folder, const std::string& name, int frames = 20);
+
     static std::string TextOf(const std::string& objectName);
     static bool ActiveObject(const std::string& objectName);
 

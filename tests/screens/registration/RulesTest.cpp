@@ -6,11 +6,11 @@
 
 #include "screens/registration/DomainChoice.h"
 #include "screens/registration/FirstScreensRules.h"
-#include "screens/registration/LegalTexts.h"
 #include "screens/registration/PageSnap.h"
 #include "screens/registration/SignInRules.h"
 #include "screens/registration/SignUpRules.h"
 #include "screens/registration/SplashFlow.h"
+#include "services/ui/LegalTexts.h"
 
 namespace kq {
 namespace {

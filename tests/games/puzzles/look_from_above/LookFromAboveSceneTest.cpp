@@ -3,50 +3,31 @@
 // the options past the last picture, the clock's end, and the tutorial up to its end panel.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
-#include "framework/GamePlayUIController.h"
 #include "framework/KivoScoringSystem.h"
 #include "games/puzzles/look_from_above/LookFromAbove.h"
 #include "games/puzzles/look_from_above/Scene.h"
 #include "games/puzzles/look_from_above/TutorialLookFromAbove.h"
-#include "services/GlobalScript.h"
-#include "tests/support/DataFolder.h"
+#include "tests/support/SceneTest.h"
 
 namespace kq {
 namespace {
 
-class LookFromAboveScene : public ::testing::Test {
+class LookFromAboveScene : public testing::SceneTest {
   protected:
-    void SetUp() override {
-        data = std::make_unique<testing::DataFolder>("kq-above-scene");
-        GlobalScript::gameData.game_id = "6";
-        GamePlayUIController::tutorialBool = false;
-        AddGameScene(games::look_from_above());
-    }
-    void TearDown() override { data.reset(); }
+    LookFromAboveScene() : SceneTest(games::look_from_above()) {}
     void Open(bool tutorialSeen) {
         PlayerPrefs::SetInt("TutorialLookAbove", tutorialSeen ? 1 : 0);
-        SceneManager::LoadScene(GameSceneName(games::look_from_above()));
+        LoadGame();
         Step(tutorialSeen ? 3.3 : 0.5);  // the count-down, or the tutorial at once
-    }
-    void Step(double seconds) {
-        for (int f = 0; f < int(seconds * 60 + 0.5); ++f) Engine::Step(1.0 / 60.0);
-    }
-    void Press(const std::string& name) {
-        GameObject* go = GameObject::Find(name);
-        ASSERT_NE(go, nullptr) << name;
-        go->GetComponent<Button>()->Press();
     }
     static LookFromAbove* game() {
         GameObject* go = GameObject::Find("LookFromAbove");
@@ -94,7 +75,6 @@ class LookFromAboveScene : public ::testing::Test {
         EXPECT_EQ(int(names.size()), g->currentTotalSprites) << "the options are all different";
         EXPECT_EQ(AnswerSlot("", g->currentTotalSprites), g->frontSpriteIndex);
     }
-    std::unique_ptr<testing::DataFolder> data;
 };
 
 TEST_F(LookFromAboveScene, RightAnswersScoreAndBringSixOptionsFromTheThird) {

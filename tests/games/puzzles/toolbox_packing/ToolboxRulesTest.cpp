@@ -157,6 +157,19 @@ TEST(ToolboxRules, ShippedContentIsSound) {
         EXPECT_TRUE(MoveHelmet(box, t.target.cell));
         EXPECT_TRUE(JudgeBox(box));
     }
+    // Boxes start turned by quarter turns; a pack folds by half a turn about the hinge's axis.
+    for (const Layout& l : content.layouts) {
+        ASSERT_FALSE(l.rotations.empty());
+        for (float r : l.rotations) EXPECT_EQ(static_cast<int>(r) % 90, 0);
+        for (const Pack& p : l.packs) {
+            if (p.needRotate) {
+                EXPECT_EQ(p.rotateEnd[1], 180.0f);
+            }
+        }
+    }
+    EXPECT_THROW(ParseContent(R"({"tools": [], "layouts": [{"packs": [{"origin": [0, 0],
+        "size": [10, 10], "cells": [], "rotateEnd": [0, 180]}]}]})"),
+                 std::runtime_error);
     ASSERT_EQ(content.demo.size(), 2u);
     for (const DemoBox& d : content.demo) {
         ASSERT_LT(d.layout, static_cast<int>(content.layouts.size()));

@@ -1,15 +1,24 @@
 // Legal pages.
-#include "screens/registration/LegalPages.h"
+#include "services/ui/LegalPages.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/json/Record.h"
-#include "screens/registration/LegalTexts.h"
-#include "screens/registration/ScreenTexts.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UIFactory.h"
 #include "services/ApiHandler.h"
 #include "services/GlobalScript.h"
+#include "services/ui/LegalTexts.h"
 #include "services/ui/UiKit.h"
 
 namespace kq {
+
+namespace {
+// The loaded screen texts, or empty ones (labels then stay empty) while none are loaded.
+const AppTranslation& ScreenTexts() {
+    static const AppTranslation none{};
+    return GlobalScript::app_Translation ? *GlobalScript::app_Translation : none;
+}
+}  // namespace
 
 void LegalPage::OpenScreen() {
     gameObject()->SetActive(true);
@@ -95,6 +104,31 @@ void PrivacyPolicyHandler::Start() {
 
 void PrivacyPolicyHandler::SetData() {
     kit::SetText(msgText, PrivacyMessage(GlobalScript::privacyPolicyDatas));
+}
+
+GameObject* LegalPageRoot(const std::string& name, Transform* parent) {
+    GameObject* root = kit::Panel(name, parent, kit::Palette::page);
+    root->AddComponent<kit::DirectionMirror>();
+    root->SetActive(false);
+    return root;
+}
+
+void BuildLegalPageParts(LegalPage* page, const std::string& name, float height, bool closable) {
+    using namespace kit;
+    Transform* root = page->transform();
+    page->title = Label(name + "Title", root, "", 56, Palette::brandDark, TextAnchor::MiddleCenter,
+                        Spot::At({0.5f, 1}, {0, -90}, {740, 110}));
+    page->title->fontStyle = FontStyle::Bold;
+    ShrinkToFit(page->title.get(), 30);  // long titles ("End-user licence agreement") stay whole
+    // The message scrolls from below the title to near the bottom.
+    ScrollRect* scroll =
+        ui::CreateScrollView(root, name + "Scroll", {960, height - 420}, {0, -60}, {960, 6000});
+    scroll->horizontal = false;
+    page->msgText = Label(name + "Message", scroll->content, "", 34, Palette::ink,
+                          TextAnchor::UpperLeft, Spot::At({0.5f, 1}, {0, -3000}, {920, 6000}));
+    if (!closable) return;
+    Button* close = Link(name + "Close", root, "X", 56, Spot::At({1, 1}, {-90, -90}, {120, 120}));
+    Bind(close, page, &LegalPage::CloseScreen);
 }
 
 void LegalPages::OpenTerms() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Text.h"
 
@@ -57,6 +58,18 @@ class PrivacyPolicyHandler : public LegalPage {
     void Start() override;
     void SetData();
 };
+
+// Builds a hidden legal page `name` under `parent` (`height` reference pixels tall): its title,
+// its scrolled message and, when `closable`, a close button ("X").
+GameObject* LegalPageRoot(const std::string& name, Transform* parent);
+void BuildLegalPageParts(LegalPage* page, const std::string& name, float height, bool closable);
+template <class Page>
+Page* BuildLegalPage(const std::string& name, Transform* parent, float height = 1920,
+                     bool closable = true) {
+    auto* page = LegalPageRoot(name, parent)->AddComponent<Page>();
+    BuildLegalPageParts(page, name, height, closable);
+    return page;
+}
 
 // The terms and EULA pages any screen can open (the overlay's when it carries them).
 struct LegalPages {

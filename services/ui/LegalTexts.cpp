@@ -1,5 +1,5 @@
 // Building the legal pages' texts.
-#include "screens/registration/LegalTexts.h"
+#include "services/ui/LegalTexts.h"
 
 namespace kq {
 namespace {
