@@ -212,8 +212,8 @@ void SpacegunManager::CollectCoin() {
                             gameState == SpacegunGameState::LevelCompleted;
         if (inPlay && Time::timeScale > 0.5f) {
             if (GameObject* panel = upgradePanel.get())
-                if (Transform* m = panel->transform()->Find("message"))
-                    m->gameObject()->SetActive(true);
+                if (auto* u = panel->GetComponent<BulletsUpgradeHandler>())
+                    if (Text* message = u->message.get()) message->gameObject()->SetActive(true);
             ClickToUpgrade();
         }
     }

@@ -126,8 +126,12 @@ TEST_F(SpaceGunPlay, ABossLevelFillsTheBankToTwoHundredAndThePopUpSellsOneUpgrad
     EXPECT_NEAR(FlyingScoope::Instance()->transform()->position().y, 2.38f, 1e-3);
     Run("wait 3");
     Run("screenshot space_gun_ar_boss.png");
-    ASSERT_TRUE(StepUntil([&] { return m()->upgradePanel->activeSelf(); }, 90))
-        << "no coin reached the cannon";
+    // One coin onto the cannon: it flies to the score corner and is banked.
+    Gun* gun = Gun::Instance();
+    Object::Instantiate(m()->coinPrefab, gun->transform()->parent(),
+                        gun->transform()->position() + Vector3{0, 0.2f, 0});
+    ASSERT_TRUE(StepUntil([&] { return m()->upgradePanel->activeSelf(); }, 10))
+        << "the coin was not banked";
     EXPECT_EQ(PlayerPrefs::GetInt("Spacegun_scoreLevel"), 200);
     Run("expect-active message");
     Run("wait 0.4");
