@@ -151,7 +151,9 @@ void GamePlayUIController::ReloadScene() {
 void GamePlayUIController::RePlayButton() {
     ApiHandler* api = ApiHandler::Instance();
     const bool training = api && api->trainingBool;
-    if (levelSelectionPanel) {
+    KivoScoringSystem* scorer = KivoScoringSystem::instance();
+    const bool ended = scorer && scorer->playEnded();
+    if (levelSelectionPanel && (training || !ended)) {
         if (training) {
             Show(gamePlayPanel, false);
             SceneManager::LoadScene(gamesMenuScene);
@@ -160,6 +162,9 @@ void GamePlayUIController::RePlayButton() {
         }
         return;
     }
+    // After the end of a play (the board's replay) the scene loads again, so that the next play
+    // has a scorer of its own and is reported; a level game starts its level again.
+    if (levelSelectionPanel) Time::timeScale = 1.0f;
     if (multilevelReplayBool) levelReplayBool = true;
     tutorialBool = false;
     Show(pausePanel, false);

@@ -133,6 +133,10 @@ StreakCalendarHandler* BuildStreakCalendarPage(Transform* root) {
     GameObject* area =
         Node("StreakHistoryArea", body, {{0, 0}, {1, 1}, {0, -565}, {0, -1130}, {0.5f, 0.5f}});
     h->StreaksHistoryContent = menu::ScrollPage("StreakHistory", area->transform(), 16);
+    // The list lies on the page itself, so that a month without runs shows no empty box.
+    if (auto* view =
+            h->StreaksHistoryContent->parent()->parent()->gameObject()->GetComponent<Image>())
+        view->color = Palette::page;
     h->StreakPartPrefab = StreakPart;
     frame.root->SetActive(false);
     return h;

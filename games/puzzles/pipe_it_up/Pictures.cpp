@@ -130,6 +130,16 @@ KQ_PICTURE_SET(PipesPictures, "pipe_it_up") {
     set.Add("valve_closed", Valve(false));
     set.Distinct({"valve_open", "valve_closed"});
 
+    // A fixed bend's joint, and the tutorial's ring round the valve to work.
+    Svg joint(100, 100);
+    joint.Circle(50, 50, 40, Paint::Fill("#b0bec5").WithStroke("#607d8b", 6));
+    joint.Circle(50, 50, 22, Paint::Fill("#90a4ae").WithStroke("#78909c", 4));
+    set.Add("joint", joint);
+    Svg ring(160, 160);
+    ring.Circle(80, 80, 68, Paint::Stroke("#ffca28", 12));
+    ring.Circle(80, 80, 54, Paint::Stroke("#fff59d", 4));
+    set.Add("highlight", ring);
+
     Svg pipe(60, 60);
     pipe.Rect(0, 8, 60, 44, 6, Paint::Fill("#b0bec5").WithStroke("#78909c", 4));
     set.Add("pipe", pipe);

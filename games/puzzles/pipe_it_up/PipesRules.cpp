@@ -5,7 +5,8 @@
 namespace kq::pipes {
 
 int DropTypesOfLevel(int level) {
-    if (level <= 1) return 2;
+    if (level < 1 || level > kLevels) return 1;  // the demo's level 0
+    if (level == 1) return 2;
     if (level <= 3) return 3;
     return std::min(level, kLevels);
 }

@@ -10,7 +10,8 @@ namespace kq::pipes {
 
 inline constexpr int kLevels = 14;
 
-// Drip types in play at a level: containers of types 0 .. n − 1.
+// Drip types in play at a level: containers of types 0 .. n − 1 (one type outside 1 .. 14, as
+// in the demo's level 0).
 int DropTypesOfLevel(int level);
 // Drips released in a level.
 int DropsOfLevel(int level);

@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "engine/files/PersistentData.h"
+#include "engine/kits/DeviceInfo.h"
 #include "engine/store/CredentialStore.h"
 #include "engine/store/PlayerPrefs.h"
 #include "services/GlobalScript.h"
@@ -415,6 +416,33 @@ TEST_F(MenuFlows, StreakStripAndCalendarOnTheSharedDay) {
     EXPECT_EQ(StreakLines(Dump("calendars_june_again.json")), lines);
     EXPECT_EQ(ServiceRequests("/get-game-play-dates/2026/6 "), 2);
     EXPECT_EQ(ServiceRequests("/get-game-play-dates/2026/5 "), 1);
+}
+
+TEST_F(MenuFlows, RemindersChosenOnTheSettingsTabReachTheServiceAndComeBack) {
+    SignedIn(1, "ltr");
+    ASSERT_EQ(client.Raw("POST", "/test/today", Json{{"date", "2026-12-27"}}.dump()).status, 200);
+    ::setenv("KQ_TODAY", "2026-12-27", 1);
+    const int first = RunProgram("menu_reminders.script");
+    Json saved = client.Get("user").json["reminders"];
+    const int saves = ServiceRequests("/notification-reminder ");
+    const int second = first == 0 ? RunProgram("menu_reminders_again.script") : -1;
+    ::unsetenv("KQ_TODAY");
+    ASSERT_EQ(first, 0) << "the script failed; see its message above";
+    EXPECT_EQ(saved["time"], "12-00-AM");
+    EXPECT_EQ(saved["dates"], Json::parse(R"(["05-12-2026", "28-12-2026", "03-01-2027"])"));
+    EXPECT_EQ(saved["time_zone"], kits::LocalTimeZoneName());
+    EXPECT_EQ(saves, 1);
+
+    ASSERT_EQ(second, 0) << "the script failed; see its message above";
+    const Json december = Dump("reminders_december.json");
+    for (int day : {5, 28})
+        EXPECT_TRUE(Shown(*FindInDump(december, "ReminderDay_" + std::to_string(day)), "Selected"))
+            << day;
+    EXPECT_FALSE(Shown(*FindInDump(december, "ReminderDay_6"), "Selected"));
+    EXPECT_TRUE(Shown(*FindInDump(Dump("reminders_january.json"), "ReminderDay_6"), "Selected"));
+    saved = client.Get("user").json["reminders"];
+    EXPECT_EQ(saved["time"], "7-30-PM");
+    EXPECT_EQ(saved["dates"].size(), 3u);
 }
 
 TEST_F(MenuFlows, LogOutSignsOutAndLoadsRegistration) {

@@ -137,13 +137,15 @@ TEST_F(LookFromAboveScene, TheRangesFollowTheRightAnswersAndLateOptionsStayWithi
         Answer(true);
     }
     ASSERT_EQ(scorer()->totalCorrectAnswers, 21);
-    // From here the whole upper range: answer 33 in the last slot asks for pictures past 35.
-    game()->draw = [](int low, int) { return low == 12 ? 33 : 5; };
+    // From here the whole upper range: answer 33 (or 31, when 33 was the last answer and would be
+    // moved on by the repeat rule) in the last slot asks for pictures past 35.
+    const int s = game()->spriteNum[0] == 33 ? 31 : 33;
+    game()->draw = [s](int low, int) { return low == 12 ? s : 5; };
     Answer(false);
-    EXPECT_EQ(game()->spriteNum[0], 33);
+    EXPECT_EQ(game()->spriteNum[0], s);
     EXPECT_EQ(game()->frontSpriteIndex, 5);
     ExpectFairOptions();
-    EXPECT_EQ(OptionImage("", 5)->sprite->name, "33");
+    EXPECT_EQ(OptionImage("", 5)->sprite->name, std::to_string(s));
 }
 
 TEST_F(LookFromAboveScene, TheClockEndsThePlayOnceAndNoQuestionFollows) {
