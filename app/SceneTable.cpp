@@ -7,6 +7,7 @@
 #include "framework/OpenGame.h"
 #include "games/GameTable.h"
 #include "legacy/LegacyScene.h"
+#include "legacy/dev/DevScriptsScene.h"
 #include "screens/menu/MenuScene.h"
 #include "screens/registration/RegistrationScenes.h"
 
@@ -21,6 +22,9 @@ void RegisterScenes() {
     // The older shell: only `--scene 0-Legacy` starts it.
     LegacyScene::serverBase = RegistrationScenes::serverBase;
     LegacyScene::Register();
+    // The developer scripts: only `--scene 0-DevScripts` starts them.
+    DevScriptsScene::serverBase = RegistrationScenes::serverBase;
+    DevScriptsScene::Register();
     openGameAtStart = [](const std::string& id, std::string& error) {
         return OpenGameAtStart(id, CurrentOptions().server, error);
     };

@@ -399,8 +399,8 @@ GameShell BuildGameShell(const GameShellOptions& o) {
     // World roots that live and hide with their panels, and the once-per-load play start.
     s.playWorld = GameObject::Create("PlayWorld");
     s.demoWorld = GameObject::Create("DemoWorld");
-    PanelWorldLink::Link(s.playWorld, {s.gamePlayPanel, s.tutorialPanel});
-    PanelWorldLink::Link(s.demoWorld, {s.startPanel});
+    PanelWorldLink::Link(s.playWorld, {s.gamePlayPanel, s.tutorialPanel}, shellObject);
+    PanelWorldLink::Link(s.demoWorld, {s.startPanel}, shellObject);
     if (o.onPlayStart) s.gamePlayPanel->AddComponent<PlayStartHook>()->onPlayStart = o.onPlayStart;
     return s;
 }

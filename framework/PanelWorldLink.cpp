@@ -22,10 +22,15 @@ void PanelWorldLink::OnEnable() {
 }
 
 void PanelWorldLink::OnDisable() {
-    Refresh(world, panels, gameObject());
+    if (!poll) Refresh(world, panels, gameObject());
 }
 
-void PanelWorldLink::Link(GameObject* world, const std::vector<GameObject*>& panels) {
+void PanelWorldLink::LateUpdate() {
+    if (poll) Refresh(world, panels, nullptr);
+}
+
+void PanelWorldLink::Link(GameObject* world, const std::vector<GameObject*>& panels,
+                          GameObject* watcher) {
     std::vector<Ref<GameObject>> refs;
     for (GameObject* p : panels) refs.push_back(Ref<GameObject>(p));
     bool shown = false;
@@ -34,6 +39,12 @@ void PanelWorldLink::Link(GameObject* world, const std::vector<GameObject*>& pan
         link->world = Ref<GameObject>(world);
         link->panels = refs;
         shown = shown || p->activeInHierarchy();
+    }
+    if (watcher) {
+        auto* watch = watcher->AddComponent<PanelWorldLink>();
+        watch->world = Ref<GameObject>(world);
+        watch->panels = refs;
+        watch->poll = true;
     }
     world->SetActive(shown);
 }

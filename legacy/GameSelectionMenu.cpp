@@ -79,6 +79,11 @@ void GameSelectionMenu::Awake() {
     slots(challengingGamesParent, 5, challengeGameImage, challengeDoneImage);
     slots(intermidiateGamesParent, 4, intermidiateGameImage, internidiateDoneImage);
     slots(easyGamesParent, 3, easyGameImage, easyDoneImage);
+    usersAvatars.clear();
+    if (Transform* avatars = userAvatarsParent.get())
+        for (int i = 0; i < avatars->childCount(); ++i)
+            usersAvatars.push_back(avatars->GetChild(i)->gameObject());
+    CollectStatWidgets();
     if (GameObject* b = trainingFlowButton.get())
         trainingButtonText = b->GetComponentInChildren<Text>(true);
     if (GameObject* strip = trainingFlowPanel.get()) {
@@ -243,18 +248,6 @@ void GameSelectionMenu::LeaderBoardButton() {
     MainMenuButtons(unclickedTrainingSprite, unclickedStatSprite, unclickedProfileSprite,
                     clickedLBSprite);
     PersonalInfoTextSave();
-}
-
-void GameSelectionMenu::ProfileButton() {
-    ActivateDeactivatePanels(profilePanel.get(), statParentPanel.get(), trainingStatPanel.get(),
-                             leaderboardPanel.get());
-    Show(accountPanel, true);
-    MainMenuButtons(unclickedTrainingSprite, unclickedStatSprite, clickedProfileSprite,
-                    unclickedLBSprite);
-}
-
-void GameSelectionMenu::ClosePasswordPanel() {
-    Show(changePasswordPanel, false);
 }
 
 void GameSelectionMenu::Update() {

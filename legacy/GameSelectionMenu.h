@@ -12,9 +12,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "legacy/APIsManager.h"
 #include "services/records/AppTranslation.h"
 
 namespace kq {
@@ -114,17 +117,101 @@ class GameSelectionMenu : public Behaviour {
     void PlayTrainingGame(Image* trainingGameImage);
     void StartTrainingButton();
 
-    // The profile, statistics and settings panels' saves; the profile tab fills them.
-    void PersonalInfoTextSave() {}
-    void AllEditableCanvasOff() {}
-    void SavePersonalInfo() {}
+    // --- Profile and account (GameSelectionProfile.cpp) ---
+    Ref<GameObject> editButton, rtlEditButton, genderSelected, newPasswordResponseObj,
+        incompleteProfileObj, completeProfileObj, dotAge, dotGender, rtlDotAge, rtlDotGender,
+        wrongPassAlertObj, wrongNewPassword, wrongConfirmPassword, rtlWrongPassAlertObj,
+        rtlWrongNewPassword, rtlWrongConfirmPassword, mobileResetPasswordObj, editPicturePanel;
+    Ref<Transform> userAvatarsParent;
+    std::vector<Ref<GameObject>> usersAvatars;
+    Ref<Text> currentPasswordResponseText, newPasswordResponseText, newPasswordResponseText2;
+    Ref<Canvas> personalInfoCanvas, personalInfoCanvasRTL, changePasswordCanvas;
+    Ref<InputField> nameInputField, ageInputField, currentPasswordInputField, newPasswordInputField,
+        confirmPasswordInputField, nameInputFieldRTL, ageInputFieldRTL;
+    Ref<RectTransform> accoutPage, accountNormalPos;
+    bool editInfoBool = false;
+    Ref<Image> userProfilePicLTR, userProfilePicRTL;
+    SpritePtr userAvatar;
+    // The gallery loader's limit.
+    static constexpr long kGalleryPixelLimit = 2073600;
+
+    void AccountButton();
+    void EditAccountButton();
+    void PersonalInfoTextSave();
+    void AllEditableCanvasOff();
+    void SavePersonalInfo();
+    void GenderToggle();
+    void EditProfilePic();
+    void SelectAvatar(Image* buttonImage);
+    void SelectGalaryAvatar();
+    void ChangePassword();
+    void MobilePasswordReset();
+    void SaveNewPassword();
+    void ResetPasswordByNumber();
     void ClosePasswordPanel();
-    void GettingSettings() {}
+    Routine PasswordPanelCloseAnim();
+    // What the close routine does after its moment.
+    void PasswordPanelClosed();
+    // A picture file as a sprite (pivot at its corner); null, with the reason logged, when it
+    // cannot be read or has more than `maxPixels` pixels.
+    static SpritePtr LoadGalleryPicture(const std::string& path, long maxPixels);
+
+    // --- Settings (GameSelectionSettings.cpp) ---
+    Ref<Toggle> soundToggle, tutorialToggle, dailyTrainingToggle, gameVersionToggle,
+        appVersionToggle, newGameToggle;
+    Ref<Toggle> rtlSoundToggle, rtlTutorialToggle, rtlDailyTrainingToggle, rtlGameVersionToggle,
+        rtlAppVersionToggle, rtlNewGameToggle;
+    Ref<Text> faq_text, rtl_faq_text;
+    std::vector<Ref<Text>> question, answer, rtl_question, rtl_answer;  // 1 … 10
+    Ref<GameObject> rtlFAQs, ltrFAQs, ltrSettingsPage, rtlSettingsPage;
+
+    void SettingsButton();
+    void GettingSettings();
+    void SetKivoSound();
+    void SetKivoTutorialStatus();
+    void NotificationDailyTraining(Toggle* notificationToggle);
+    void NotificationGameVr(Toggle* notificationToggle);
+    void NotificationAppVr(Toggle* notificationToggle);
+    void NotificationNewGame(Toggle* notificationToggle);
+    void GetNotificationSettings(const std::string& notificationType, Toggle* notificationToggle);
+    void FAQsButton();
+    void FAQText();
+    void PrivacyPolicyButton();
+    void TermsConditionButton();
+    void LogOut();
+
+    // --- Statistics (GameSelectionStats.cpp) ---
+    Ref<GameObject> calendarControllerPanel;
+    Ref<Transform> userStatsGameParentLTR, userStatsGameParentRTL;
+    std::vector<Ref<Transform>> userStatGameLTR, userStatGameRTL;
+    Ref<Text> totalPlayLabel, totalTimeLabel, totalCustomLabel, topScoreLabel, customListLabel;
+    Ref<Text> gameNameState, totalGameplaysText, totalTimeSpentText, statNameText;
+    Ref<Transform> countingParent, topScoreTextParent, datesTextParent, topStatTextParent,
+        topScorePosParent;
+    std::vector<Ref<Text>> countingText, topScoreText, datesText, topStatText;
+    std::vector<Ref<RectTransform>> topScorePos;
+    Ref<RectTransform> scoreBGPanel;
+    int currentStatGameNumber = 0;
+    Ref<GameObject> statSkeletonPanel;  // the board's placeholder (the calendar has its own)
+    SpritePtr gameStatSkelton;
+    Ref<GameObject> scorePanel, noStatPanel;
+    Ref<Image> gameIconImage;
+
+    void AllGamesStateButton();
+    void AllTrainingStatPanel();
+    void SldGameStat(Transform* currentGame);
+    void StatPlayNow();
 
     // The server's program launches games through this; tests count it.
     static inline int launches = 0;
 
   private:
+    Routine NoticeTimer();
+    APIsManager::CoroutineResponse CloseAnim();
+    void MissingDetailDots();
+    bool SettingsShowing() const;
+    void Notification(const char* key, Toggle* notificationToggle);
+    void CollectStatWidgets();
     Routine PlanRoutine();
     Routine FlagRoutine();
     Routine LaunchRoutine(int gameNum);

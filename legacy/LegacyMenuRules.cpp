@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/text/Utf8.h"
+
 namespace kq::legacy {
 
 bool StatusRefused(std::string_view body) {
@@ -114,6 +116,21 @@ MenuBack MenuBackCase(const MenuPanels& p) {
     if (p.leaderboard && p.prizes) return MenuBack::ClosePrizes;
     if (!p.leaderboard) return MenuBack::AskToQuit;
     return MenuBack::CloseLeaderboard;
+}
+
+size_t Utf16Units(const std::string& utf8) {
+    size_t units = 0;
+    for (char32_t c : text::Utf8ToUtf32(utf8)) units += c >= 0x10000 ? 2 : 1;
+    return units;
+}
+
+PasswordCase NewPasswordCase(const std::string& current, const std::string& fresh,
+                             const std::string& confirmation) {
+    if (current.empty()) return PasswordCase::NoCurrent;
+    if (fresh.empty()) return PasswordCase::NoNew;
+    if (Utf16Units(fresh) <= 6) return PasswordCase::Short;
+    if (fresh != confirmation) return PasswordCase::Unmatched;
+    return PasswordCase::Send;
 }
 
 }  // namespace kq::legacy

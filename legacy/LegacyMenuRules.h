@@ -99,4 +99,10 @@ enum class MenuBack {
 };
 MenuBack MenuBackCase(const MenuPanels& p);
 
+// The password page's checks, first match; lengths count UTF-16 code units (6 or fewer is short).
+enum class PasswordCase { NoCurrent, NoNew, Short, Unmatched, Send };
+PasswordCase NewPasswordCase(const std::string& current, const std::string& fresh,
+                             const std::string& confirmation);
+size_t Utf16Units(const std::string& utf8);
+
 }  // namespace kq::legacy

@@ -9,21 +9,18 @@
 #include "legacy/APIsManager.h"
 #include "legacy/CalendarController.h"
 #include "legacy/GameSelectionMenu.h"
+#include "legacy/LeaderboardScene.h"
+#include "legacy/LegacyMenuKit.h"
+#include "legacy/LegacyMenuPanels.h"
 #include "services/ui/GameCatalog.h"
 #include "services/ui/UiKit.h"
 
 namespace kq {
 
 using namespace kit;
+using namespace legacy::menukit;
 
 namespace {
-
-constexpr Vector2 kCentre{0.5f, 0.5f};
-
-GameObject* Hidden(GameObject* o) {
-    o->SetActive(false);
-    return o;
-}
 
 SpritePtr Drawn(SpriteShape shape, Color color, const std::string& glyph, int w, int h,
                 const std::string& name = "", Color ink = Color::white()) {
@@ -35,31 +32,6 @@ SpritePtr Drawn(SpriteShape shape, Color color, const std::string& glyph, int w,
         return named;
     }
     return s;
-}
-
-Text* Line(const std::string& name, Transform* parent, const std::string& text, int size,
-           Vector2 position, Vector2 box, Color color = Palette::ink,
-           TextAnchor align = TextAnchor::MiddleCenter) {
-    Text* t = Label(name, parent, text, size, color, align, Spot::At(kCentre, position, box));
-    t->resizeTextForBestFit = true;
-    t->resizeTextMinSize = 18;
-    t->resizeTextMaxSize = size;
-    return t;
-}
-
-template <class F>
-Button* Tap(Button* button, F&& action) {
-    button->onClick.AddListener(std::forward<F>(action));
-    return button;
-}
-
-// A call on the menu while it lives.
-template <class F>
-auto OnMenu(GameSelectionMenu* menu, F f) {
-    Ref<GameSelectionMenu> ref(menu);
-    return [ref, f] {
-        if (GameSelectionMenu* m = ref.get()) f(*m);
-    };
 }
 
 struct Looks {
@@ -322,102 +294,60 @@ CalendarController* BuildCalendar(GameSelectionMenu* m, Transform* page, APIsMan
 
 void BuildStatistics(GameSelectionMenu* m, Transform* root, APIsManager* api) {
     GameObject* stats = Hidden(Panel("statParentPanel", root, Palette::page));
-    Line("StatisticsHeading", stats->transform(), "\u2261", 80, {0, 780}, {940, 120},
-         Palette::brandDark);
     m->statParentPanel = stats;
-    Button* training = Action("TrainingStatButton", stats->transform(), "\u2630", Palette::brand,
-                              Color::white(), Spot::At(kCentre, {0, 300}, {820, 160}));
+    Transform* s = stats->transform();
+    m->textBindings.push_back(
+        {Line("StatisticsHeading", s, "", 60, {0, 780}, {940, 120}, Palette::brandDark),
+         [](const AppTranslation& x) { return x.mainMenuPanels.statistics.statisticTitle; }});
+    struct Option {
+        const char* name;
+        const char* glyph;
+        float y;
+        std::string Stat::*title;
+        std::string Stat::*description;
+        void (GameSelectionMenu::*handler)();
+    } options[] = {{"AllGamesStatButton", "\u25A6", 300, &Stat::allGamesText,
+                    &Stat::allGamesDescriptionText, &GameSelectionMenu::AllGamesStateButton},
+                   {"TrainingStatButton", "\u2630", -100, &Stat::trainingProgramText,
+                    &Stat::trainingProgramDescpText, &GameSelectionMenu::AllTrainingStatPanel}};
+    for (const Option& o : options) {
+        Button* b = Action(o.name, s, o.glyph, Palette::brandLight, Palette::brandDark,
+                           Spot::At(kCentre, {0, o.y}, {900, 340}), 60);
+        Text* label = LabelOf(b);
+        label->rectTransform()->set_anchoredPosition({0, 80});
+        const auto title = o.title;
+        m->textBindings.push_back(
+            {label, [title](const AppTranslation& x) { return x.mainMenuPanels.Stat.*title; }});
+        const auto description = o.description;
+        m->textBindings.push_back({Line(std::string(o.name) + "Description", b->transform(), "", 32,
+                                        {0, -60}, {820, 160}, Palette::muted),
+                                   [description](const AppTranslation& x) {
+                                       return x.mainMenuPanels.Stat.*description;
+                                   }});
+        Bind(b, m, o.handler);
+    }
     GameObject* trainingPage = Hidden(Panel("trainingStatPanel", root, Palette::page));
     m->trainingStatPanel = trainingPage;
     CalendarController* calendar = BuildCalendar(m, trainingPage->transform(), api);
-    Ref<GameObject> pageRef(trainingPage);
-    Ref<CalendarController> calendarRef(calendar);
-    Tap(training, [pageRef, calendarRef] {
-        if (GameObject* p = pageRef.get()) p->SetActive(true);
-        if (CalendarController* c = calendarRef.get()) c->CreateCalendar();
-    });
-    GameObject* all = Hidden(Panel("allGamesStatOption", root, Palette::page));
-    m->allGamesStatOption = all;
-    m->sltdGameStat = Hidden(Panel("sltdGameStat", root, Palette::page));
-    Button* allButton =
-        Action("AllGamesStatButton", stats->transform(), "\u25A6", Palette::brandLight,
-               Palette::brandDark, Spot::At(kCentre, {0, 100}, {820, 160}));
-    Ref<GameObject> allRef(all);
-    Tap(allButton, [allRef] {
-        if (GameObject* p = allRef.get()) p->SetActive(true);
-    });
+    m->calendarControllerPanel = calendar->gameObject();
+    legacy::BackButton(m, trainingPage->transform());
+    legacy::BuildStatisticsPages(m, root);
 }
 
 void BuildProfile(GameSelectionMenu* m, Transform* root, APIsManager* api) {
-    GameObject* profile = Hidden(Panel("profilePanel", root, Palette::page));
-    m->profilePanel = profile;
-    GameObject* account = Node("accountPanel", profile->transform());
-    m->accountPanel = account;
-    Transform* a = account->transform();
-    Image* avatar =
-        Fill("userAvatarImageLTR", a, Palette::brandLight, Spot::At(kCentre, {0, 620}, {260, 260}));
-    avatar->sprite =
-        Drawn(SpriteShape::Circle, Palette::brandLight, "\u263A", 260, 260, "", Palette::brandDark);
-    m->userAvatarImageLTR = m->userAvatarImageRTL = avatar;
-    m->nameText = Line("nameText", a, "", 56, {0, 420}, {940, 90}, Palette::brandDark);
-    m->ageText = Line("ageText", a, "", 40, {0, 330}, {940, 70}, Palette::muted);
-    m->emailText = Line("emailText", a, "", 40, {0, 260}, {940, 70}, Palette::muted);
-    Image* flag =
-        Fill("profileCountryImageLTR", a, Color::white(), Spot::At(kCentre, {0, 150}, {120, 80}));
-    m->profileCountryImageLTR = m->profileCountryImageRTL = flag;
-    for (auto [name, toggle] :
-         {std::pair{"maleToggle", &m->maleToggle}, std::pair{"femaleToggle", &m->femaleToggle}}) {
-        Toggle* t =
-            Check(name, a, Spot::At(kCentre, {name[0] == 'm' ? -200.0f : 200.0f, 40}, {300, 80}));
-        t->set_interactable(false);
-        *toggle = t;
-    }
-    m->maleToggleRTL = m->maleToggle;
-    m->femaleToggleRTL = m->femaleToggle;
-    Tap(Action("LanguageSelectionButton", a, "\u0639 / A", Palette::brand, Color::white(),
-               Spot::At(kCentre, {0, -120}, {820, 140})),
-        OnMenu(m, [](GameSelectionMenu& menu) { menu.LanguageSelection(); }));
-    m->settingsPanel = Hidden(Panel("settingsPanel", profile->transform(), Palette::page));
-    Tap(Action("SettingsButton", a, "\u2699", Palette::brandLight, Palette::brandDark,
-               Spot::At(kCentre, {0, -280}, {820, 140})),
-        OnMenu(m, [](GameSelectionMenu& menu) {
-            menu.panelActiveButton(menu.settingsPanel.get());
-            if (GameObject* p = menu.accountPanel.get()) p->SetActive(false);
-        }));
-    m->changePasswordPanel =
-        Hidden(Panel("changePasswordPanel", profile->transform(), Palette::page));
-    GameObject* logOut = Hidden(Panel("logOutPanel", profile->transform(), Color{0, 0, 0, 0.55f}));
-    Fill("LogOutBox", logOut->transform(), Color::white(), Spot::At(kCentre, {0, 0}, {900, 500}));
-    Ref<APIsManager> apiRef(api);
-    Ref<GameObject> logOutRef(logOut);
-    Tap(Action("LogOutYesButton", logOut->transform(), "\u2713", Palette::brand, Color::white(),
-               Spot::At(kCentre, {-210, -100}, {360, 130})),
-        [apiRef, logOutRef] {
-            if (GameObject* p = logOutRef.get()) p->SetActive(false);
-            if (APIsManager* x = apiRef.get()) x->LogOut();
-        });
-    Tap(Action("LogOutNoButton", logOut->transform(), "\u2715", Color::white(), Palette::brand,
-               Spot::At(kCentre, {210, -100}, {360, 130})),
-        [logOutRef] {
-            if (GameObject* p = logOutRef.get()) p->SetActive(false);
-        });
-    m->logOutPanel = logOut;
-    Tap(Action("LogOutButton", a, "\u23FB", Palette::error, Color::white(),
-               Spot::At(kCentre, {0, -440}, {820, 140})),
-        OnMenu(m, [](GameSelectionMenu& menu) { menu.panelActiveButton(menu.logOutPanel.get()); }));
-    m->sharePanel = Hidden(Panel("sharePanel", profile->transform(), Color{0, 0, 0, 0.55f}));
+    legacy::BuildProfilePages(m, root, api);
 }
 
 void BuildLeaderboard(GameSelectionMenu* m, Transform* root) {
     GameObject* board = Hidden(Panel("leaderboardPanel", root, Palette::page));
     m->leaderboardPanel = board;
     Transform* b = board->transform();
-    Line("LeaderboardHeading", b, "\u265B", 90, {0, 780}, {940, 130}, Palette::accent);
-    m->lbDaysText = Line("lbDaysText", b, "", 44, {0, 640}, {940, 80}, Palette::brandDark);
+    Line("LeaderboardHeading", b, "\u265B", 80, {0, 830}, {600, 110}, Palette::accent);
+    m->lbDaysText = Line("lbDaysText", b, "", 40, {0, 720}, {940, 70}, Palette::brandDark);
     m->lbDaysWritingText =
-        Line("lbDaysWritingText", b, "", 30, {0, 570}, {940, 60}, Palette::muted);
+        Line("lbDaysWritingText", b, "", 28, {0, 650}, {940, 56}, Palette::muted);
     Image* flag =
-        Fill("lDCountryImageLTR", b, Color::white(), Spot::At(kCentre, {0, 460}, {150, 100}));
+        Fill("lDCountryImageLTR", b, Color::white(), Spot::At(kCentre, {400, 830}, {120, 80}));
     m->lDCountryImageLTR = m->lDCountryImageRTL = flag;
     GameObject* prizes = Hidden(Panel("prizePanel", root, Palette::page));
     m->prizePanel = prizes;
@@ -452,11 +382,12 @@ void BuildLeaderboard(GameSelectionMenu* m, Transform* root) {
         return row;
     };
     Tap(Action("PrizesButton", b, "\u2605", Palette::accent, Color::white(),
-               Spot::At(kCentre, {0, 200}, {820, 160})),
+               Spot::At(kCentre, {385, 180}, {210, 100})),
         OnMenu(m, [](GameSelectionMenu& menu) {
             menu.panelActiveButton(menu.prizePanel.get());
             menu.FirebaseEventForLeaderBoard("prizes");
         }));
+    legacy::BuildLeaderboardPage(m, root, b);
 }
 
 void BuildTabBar(GameSelectionMenu* m, Transform* root) {

@@ -103,6 +103,9 @@ inline constexpr LegacyRow kCountryStatus{"POST", "country-status", kLegacyAll, 
 inline constexpr LegacyRow kUserCountries{"GET", "get-countries", kLegacyAuthorization, false, true,
                                           false};
 inline constexpr LegacyRow kPrizes{"POST", "prizes", kLegacyAll, true, false, false};
+// The leaderboard's: the board on the current client's address, the winners on the older one's.
+inline constexpr LegacyRow kUsersPoints{"POST", "users-points", kLegacyAll, false, true, false};
+inline constexpr LegacyRow kTopMonthly{"POST", "top-monthly-winner", kLegacyAll, true, true, false};
 }  // namespace legacy_rows
 
 // base + path, then "?language_id=N" when the row asks for it, then `query` ("key=value", its

@@ -2,6 +2,8 @@
 // and beside it the text loader and binder, the list fetcher and the splash.
 #include "legacy/LegacyScene.h"
 
+#include "services/ApiHandler.h"
+
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundSynth.h"
 #include "engine/core/SceneManager.h"
@@ -670,6 +672,14 @@ void LegacyScene::ResetStatics() {
     gamesMenuScene = kGamesMenuScene;
 }
 
+std::string ServiceRoot(const std::string& base) {
+    const std::string prefix = "api/auth/";
+    return base.size() >= prefix.size() &&
+                   base.compare(base.size() - prefix.size(), prefix.size(), prefix) == 0
+               ? base.substr(0, base.size() - prefix.size())
+               : base;
+}
+
 void LegacyScene::Build() {
     const std::string base = serverBase;
     GameObject* cam = GameObject::Create("Main Camera");
@@ -685,6 +695,9 @@ void LegacyScene::Build() {
     if (!ArabicLineFixer::_instance) CreateArabicLineFixer();
     if (!FirebaseHandler::Instance())
         GameObject::Create("FirebaseHandler")->AddComponent<FirebaseHandler>();
+    // The current client: the older leaderboard asks its address.
+    if (!ApiHandler::Instance())
+        GameObject::Create("ApiHandler")->AddComponent<ApiHandler>()->baseUrl = base;
 
     // Beside the root: the text loader with the registration binder, and the list fetcher.
     GameObject* afterSplash = GameObject::Create("AppTranslationManager");
@@ -703,12 +716,7 @@ void LegacyScene::Build() {
     b.m->basicURL = base;
     b.m->resetPasswordURL = base + "reset-password";
     // The service's stand-in for a public geolocation service, beside its API prefix.
-    const std::string prefix = "api/auth/";
-    b.m->geolocationURL = (base.size() >= prefix.size() && base.compare(base.size() - prefix.size(),
-                                                                        prefix.size(), prefix) == 0
-                               ? base.substr(0, base.size() - prefix.size())
-                               : base) +
-                          "geo/json";
+    b.m->geolocationURL = ServiceRoot(base) + "geo/json";
     canvas->gameObject()->AddComponent<FirebaseNotificationController>();
     AudioSource* click = canvas->gameObject()->AddComponent<AudioSource>();
     (void)click;

@@ -9,6 +9,9 @@ namespace kq {
 
 inline constexpr const char* kLegacyScene = "0-Legacy";
 
+// The service's host part of a base address: "http://h:p/api/auth/" gives "http://h:p/".
+std::string ServiceRoot(const std::string& base);
+
 struct LegacyScene {
     // The service's base address ("…/api/auth/"), for the older client and its neighbours.
     static inline std::string serverBase;

@@ -268,6 +268,32 @@ Reply CountryPrizes(Call& call) {
     return Answer(prize);
 }
 
+// Last calendar month's five best players of the body's country, with their month's points.
+Reply TopMonthlyWinners(Call& call) {
+    const auto in = ReadBody<kq::LeaderBoardData>(call);
+    const std::string code = ListedCountry(call, in.country_code);
+    if (code.empty())
+        throw HttpError{422, call.service.content().Label(call.language, "unknown_country")};
+    std::string month = call.service.Today().substr(0, 8) + "01";
+    std::string first = AddDays(month, -1).substr(0, 8) + "01";
+    TopMonthlyUsers answer;
+    answer.data.clear();
+    for (const auto& row : call.Db().Query(
+             "SELECT u.id, u.name, sum(r.points) FROM results r JOIN users u ON u.id = r.user_id "
+             "WHERE r.played_on >= ?1 AND r.played_on < ?2 AND u.country_code = ?3 "
+             "GROUP BY u.id ORDER BY sum(r.points) DESC, u.id LIMIT 5",
+             {first, month, code})) {
+        kq::LeaderBoardData winner;
+        winner.name = row.Text(1);
+        winner.point = winner.points = float(row.Real(2));
+        winner.image = ProfileOf(call, row.Int(0)).user_avatar;
+        answer.is_me = answer.is_me || row.Int(0) == call.user_id;
+        answer.data.push_back(winner);
+    }
+    answer.status = !answer.data.empty();
+    return Answer(answer);
+}
+
 // What a public IP-geolocation service says of the caller: loopback, in the configured country.
 Reply Geolocation(Call& call) {
     CurrentCountry answer;
@@ -301,6 +327,7 @@ std::vector<Route> LegacyRoutes() {
         {"POST", "country-status", true, Body::None, Restriction},
         {"GET", "get-countries", true, Body::None, UserCountries},
         {"POST", "prizes", true, Body::None, CountryPrizes},
+        {"POST", "top-monthly-winner", true, Body::Json, TopMonthlyWinners},
         {"GET", "/geo/json", false, Body::None, Geolocation},
     };
 }

@@ -328,7 +328,8 @@ Reply UsersPoints(Call& call) {
     answer.encoded_url = me.user_avatar;
     answer.my_point = float(me.point);
     int league = LeagueOf(me.point);
-    answer.my_level = league + 1;
+    // The league's index, 0 (wood) to 4 (champion), as the older leaderboard indexes its tables.
+    answer.my_level = league;
     answer.my_badge = me.badge;
     answer.levelUpValue = league < 4 ? float(LeagueStart(league + 1) - me.point) : 0.0f;
     answer.my_rank = "-";

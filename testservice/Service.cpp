@@ -486,6 +486,19 @@ void Service::RegisterTestRoutes() {
         SetToday(date);
         SendJson(res, 200, Success(Json(Today())).body);
     });
+    // The developer scene's uploads: what arrived, part by part (never the bytes themselves).
+    server_.Post("/test/upload", [guard](const httplib::Request& req, httplib::Response& res) {
+        if (!guard(req, res)) return;
+        if (req.files.empty())
+            return SendJson(res, 400, ErrorBody("Expected a multipart form with a file."));
+        Json parts = Json::array();
+        for (const auto& [field, file] : req.files)
+            parts.push_back({{"field", file.name},
+                             {"filename", file.filename},
+                             {"content_type", file.content_type},
+                             {"bytes", file.content.size()}});
+        SendJson(res, 200, Success(Json{{"parts", parts}}).body);
+    });
     server_.Get("/test/stats", [this, guard](const httplib::Request& req, httplib::Response& res) {
         if (!guard(req, res)) return;
         Transaction tx(db_);

@@ -165,6 +165,26 @@ std::shared_ptr<Texture2D> Texture2D::FromPixels(int width, int height, const st
     return t;
 }
 
+std::vector<std::uint8_t> Texture2D::ReadPixels() const {
+    std::vector<std::uint8_t> pixels;
+    if (!surface_ || width_ <= 0 || height_ <= 0) return pixels;
+    pixels.resize(size_t(width_) * size_t(height_) * 4);
+    SDL_LockSurface(surface_);
+    for (int y = 0; y < height_; ++y)
+        std::memcpy(pixels.data() + size_t(y) * size_t(width_) * 4,
+                    static_cast<const uint8_t*>(surface_->pixels) + size_t(y) * surface_->pitch,
+                    size_t(width_) * 4);
+    SDL_UnlockSurface(surface_);
+    return pixels;
+}
+
+std::shared_ptr<Texture2D> Texture2D::Clone() const {
+    const std::vector<std::uint8_t> pixels = ReadPixels();
+    auto copy = FromPixels(width_, height_, pixels.empty() ? nullptr : pixels.data());
+    copy->name = name;
+    return copy;
+}
+
 Color Texture2D::GetPixel(int x, int y) const {
     if (!surface_) return Color::clear();
     x = std::clamp(x, 0, width_ - 1);

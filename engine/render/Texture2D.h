@@ -32,6 +32,10 @@ class Texture2D {
     // Pixels as R, G, B, A bytes, rows from top to bottom.
     static std::shared_ptr<Texture2D> FromPixels(int width, int height,
                                                  const std::uint8_t* rgbaTopDown);
+    // A copy of its own of the pixels, free to edit or encode while the source is drawn.
+    std::shared_ptr<Texture2D> Clone() const;
+    // The pixels as R, G, B, A bytes, rows from top to bottom (empty without pixels).
+    std::vector<std::uint8_t> ReadPixels() const;
     // Takes ownership of the surface (converted to RGBA32 when needed).
     static std::shared_ptr<Texture2D> FromSurface(SDL_Surface* surface);
 

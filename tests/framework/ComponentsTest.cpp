@@ -334,8 +334,9 @@ TEST_F(Components, WorldRootsFollowTheirPanelsAndHiddenWorldsRunNothing) {
     GameObject* demoWorld = GameObject::Create("DemoWorld");
     auto* counter =
         GameObject::Create("Counter", playWorld->transform())->AddComponent<FrameCounter>();
-    PanelWorldLink::Link(playWorld, {play, tutorial});
-    PanelWorldLink::Link(demoWorld, {start});
+    GameObject* watcher = GameObject::Create("Watcher");
+    PanelWorldLink::Link(playWorld, {play, tutorial}, watcher);
+    PanelWorldLink::Link(demoWorld, {start}, watcher);
     auto* hook = play->AddComponent<PlayStartHook>();
     int startsOfPlay = 0;
     hook->onPlayStart = [&] { ++startsOfPlay; };
@@ -363,6 +364,19 @@ TEST_F(Components, WorldRootsFollowTheirPanelsAndHiddenWorldsRunNothing) {
     EXPECT_EQ(counter->frames, frames);
     play->SetActive(true);
     EXPECT_EQ(startsOfPlay, 1);
+}
+
+// A panel hidden in the same build that made its link (before the link woke) still hides its
+// world, through the watcher.
+TEST_F(Components, APanelHiddenBeforeItsLinkWokeHidesItsWorld) {
+    Engine::BeginBuild();
+    GameObject* start = GameObject::Create("Start");
+    GameObject* demo = GameObject::Create("DemoWorld");
+    PanelWorldLink::Link(demo, {start}, GameObject::Create("Watcher"));
+    start->SetActive(false);
+    Done();
+    Step(0.05);
+    EXPECT_FALSE(demo->activeSelf());
 }
 
 TEST_F(Components, ThePlayStartWaitsOutTheTutorial) {

@@ -32,6 +32,7 @@
 #include "legacy/CalendarController.h"
 #include "legacy/FacebookManager.h"
 #include "legacy/GameSelectionMenu.h"
+#include "legacy/KivoLeaderBoard.h"
 #include "legacy/LegacyScene.h"
 #include "legacy/RegisterationPanelsTranslation.h"
 #include "legacy/ShareScreenScript.h"
@@ -39,6 +40,7 @@
 #include "services/GlobalScript.h"
 #include "services/Overlay.h"
 #include "services/SceneNames.h"
+#include "services/SoundPause.h"
 #include "services/rtl/ArabicLineFixer.h"
 #include "services/ui/CommanCanvas.h"
 #include "services/ui/GameCatalog.h"
@@ -163,6 +165,11 @@ class LegacyFlows : public ::testing::Test {
         for (Transform* t : GameObject::FindObjectsOfType<Transform>(true))
             if (t->gameObject()->name == name) ++n;
         return n;
+    }
+    bool LogContains(const std::string& text) const {
+        for (const std::string& line : log)
+            if (line.find(text) != std::string::npos) return true;
+        return false;
     }
     static bool Active(const std::string& name) {
         GameObject* o = GameObject::Find(name);
@@ -672,6 +679,254 @@ TEST_F(LegacyMenuFlows, AGameThisProgramLacksShowsOopsAndLoadsNothing) {
     Line("wait 2.5");
     EXPECT_EQ(SceneManager::GetActiveScene().name, kLegacyScene);
     EXPECT_EQ(GameSelectionMenu::launches, 0);
+}
+
+// The profile tab against the service: details in, an edited save that keeps the phone, a
+// built-in avatar, the password page's own checks, the server's refusal and a changed password.
+TEST_F(LegacyMenuFlows, ProfileSavesAnAvatarAndAChangedPassword) {
+    OpenData();
+    SignedIn(1, "ltr");
+    {
+        testing::ServiceClient client(*service);
+        client.token = user;
+        ASSERT_EQ(client
+                      .PostJson("edit-info",
+                                {{"name", "Menu User"}, {"option_phone_number", "0501234567"}})
+                      .status,
+                  200);
+    }
+    secrets.insert(secrets.end(), {"not-the-password", "abcdefg"});
+    StartScene();
+    RunScript("legacy_profile.script");
+    // The notices went after their two seconds; the edit reached the service, the phone stayed.
+    EXPECT_FALSE(Active("completeProfileObj"));
+    EXPECT_FALSE(Active("incompleteProfileObj"));
+    const testing::Answer profile = Service("user");
+    const auto& d = profile.json["data"];
+    EXPECT_EQ(d.value("name", ""), "Lina Older");
+    EXPECT_EQ(d.value("age", 0), 31);
+    EXPECT_EQ(d.value("gender", ""), "female");
+    EXPECT_EQ(d.value("avatar_index", 0), 3) << profile.body;
+    EXPECT_NE(profile.body.find("0501234567"), std::string::npos) << profile.body;
+    EXPECT_EQ(APIsManager::instance()->avatarIndex, 3);
+    // The wrong current password: the server's words under the field, and its marker.
+    GameObject* said = Find("currentPasswordResponseText");
+    ASSERT_NE(said, nullptr);
+    EXPECT_FALSE(said->GetComponent<Text>()->text().empty());
+    EXPECT_TRUE(Active("WrongMarker"));
+    // The right one: the password changes and the user signs in again with the e-mail filled.
+    Line("type currentPasswordInputField \"menu-pass-42\"");
+    Line("tap SaveNewPasswordButton");
+    Line("wait-until-active signinPanel 10");
+    Line("wait 1");  // the log-out's answer fills the e-mail
+    Line("expect-text loginEmailText \"menu.user@example.com\"");
+    Line("screenshot legacy_en_26_password_changed.png");
+    testing::ServiceClient fresh(*service);
+    const testing::Answer login = fresh.PostJson(
+        "login", {{"email", "menu.user@example.com"}, {"password", "abcdefg"}, {"language_id", 1}});
+    EXPECT_EQ(login.json.value("status", ""), "success") << login.body;
+}
+
+// The settings page in Arabic: nothing is sent at start-up, the right-to-left sound switch stores,
+// pauses and sends; the questions come from the service; the log-out signs out.
+TEST_F(LegacyMenuFlows, ArabicSettingsSwitchesQuestionsAndLogOut) {
+    OpenData();
+    SignedIn(2, "rtl");
+    PlayerPrefs::SetInt("DeviceInfo", 1);
+    {
+        testing::ServiceClient client(*service);
+        client.token = user;
+        ASSERT_EQ(
+            client.PostJson("update-user-setting", {{"key", "app_sound"}, {"status", true}}).status,
+            200);
+    }
+    const int before = ServiceRequests("update-user-setting");
+    StartScene();
+    Line("wait-until-active mainMenuPanel 15");
+    Line("wait 3");
+    EXPECT_EQ(ServiceRequests("update-user-setting"), before) << "the start-up sent a setting";
+    EXPECT_EQ(PlayerPrefs::GetInt("app_sound"), 1);
+    auto* menu = GameObject::FindObjectOfType<GameSelectionMenu>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->rtlSoundToggle->isOn());
+    EXPECT_TRUE(menu->soundToggle->isOn());
+    RunScript("legacy_settings.script");
+    EXPECT_EQ(PlayerPrefs::GetInt("app_sound"), 0);
+    EXPECT_TRUE(SoundPause::paused());
+    EXPECT_EQ(ServiceRequests("update-user-setting"), before + 1);
+    EXPECT_TRUE(LogContains(R"(update-user-setting {"key":"app_sound","status":false})"));
+    // The questions: the service's texts, the second intro line left unshaped.
+    ASSERT_FALSE(menu->rtl_faq_text->text().empty());
+    EXPECT_NE(menu->rtl_faq_text->text().find("\n" + APIsManager::fAQs.faq_text2 + "\n"),
+              std::string::npos);
+    EXPECT_FALSE(APIsManager::fAQs.question_1.empty());
+    EXPECT_FALSE(menu->rtl_answer[0]->text().empty());
+    // Log-out: the sign-in screen, and the device is registered again at the next menu.
+    SoundPause::Set(false);
+    Line("tap LogOutButton");
+    Line("tap LogOutYesButton");
+    Line("wait-until-active signinPanel 10");
+    Line("wait 1");
+    EXPECT_EQ(PlayerPrefs::GetInt("DeviceInfo"), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("UserLogIn"), 0);
+    Line("screenshot legacy_ar_32_logged_out.png");
+}
+
+// The statistics tab in Arabic: game 5's right-to-left tile asks for its board, the rows come
+// from the service's results, and "play now" starts game 5 (or says it cannot).
+TEST_F(LegacyMenuFlows, ArabicStatisticsBoardOfAGameAndPlayNow) {
+    gameStandIns = {5};
+    OpenData();
+    SignedIn(2, "rtl");
+    {
+        testing::ServiceClient client(*service);
+        client.token = user;
+        ASSERT_EQ(client.PostResultOn("2026-12-01", 5, 120).status, 200);
+        ASSERT_EQ(client.PostResultOn("2026-12-03", 5, 340).status, 200);
+    }
+    StartScene();
+    RunScript("legacy_stats.script");
+    auto* menu = GameObject::FindObjectOfType<GameSelectionMenu>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->currentStatGameNumber, 4);
+    EXPECT_EQ(menu->gameIconImage->sprite, menu->gameIconsSprite[4]);
+    bool logged = false;
+    for (const auto& entry : kits::Kits::Log().Find("analytics", "LogEvent"))
+        logged = logged || entry.detail.find("Stat_Follow the Lead") != std::string::npos;
+    EXPECT_TRUE(logged);
+    EXPECT_TRUE(LogContains(R"(game-activity-board {"game_id":5,)"));
+    EXPECT_EQ(menu->totalGameplaysText->text(), "2");
+    std::vector<std::string> scores;
+    for (const Ref<Text>& t : menu->topScoreText) scores.push_back(t->text());
+    EXPECT_EQ(menu->topScoreText.size(), 10u);
+    EXPECT_NE(std::find(scores.begin(), scores.end(), "340"), scores.end());
+    EXPECT_NE(std::find(scores.begin(), scores.end(), "120"), scores.end());
+    // Play now: the selected game starts.
+    Line("tap StatPlayNowButton");
+    Line("wait-until-scene " + std::string(FindGameEntry(5)->sceneName) + " 5");
+    EXPECT_EQ(GameSelectionMenu::launches, 1);
+}
+
+// A tile of neither direction has no game: the tap changes nothing; a game this program
+// lacks shows the pop-up from the board.
+TEST_F(LegacyMenuFlows, StatisticsIgnoreAStrangeTileAndSayWhenAGameIsMissing) {
+    OpenData();
+    SignedIn(1, "ltr");
+    StartScene();
+    Line("wait-until-active mainMenuPanel 15");
+    Line("wait 3");
+    auto* menu = GameObject::FindObjectOfType<GameSelectionMenu>();
+    ASSERT_NE(menu, nullptr);
+    const int boards = ServiceRequests("game-activity-board");
+    menu->currentStatGameNumber = 6;
+    GameObject* stranger = GameObject::Create("NotATile");
+    menu->SldGameStat(stranger->transform());
+    menu->SldGameStat(nullptr);
+    Frames(30);
+    EXPECT_EQ(menu->currentStatGameNumber, 6);
+    EXPECT_FALSE(Active("sltdGameStat"));
+    EXPECT_EQ(ServiceRequests("game-activity-board"), boards);
+    Line("tap statButton");
+    Line("tap AllGamesStatButton");
+    Line("screenshot legacy_en_41_all_games.png");
+    Line("tap StatGameIcon2");
+    Line("wait-until-active sltdGameStat 2");
+    Line("wait 1");
+    EXPECT_EQ(menu->currentStatGameNumber, 1);
+    Line("tap StatPlayNowButton");
+    EXPECT_TRUE(Active("oopsPanel"));
+    Line("screenshot legacy_en_43_stat_oops.png");
+}
+
+// The leaderboard of a user at 6 000 points (played last month; bronze in the service's bands and
+// in the bars' own): its picture and colour, the pop-up once per league, numbered lists, the
+// country choice and the winners.
+TEST_F(LegacyMenuFlows, LeaderboardLeaguesCountryChoiceAndMonthlyWinners) {
+    OpenData();
+    SignedIn(1, "ltr");
+    {
+        testing::ServiceClient client(*service);
+        client.token = user;
+        ASSERT_EQ(client.PostResultOn("2026-11-15", 1, 60000).status, 200);
+        client.Raw("POST", "/test/today", R"({"date":"2026-12-28"})");
+    }
+    PlayerPrefs::SetInt("UserRank", 0);
+    StartScene();
+    RunScript("legacy_leaderboard.script");
+    auto* lb = GameObject::FindObjectOfType<KivoLeaderBoard>();
+    ASSERT_NE(lb, nullptr);
+    EXPECT_EQ(lb->usersLevel, 2);
+    EXPECT_FLOAT_EQ(lb->usersPoint, 6000.0f);
+    EXPECT_EQ(lb->rankImage->sprite, lb->rankSprites[2]);
+    EXPECT_EQ(lb->rankRing->color, lb->rankColor[2]);
+    EXPECT_EQ(PlayerPrefs::GetInt("UserRank"), 2);
+    EXPECT_FLOAT_EQ(lb->filledRankImages[1]->fillAmount(), 1.0f);  // 1.2 shows a full bar
+    EXPECT_NEAR(lb->filledRankImages[2]->fillAmount(), 0.12f, 1e-5);
+    // The lists are numbered from 1 in each league.
+    Transform* bronze = lb->bronzePanelContent.get();
+    ASSERT_NE(bronze, nullptr);
+    ASSERT_GE(bronze->childCount(), 2);
+    for (int row = 0; row < 2; ++row)
+        EXPECT_EQ(bronze->GetChild(row)->GetChild(0)->gameObject()->GetComponent<Text>()->text(),
+                  std::to_string(row + 1) + "#");
+    Transform* silver = lb->silverPanelContent.get();
+    ASSERT_GE(silver->childCount(), 1);
+    EXPECT_EQ(silver->GetChild(0)->GetChild(0)->gameObject()->GetComponent<Text>()->text(), "1#");
+    // Last month's winners: the user first.
+    GameObject* first = Find("WinnerRow1");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->transform()->GetChild(1)->gameObject()->GetComponent<Text>()->text(),
+              "Menu User");
+    // Leaving the menu and coming back asks again, without the pop-up.
+    const int boards = ServiceRequests("users-points");
+    GameObject* menu = Find("mainMenuPanel");
+    menu->SetActive(false);
+    Frames(2);
+    menu->SetActive(true);
+    Line("wait 2");
+    EXPECT_EQ(ServiceRequests("users-points"), boards + 1);
+    EXPECT_FALSE(Active("unlockedRankPanel"));
+    // Another country: the board and the prizes for it, and the stored code.
+    Line("tap lBButton");
+    Line("tap CountryButton");
+    Line("wait-until-active countrySelectionPanel 2");
+    size_t saudi = lb->countryCode.size();
+    for (size_t i = 0; i < lb->countryCode.size(); ++i)
+        if (lb->countryCode[i] == "KSA") saudi = i;
+    ASSERT_LT(saudi, lb->countryCode.size());
+    lb->countriesToggle[saudi]->set_isOn(true);
+    Frames(2);
+    Line("screenshot legacy_en_54_country_choice.png");
+    Line("tap SaveCountryButton");
+    Line("wait 2");
+    EXPECT_EQ(PlayerPrefs::GetString("countryCode"), "KSA");
+    EXPECT_TRUE(LogContains("users-points?code=KSA&language_id=1"));
+    EXPECT_TRUE(LogContains("prizes?language_id=1&country_code=KSA"));
+}
+
+// A board that fails or cannot be read: the skeleton goes, the board stays, a line says so, and
+// the winners stop waiting for it.
+TEST_F(LegacyMenuFlows, AFailedBoardKeepsWhatWasShownAndSaysSo) {
+    OpenData();
+    SignedIn(2, "rtl");
+    {
+        testing::ServiceClient client(*service);
+        ASSERT_EQ(client.SetFault({{"route", "users-points"}, {"status", 500}}).status, 200);
+    }
+    StartScene();
+    Line("wait-until-active mainMenuPanel 15");
+    Line("wait 4");
+    auto* lb = GameObject::FindObjectOfType<KivoLeaderBoard>();
+    ASSERT_NE(lb, nullptr);
+    EXPECT_FALSE(lb->leaderBoardLoadingBool);
+    EXPECT_FALSE(Active("lbSkeletonPanel"));
+    EXPECT_FALSE(Active("loadingPanel"));
+    Line("tap lBButton");
+    Line("wait 1");
+    EXPECT_TRUE(Active("leaderboardErrorNotice"));
+    Line("screenshot legacy_ar_55_board_failed.png");
+    // The winners answered and did not wait for ever.
+    EXPECT_TRUE(lb->monthlyWinnerLoadingBool);
 }
 
 }  // namespace

@@ -3,7 +3,14 @@
 // information's labels.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <optional>
+
+#include "engine/net/Picture.h"
 #include "legacy/CalendarRules.h"
+#include "legacy/GameSelectionMenu.h"
+#include "legacy/LeagueRules.h"
 #include "legacy/LegacyMenuRules.h"
 
 namespace kq {
@@ -250,6 +257,96 @@ TEST(LegacyMenuRulesTest, WeekLabelsActivityColumnsAndGameInfoLabels) {
     EXPECT_EQ(legacy::LevelRatings(ratings, 4), (std::vector<int>{3, 1}));  // fewer than asked
     EXPECT_EQ(legacy::LevelRatings(ratings, 2), (std::vector<int>{3}));
     EXPECT_TRUE(legacy::LevelRatings(ratings, 1).empty());
+}
+
+TEST(LegacyPasswordRulesTest, FirstMatchOnUtf16Units) {
+    using legacy::PasswordCase;
+    struct Case {
+        const char* current;
+        const char* fresh;
+        const char* confirmation;
+        PasswordCase expected;
+    } cases[] = {
+        {"", "abcdefg", "abcdefg", PasswordCase::NoCurrent},  // only the current field is named
+        {"old", "", "", PasswordCase::NoNew},
+        {"old", "abcdef", "abcdef", PasswordCase::Short},        // 6 units
+        {"old", "abcdefg", "abcdefX", PasswordCase::Unmatched},  // 7 units, differs
+        {"old", "abcdefg", "abcdefg", PasswordCase::Send},       // 7 units, equal
+        {"old", "\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80", "x",
+         PasswordCase::Short},  // three emoji: six units
+        {"old", "\xD8\xB3\xD8\xB1\xD9\x91\xD9\x8A\xD8\xA9\xD8\xAC\xD8\xAF",
+         "\xD8\xB3\xD8\xB1\xD9\x91\xD9\x8A\xD8\xA9\xD8\xAC\xD8\xAF",
+         PasswordCase::Send},  // seven Arabic letters and marks
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(legacy::NewPasswordCase(c.current, c.fresh, c.confirmation), c.expected)
+            << c.current << " / " << c.fresh << " / " << c.confirmation;
+}
+
+TEST(LeagueRulesTest, BandsSharesFillsAndLabels) {
+    struct Band {
+        double points;
+        int league;
+        std::optional<float> share;
+    } bands[] = {{0, 0, 0.0f},
+                 {500, 0, 0.2f},
+                 {501, 1, 0.4f * 501 / 5000},
+                 {5000, 1, 0.4f},
+                 {5001, 2, 0.6f * 5001 / 50000},
+                 {20000, 2, 0.24f},
+                 {100000, 3, 0.8f},
+                 {1000000, 4, 1.0f},
+                 {1000001, -1, std::nullopt}};
+    for (const Band& b : bands) {
+        EXPECT_EQ(legacy::LeagueOf(b.points), b.league) << b.points;
+        const auto share = legacy::PerformanceShare(b.points);
+        ASSERT_EQ(share.has_value(), b.share.has_value()) << b.points;
+        if (share) {
+            EXPECT_NEAR(*share, *b.share, 1e-5) << b.points;
+        }
+    }
+    EXPECT_FALSE(legacy::LevelFill(1000001).has_value());
+    EXPECT_NEAR(*legacy::LevelFill(20000), 0.4f, 1e-6);
+    // 20 000 points in the bronze league: the three buttons' fills (above 1 shows full).
+    const std::vector<float> fills = legacy::ButtonFills(20000, 2);
+    ASSERT_EQ(fills.size(), 3u);
+    EXPECT_FLOAT_EQ(fills[0], 40.0f);
+    EXPECT_FLOAT_EQ(fills[1], 4.0f);
+    EXPECT_FLOAT_EQ(fills[2], 0.4f);
+    // A league index outside the tables is kept inside them.
+    EXPECT_EQ(legacy::ButtonFills(20000, 9).size(), 5u);
+    EXPECT_EQ(legacy::ButtonFills(20000, -3).size(), 1u);
+    EXPECT_EQ(legacy::ClampLeague(5), 4);
+    EXPECT_EQ(legacy::ClampLeague(-1), 0);
+    const std::pair<double, const char*> labels[] = {
+        {0, "0"}, {9999, "9999"}, {10000, "10K"}, {12345, "12K"}, {999999, "999K"}};
+    for (const auto& [points, text] : labels)
+        EXPECT_EQ(legacy::PointsLabel(points), text) << points;
+    EXPECT_EQ(legacy::RowNumber(1, false), "1#");
+    EXPECT_EQ(legacy::RowNumber(12, true), "#12");
+}
+
+// A gallery picture loads only when it decodes and stays within the pixel limit.
+TEST(LegacyGalleryPictureTest, UnreadableOrTooLargePicturesChangeNothing) {
+    const std::string dir = ::testing::TempDir();
+    RgbaImage image;
+    image.width = 4;
+    image.height = 3;
+    image.pixels.assign(4 * 3 * 4, 180);
+    const std::vector<std::uint8_t> png = EncodePng(image);
+    const std::string good = dir + "/older3-gallery.png", broken = dir + "/older3-broken.png";
+    std::ofstream(good, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    std::ofstream(broken, std::ios::binary) << "not a picture";
+    SpritePtr loaded = GameSelectionMenu::LoadGalleryPicture(good, 12);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->texture->width(), 4);
+    EXPECT_EQ(loaded->pivot.x, 0.0f);
+    EXPECT_EQ(GameSelectionMenu::LoadGalleryPicture(good, 11), nullptr);  // 12 pixels, limit 11
+    EXPECT_EQ(GameSelectionMenu::LoadGalleryPicture(broken, 1000), nullptr);
+    EXPECT_EQ(GameSelectionMenu::LoadGalleryPicture(dir + "/older3-none.png", 1000), nullptr);
+    std::remove(good.c_str());
+    std::remove(broken.c_str());
 }
 
 }  // namespace

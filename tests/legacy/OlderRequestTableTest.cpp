@@ -181,13 +181,19 @@ TEST_F(OlderRequestTableTest, EveryRequestSendsItsRow) {
         // Held offline: only the rows that do not wait go out.
         APIsManager::interNetConnBool = true;
         const size_t before = server.Count(row.path);
-        client->StartCoroutine(row.start(*client));
+        const Coroutine running = client->StartCoroutine(row.start(*client));
         if (row.waitsOffline) {
             StepFrames(20);
             EXPECT_EQ(server.Count(row.path), before) << row.request << " went out while offline";
+            EXPECT_TRUE(running.isRunning()) << row.request << " gave up while offline";
         }
         APIsManager::interNetConnBool = false;
-        ASSERT_TRUE(StepUntil([&] { return server.Count(row.path) > before; })) << row.request;
+        // Each row ends (its answer read, its follow-ups such as the sign-out after a password
+        // change done) before the next one starts, however slowly the machine serves; the wall
+        // budget is only a safety net.
+        ASSERT_TRUE(StepUntil(
+            [&] { return server.Count(row.path) > before && !running.isRunning(); }, 30.0))
+            << row.request;
         const RecordedRequest r = *server.Last(row.path);
         EXPECT_EQ(r.method, row.method) << row.request;
         EXPECT_EQ(r.query, row.query) << row.request;

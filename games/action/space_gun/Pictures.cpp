@@ -86,18 +86,24 @@ Svg Coin() {
     return s;
 }
 
+// The cannon on its carriage, standing on the ground (its box reaches down to pick up coins).
 Svg Cannon() {
-    Svg s(200, 180);
+    Svg s(200, 290);
     const std::string metal =
         s.LinearGradient("metal", 0, 0, 200, 0, {{0, "#4a5a8a"}, {0.5, "#9fb4ee"}, {1, "#3a4670"}});
     const std::string barrel = s.LinearGradient("barrel", 70, 0, 130, 0,
                                                 {{0, "#5b6780"}, {0.5, "#e8eef8"}, {1, "#5b6780"}});
-    s.Rect(78, 6, 44, 90, 10, Paint::Fill(barrel).WithStroke("#2a3350", 5));
+    s.Rect(78, 6, 44, 96, 10, Paint::Fill(barrel).WithStroke("#2a3350", 5));
     s.Rect(70, 4, 60, 16, 6, Paint::Fill("#ff7a3d").WithStroke("#2a3350", 4));
-    s.Path(PathData().M(20, 170).L(40, 90).Q(100, 60, 160, 90).L(180, 170).Z(),
+    s.Path(PathData().M(20, 180).L(40, 96).Q(100, 66, 160, 96).L(180, 180).Z(),
            Paint::Fill(metal).WithStroke("#1f2640", 6));
-    s.Circle(100, 120, 22, Paint::Fill("#5ee0ff").WithStroke("#1f2640", 5));
-    s.Rect(10, 150, 180, 24, 10, Paint::Fill("#2a3350"));
+    s.Circle(100, 130, 22, Paint::Fill("#5ee0ff").WithStroke("#1f2640", 5));
+    s.Rect(10, 176, 180, 26, 10, Paint::Fill("#2a3350"));
+    s.Rect(40, 200, 120, 40, 8, Paint::Fill("#39456e").WithStroke("#1f2640", 5));
+    for (double x : {48.0, 100.0, 152.0}) {
+        s.Circle(x, 252, 30, Paint::Fill("#2a2f45").WithStroke("#11131f", 5));
+        s.Circle(x, 252, 11, Paint::Fill("#9fb4ee"));
+    }
     return s;
 }
 

@@ -256,5 +256,62 @@ TEST_F(PhysicsTest, ChildColliderReportsToItsBodyObject) {
     EXPECT_EQ(childLog->Count("enter"), 1);
 }
 
+// The pairs a world game relies on, each as a falling dynamic body meeting its partner: a trigger
+// circle against the trigger boxes under a kinematic body moved by its transform (meteor and a
+// row of bullets), a trigger circle against a static solid box (meteor and ground), and solid
+// circles against a static and a kinematic solid box (coin and ground, coin and cannon).
+TEST_F(PhysicsTest, WorldGamePairsMeet) {
+    struct Case {
+        const char* name;
+        bool fallerTrigger;
+        RigidbodyType2D partner;  // Static: no body at all
+        bool partnerTrigger;
+        bool partnerMoves;  // moved up into the faller by its transform each frame
+        const char* expected;
+    } cases[] = {
+        {"meteor/bullets", true, RigidbodyType2D::Kinematic, true, true, "enter"},
+        {"meteor/ground", true, RigidbodyType2D::Static, false, false, "enter"},
+        {"coin/ground", false, RigidbodyType2D::Static, false, false, "center"},
+        {"coin/cannon", false, RigidbodyType2D::Kinematic, false, false, "center"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Reset();
+        Physics2D::ResetSettings();
+        GameObject* faller = GameObject::Create("Faller");
+        faller->transform()->set_position({0, 1, 0});
+        faller->AddComponent<Rigidbody2D>();
+        auto* circle = faller->AddComponent<CircleCollider2D>();
+        circle->set_radius(0.25f);
+        circle->set_isTrigger(c.fallerTrigger);
+        auto* log = faller->AddComponent<ContactLog>();
+        GameObject* partner = GameObject::Create("Partner");
+        partner->transform()->set_position({0, -1, 0});
+        if (c.partner == RigidbodyType2D::Kinematic)
+            partner->AddComponent<Rigidbody2D>()->set_bodyType(RigidbodyType2D::Kinematic);
+        // The partner's shapes on a child, as bullets sit under their row.
+        GameObject* shape = GameObject::Create("PartnerShape", partner->transform());
+        auto* box = shape->AddComponent<BoxCollider2D>();
+        box->set_size({2, 0.2f});
+        box->set_isTrigger(c.partnerTrigger);
+        if (c.partnerMoves) partner->AddComponent<TransformMover>()->velocity = {0, 10};
+        Seconds(1.0);
+        EXPECT_GE(log->Count(c.expected), 1);
+    }
+}
+
+// Angular velocity reads in degrees a second; a torque works in radians a second squared.
+TEST_F(PhysicsTest, AngularVelocityIsInDegreesPerSecond) {
+    GameObject* spinner = GameObject::Create("Spinner");
+    auto* rb = spinner->AddComponent<Rigidbody2D>();
+    rb->set_gravityScale(0);
+    rb->set_angularDrag(0);
+    spinner->AddComponent<CircleCollider2D>()->set_radius(0.5f);
+    rb->set_angularVelocity(90);
+    Seconds(1.0);
+    EXPECT_NEAR(rb->angularVelocity(), 90, 1);
+    EXPECT_NEAR(std::fmod(spinner->transform()->eulerAngles().z + 360.0f, 360.0f), 90, 3);
+}
+
 }  // namespace
 }  // namespace kq::test

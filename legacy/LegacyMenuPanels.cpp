@@ -1,0 +1,585 @@
+// The older menu's profile, settings and statistics pages (drawn in code, named after their
+// fields): the account page with its editor, avatar chooser and password page; the settings page
+// with both directions' switches and questions pages; the all-games page and the activity board.
+#include "legacy/LegacyMenuPanels.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/UIFactory.h"
+#include "legacy/APIsManager.h"
+#include "legacy/GameSelectionMenu.h"
+#include "legacy/LegacyMenuKit.h"
+#include "services/ui/GameCatalog.h"
+#include "services/ui/UiKit.h"
+
+namespace kq::legacy {
+
+using namespace kit;
+using namespace menukit;
+
+namespace {
+
+// A label written from the screen texts once they are in.
+template <class F>
+Text* Bound(GameSelectionMenu* m, Text* label, F text) {
+    m->textBindings.push_back({label, text});
+    return label;
+}
+
+GameObject* Notice(const std::string& name, Transform* parent, Color fill, Vector2 at) {
+    GameObject* box =
+        Hidden(Fill(name, parent, fill, Spot::At(kCentre, at, {900, 90}))->gameObject());
+    Label("Text", box->transform(), "", 34, Color::white(), TextAnchor::MiddleCenter, Spot::Fill());
+    return box;
+}
+
+GameObject* Dot(const std::string& name, Transform* parent, Vector2 at) {
+    Image* dot = Fill(name, parent, Color::white(), Spot::At(kCentre, at, {34, 34}));
+    dot->sprite =
+        Sprites::Generate({SpriteShape::Circle, Palette::dot, "", Color::white(), 34, 34});
+    dot->raycastTarget = false;
+    return Hidden(dot->gameObject());
+}
+
+// The built-in avatars: the same faces and numbering in both directions.
+SpritePtr AvatarPicture(int index) {
+    static const Color colors[] = {{0.38f, 0.25f, 0.82f, 1}, {0.12f, 0.53f, 0.9f, 1},
+                                   {0.0f, 0.54f, 0.48f, 1},  {0.98f, 0.55f, 0.0f, 1},
+                                   {0.85f, 0.1f, 0.38f, 1},  {0.43f, 0.3f, 0.25f, 1}};
+    static const char* faces[] = {"\u263A", "\u2600", "\u2605", "\u2663", "\u2665", "\u265B"};
+    return Sprites::Generate(
+        {SpriteShape::Circle, colors[index % 6], faces[index % 6], Color::white(), 220, 220});
+}
+
+// The editor lies over the name, age and e-mail rows; the gender switches below stay in reach.
+void BuildEditor(GameSelectionMenu* m, Transform* account) {
+    GameObject* editor =
+        Hidden(Node("personalInfoPanel", account, Spot::At(kCentre, {0, 330}, {1040, 380})));
+    editor->AddComponent<Image>()->color = Color::white();
+    editor->AddComponent<Canvas>()->set_enabled(false);
+    m->personalInfoCanvas = m->personalInfoCanvasRTL = editor->GetComponent<Canvas>();
+    Transform* e = editor->transform();
+    Bound(m,
+          Line("NameCaption", e, "", 30, {-330, 160}, {320, 50}, Palette::muted,
+               TextAnchor::MiddleLeft),
+          [](const AppTranslation& x) { return x.mainMenuPanels.Account.AccountNameText; });
+    m->nameInputField = m->nameInputFieldRTL =
+        Input("nameInputField", e, false, Spot::At(kCentre, {0, 85}, {960, 100}));
+    Bound(m,
+          Line("AgeCaption", e, "", 30, {-330, -5}, {320, 50}, Palette::muted,
+               TextAnchor::MiddleLeft),
+          [](const AppTranslation& x) { return x.mainMenuPanels.Account.age; });
+    InputField* age = Input("ageInputField", e, false, Spot::At(kCentre, {-240, -90}, {480, 100}));
+    age->set_contentType(InputField::ContentType::IntegerNumber);
+    age->characterLimit = 3;
+    m->ageInputField = m->ageInputFieldRTL = age;
+    Button* save = Action("SavePersonalInfoButton", e, "\u2713", Palette::brand, Color::white(),
+                          Spot::At(kCentre, {250, -90}, {440, 100}));
+    Bound(m, LabelOf(save),
+          [](const AppTranslation& x) { return x.mainMenuPanels.Account.saveButtonText; });
+    Tap(save, OnMenu(m, [](GameSelectionMenu& menu) { menu.SavePersonalInfo(); }));
+    m->personalInfoPanel = m->personalInfoPanelRTL = editor;
+}
+
+void BuildAvatarChooser(GameSelectionMenu* m, Transform* profile) {
+    GameObject* chooser = Hidden(Panel("editPicturePanel", profile, Color{0, 0, 0, 0.55f}));
+    Transform* c = chooser->transform();
+    Fill("ChooserBox", c, Color::white(), Spot::At(kCentre, {0, 0}, {960, 1100}));
+    Bound(m, Line("ChooseAvatarText", c, "", 46, {0, 460}, {880, 80}, Palette::brandDark),
+          [](const AppTranslation& x) { return x.mainMenuPanels.Account.chooseAvatarText; });
+    GameObject* grid = Node("userAvatarsParent", c, Spot::At(kCentre, {0, 120}, {860, 540}));
+    auto* layout = grid->AddComponent<GridLayoutGroup>();
+    layout->cellSize = {240, 240};
+    layout->spacing = {40, 40};
+    layout->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    layout->constraintCount = 3;
+    layout->childAlignment = TextAnchor::MiddleCenter;
+    for (int i = 0; i < 6; ++i) {
+        Image* face = Fill("Avatar" + std::to_string(i + 1), grid->transform(), Color::white(),
+                           Spot::At(kCentre, {0, 0}, {220, 220}));
+        face->sprite = AvatarPicture(i);
+        Image* marker = Fill("Selected", face->transform(), Color::white(),
+                             Spot::At({1, 1}, {-30, -30}, {70, 70}));
+        marker->sprite = Sprites::Generate(
+            {SpriteShape::Circle, Color{0.2f, 0.66f, 0.42f, 1}, "\u2713", Color::white(), 70, 70});
+        marker->raycastTarget = false;
+        marker->gameObject()->SetActive(false);
+        auto* pick = face->gameObject()->AddComponent<Button>();
+        pick->targetGraphic = face;
+        Ref<Image> faceRef(face);
+        Tap(pick,
+            OnMenu(m, [faceRef](GameSelectionMenu& menu) { menu.SelectAvatar(faceRef.get()); }));
+    }
+    m->userAvatarsParent = grid->transform();
+    Bound(m, Line("OrProfileText", c, "", 36, {0, -250}, {880, 60}, Palette::muted),
+          [](const AppTranslation& x) { return x.mainMenuPanels.Account.orProfileText; });
+    Button* gallery = Action("SelectGalaryAvatarButton", c, "\u25A3", Palette::brand,
+                             Color::white(), Spot::At(kCentre, {0, -360}, {700, 120}));
+    Bound(m, LabelOf(gallery),
+          [](const AppTranslation& x) { return x.mainMenuPanels.Account.chooseProfileText; });
+    Tap(gallery, OnMenu(m, [](GameSelectionMenu& menu) { menu.SelectGalaryAvatar(); }));
+    Ref<GameObject> chooserRef(chooser);
+    Tap(Link("ChooserCloseButton", c, "\u2715", 60, Spot::At(kCentre, {400, 480}, {110, 110})),
+        [chooserRef] {
+            if (GameObject* p = chooserRef.get()) p->SetActive(false);
+        });
+    m->editPicturePanel = chooser;
+}
+
+void BuildPasswordPage(GameSelectionMenu* m, Transform* profile) {
+    GameObject* page = Hidden(Panel("changePasswordPanel", profile, Palette::page));
+    page->AddComponent<Canvas>()->set_enabled(false);
+    m->changePasswordCanvas = page->GetComponent<Canvas>();
+    Transform* p = page->transform();
+    BackButton(m, p);
+    Bound(
+        m, Line("PasswordHeading", p, "", 56, {0, 700}, {880, 100}, Palette::brandDark),
+        [](const AppTranslation& x) { return x.mainMenuPanels.Account.changePasswordButtonText; });
+    const std::tuple<const char*, Ref<InputField>*, Ref<GameObject>*, Ref<GameObject>*, int, float>
+        fields[] = {{"currentPasswordInputField", &m->currentPasswordInputField,
+                     &m->wrongPassAlertObj, &m->rtlWrongPassAlertObj, 0, 440},
+                    {"newPasswordInputField", &m->newPasswordInputField, &m->wrongNewPassword,
+                     &m->rtlWrongNewPassword, 1, 160},
+                    {"confirmPasswordInputField", &m->confirmPasswordInputField,
+                     &m->wrongConfirmPassword, &m->rtlWrongConfirmPassword, 2, -60}};
+    for (const auto& [name, field, ltr, rtl, caption, y] : fields) {
+        const int which = caption;
+        Bound(m,
+              Line(std::string(name) + "Caption", p, "", 34, {0, y + 95}, {880, 56}, Palette::muted,
+                   TextAnchor::MiddleLeft),
+              [which](const AppTranslation& x) {
+                  const auto& a = x.mainMenuPanels.Account;
+                  return which == 0   ? a.currentPasswordText
+                         : which == 1 ? a.newPasswordText
+                                      : a.accConfirmPasswordText;
+              });
+        InputField* f = Input(name, p, true, Spot::At(kCentre, {0, y}, {880, 120}));
+        f->onValueChanged.AddListener(
+            OnMenuValue(m, [](GameSelectionMenu& menu) { menu.MobilePasswordReset(); }));
+        *field = f;
+        // The field's markers: left-to-right at its right end, right-to-left at its left end.
+        *ltr = Dot("WrongMarker", f->transform(), {410, 0});
+        *rtl = Dot("WrongMarkerRTL", f->transform(), {-410, 0});
+    }
+    m->currentPasswordResponseText =
+        Line("currentPasswordResponseText", p, "", 30, {0, 350}, {880, 50}, Palette::error);
+    m->newPasswordResponseText =
+        Line("newPasswordResponseText", p, "", 30, {0, 70}, {880, 50}, Palette::error);
+    m->newPasswordResponseText2 =
+        Line("newPasswordResponseText2", p, "", 30, {0, -150}, {880, 50}, Palette::error);
+    Button* save = Action("SaveNewPasswordButton", p, "\u2713", Palette::brand, Color::white(),
+                          Spot::At(kCentre, {0, -290}, {700, 130}));
+    Bound(m, LabelOf(save),
+          [](const AppTranslation& x) { return x.mainMenuPanels.Account.saveButtonText; });
+    Tap(save, OnMenu(m, [](GameSelectionMenu& menu) { menu.SaveNewPassword(); }));
+    GameObject* byPhone =
+        Node("mobileResetPasswordObj", p, Spot::At(kCentre, {0, -470}, {880, 160}));
+    Button* phone =
+        Link("ResetPasswordByNumberButton", byPhone->transform(), "\u260E", 40, Spot::Fill());
+    Bound(m, LabelOf(phone), [](const AppTranslation& x) {
+        return x.RegisterationPanels.SignUpResponses.mobileResetPasswordText;
+    });
+    Tap(phone, OnMenu(m, [](GameSelectionMenu& menu) { menu.ResetPasswordByNumber(); }));
+    m->mobileResetPasswordObj = byPhone;
+    m->changePasswordPanel = page;
+}
+
+}  // namespace
+
+void BackButton(GameSelectionMenu* m, Transform* page) {
+    Tap(Link("BackButton", page, "\u2190", 80, Spot::At({0, 1}, {90, -90}, {140, 140})),
+        OnMenu(m, [](GameSelectionMenu& menu) { menu.Back_InDepth(); }));
+}
+
+void BuildProfilePages(GameSelectionMenu* m, Transform* root, APIsManager* api) {
+    GameObject* profile = Hidden(Panel("profilePanel", root, Palette::page));
+    m->profilePanel = profile;
+    GameObject* account = Node("accountPanel", profile->transform());
+    m->accountPanel = account;
+    m->accoutPage = RectOf(account);
+    m->accountNormalPos = RectOf(Node("accountNormalPos", profile->transform()));
+    Transform* a = account->transform();
+    Bound(m, Line("AccountHeading", a, "", 58, {0, 820}, {900, 100}, Palette::brandDark),
+          [](const AppTranslation& x) { return x.mainMenuPanels.Profile.accountText; });
+    Image* avatar =
+        Fill("userAvatarImageLTR", a, Color::white(), Spot::At(kCentre, {0, 640}, {240, 240}));
+    avatar->sprite = AvatarPicture(0);
+    auto* change = avatar->gameObject()->AddComponent<Button>();
+    change->targetGraphic = avatar;
+    Tap(change, OnMenu(m, [](GameSelectionMenu& menu) { menu.EditProfilePic(); }));
+    m->userAvatarImageLTR = m->userAvatarImageRTL = avatar;
+    m->userProfilePicLTR = m->userProfilePicRTL = avatar;
+    Image* flag =
+        Fill("profileCountryImageLTR", a, Color::white(), Spot::At(kCentre, {180, 550}, {110, 74}));
+    m->profileCountryImageLTR = m->profileCountryImageRTL = flag;
+    // Name, age and e-mail with their captions; the dots mark what is missing.
+    struct Row {
+        const char* name;
+        Ref<Text>* value;
+        float y;
+        int caption;
+    } rows[] = {{"nameText", &m->nameText, 430, 0},
+                {"ageText", &m->ageText, 330, 1},
+                {"emailText", &m->emailText, 230, 2}};
+    for (const Row& r : rows) {
+        const int which = r.caption;
+        Bound(m,
+              Line(std::string(r.name) + "Caption", a, "", 30, {-280, r.y}, {360, 60},
+                   Palette::muted, TextAnchor::MiddleLeft),
+              [which](const AppTranslation& x) {
+                  const auto& t = x.mainMenuPanels.Account;
+                  return which == 0 ? t.AccountNameText : which == 1 ? t.age : t.accountEmailText;
+              });
+        *r.value =
+            Line(r.name, a, "", 44, {160, r.y}, {560, 80}, Palette::ink, TextAnchor::MiddleLeft);
+    }
+    m->dotAge = m->rtlDotAge = Dot("dotAge", a, {-470, 330});
+    m->dotGender = m->rtlDotGender = Dot("dotGender", a, {-470, 100});
+    for (auto [name, toggle] :
+         {std::pair{"maleToggle", &m->maleToggle}, std::pair{"femaleToggle", &m->femaleToggle}}) {
+        const bool male = name[0] == 'm';
+        Toggle* t = Check(name, a, Spot::At(kCentre, {male ? -200.0f : 200.0f, 100}, {340, 90}));
+        Bound(m, CheckLabel(t), [male](const AppTranslation& x) {
+            return male ? x.mainMenuPanels.playerProfile.maleText
+                        : x.mainMenuPanels.playerProfile.femaleText;
+        });
+        t->onValueChanged.AddListener(
+            OnMenuValue(m, [](GameSelectionMenu& menu) { menu.GenderToggle(); }));
+        *toggle = t;
+    }
+    m->maleToggleRTL = m->maleToggle;
+    m->femaleToggleRTL = m->femaleToggle;
+    m->genderSelected = Node("genderSelected", a, Spot::At(kCentre, {0, 100}, {10, 10}));
+    m->incompleteProfileObj = Notice("incompleteProfileObj", a, Palette::error, {0, 0});
+    m->completeProfileObj = Notice("completeProfileObj", a, Color{0.2f, 0.66f, 0.42f, 1}, {0, 0});
+    m->newPasswordResponseObj =
+        Notice("newPasswordResponseObj", a, Color{0.2f, 0.66f, 0.42f, 1}, {0, 0});
+    Bound(m, m->incompleteProfileObj->GetComponentInChildren<Text>(true),
+          [](const AppTranslation& x) { return x.mainMenuPanels.Account.incompleteProfileText; });
+    Bound(m, m->completeProfileObj->GetComponentInChildren<Text>(true),
+          [](const AppTranslation& x) { return x.mainMenuPanels.Account.completeProfileText; });
+    // The buttons: edit, password, language, settings, log-out.
+    Button* edit = Action("EditAccountButton", a, "\u270E", Palette::brand, Color::white(),
+                          Spot::At(kCentre, {-220, -130}, {420, 110}), 40);
+    Bound(m, LabelOf(edit),
+          [](const AppTranslation& x) { return x.mainMenuPanels.Account.EditButtonText; });
+    Tap(edit, OnMenu(m, [](GameSelectionMenu& menu) { menu.EditAccountButton(); }));
+    m->editButton = m->rtlEditButton = edit->gameObject();
+    Button* password = Action("ChangePasswordButton", a, "\u26BF", Palette::brandLight,
+                              Palette::brandDark, Spot::At(kCentre, {220, -130}, {420, 110}), 34);
+    Bound(m, LabelOf(password), [](const AppTranslation& x) {
+        return x.mainMenuPanels.Account.changePasswordButtonText;
+    });
+    Tap(password, OnMenu(m, [](GameSelectionMenu& menu) { menu.ChangePassword(); }));
+    Button* language = Action("LanguageSelectionButton", a, "\u0639 / A", Palette::brandLight,
+                              Palette::brandDark, Spot::At(kCentre, {0, -270}, {860, 110}), 40);
+    Bound(m, LabelOf(language),
+          [](const AppTranslation& x) { return x.mainMenuPanels.Settings.languageText; });
+    Tap(language, OnMenu(m, [](GameSelectionMenu& menu) { menu.LanguageSelection(); }));
+    Button* settings = Action("SettingsButton", a, "\u2699", Palette::brandLight,
+                              Palette::brandDark, Spot::At(kCentre, {0, -400}, {860, 110}), 40);
+    Bound(m, LabelOf(settings),
+          [](const AppTranslation& x) { return x.mainMenuPanels.Profile.settingsText; });
+    Tap(settings, OnMenu(m, [](GameSelectionMenu& menu) { menu.SettingsButton(); }));
+
+    BuildEditor(m, a);
+    BuildAvatarChooser(m, profile->transform());
+    BuildPasswordPage(m, profile->transform());
+    BuildSettingsPage(m, profile->transform());
+
+    GameObject* logOut = Hidden(Panel("logOutPanel", profile->transform(), Color{0, 0, 0, 0.55f}));
+    Fill("LogOutBox", logOut->transform(), Color::white(), Spot::At(kCentre, {0, 0}, {900, 500}));
+    Bound(m,
+          Line("LogOutQuestion", logOut->transform(), "", 46, {0, 120}, {820, 120}, Palette::ink),
+          [](const AppTranslation& x) { return x.mainMenuPanels.Account.logoutButtonText; });
+    Tap(Action("LogOutYesButton", logOut->transform(), "\u2713", Palette::brand, Color::white(),
+               Spot::At(kCentre, {-210, -100}, {360, 130})),
+        OnMenu(m, [](GameSelectionMenu& menu) { menu.LogOut(); }));
+    Ref<GameObject> logOutRef(logOut);
+    Tap(Action("LogOutNoButton", logOut->transform(), "\u2715", Color::white(), Palette::brand,
+               Spot::At(kCentre, {210, -100}, {360, 130})),
+        [logOutRef] {
+            if (GameObject* p = logOutRef.get()) p->SetActive(false);
+        });
+    m->logOutPanel = logOut;
+    m->sharePanel = Hidden(Panel("sharePanel", profile->transform(), Color{0, 0, 0, 0.55f}));
+    (void)api;
+}
+
+void BuildSettingsPage(GameSelectionMenu* m, Transform* profile) {
+    GameObject* settings = Hidden(Panel("settingsPanel", profile, Palette::page));
+    m->settingsPanel = settings;
+    Transform* s = settings->transform();
+    BackButton(m, s);
+    Bound(m, Line("SettingsHeading", s, "", 58, {0, 820}, {900, 100}, Palette::brandDark),
+          [](const AppTranslation& x) { return x.mainMenuPanels.Settings.settingsText; });
+    using Texts = kq::Settings;
+    struct Switch {
+        const char* name;
+        Ref<Toggle>* ltr;
+        Ref<Toggle>* rtl;
+        std::string Texts::*caption;
+        int kind;  // 0 sound, 1 tutorials, 2.. the four notifications
+    } switches[] = {
+        {"soundToggle", &m->soundToggle, &m->rtlSoundToggle, &Texts::soundsText, 0},
+        {"tutorialToggle", &m->tutorialToggle, &m->rtlTutorialToggle, &Texts::tutorialSettingsext,
+         1},
+        {"dailyTrainingToggle", &m->dailyTrainingToggle, &m->rtlDailyTrainingToggle,
+         &Texts::dailyTrainingNotificationText, 2},
+        {"gameVersionToggle", &m->gameVersionToggle, &m->rtlGameVersionToggle,
+         &Texts::newVersionNotificationText, 3},
+        {"appVersionToggle", &m->appVersionToggle, &m->rtlAppVersionToggle,
+         &Texts::newAppVersionNotificationText, 4},
+        {"newGameToggle", &m->newGameToggle, &m->rtlNewGameToggle, &Texts::newGameNotificationText,
+         5},
+    };
+    for (const bool rtl : {false, true}) {
+        GameObject* page = Node(rtl ? "rtlSettingsPage" : "ltrSettingsPage", s);
+        (rtl ? m->rtlSettingsPage : m->ltrSettingsPage) = page;
+        for (size_t i = 0; i < 6; ++i) {
+            const Switch& w = switches[i];
+            const float y = 640.0f - 120.0f * float(i);
+            const auto caption = w.caption;
+            Bound(
+                m,
+                Line(std::string(rtl ? "rtl_" : "") + w.name + "Text", page->transform(), "", 38,
+                     {rtl ? 80.0f : -80.0f, y}, {760, 90}, Palette::ink,
+                     rtl ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft),
+                [caption](const AppTranslation& x) { return x.mainMenuPanels.Settings.*caption; });
+            std::string name = w.name;
+            if (rtl) name = "rtl" + std::string(1, char(std::toupper(name[0]))) + name.substr(1);
+            Toggle* t = Check(name, page->transform(),
+                              Spot::At(kCentre, {rtl ? -420.0f : 420.0f, y}, {100, 90}));
+            Toggle* self = t;
+            const int kind = w.kind;
+            Ref<Toggle> ref(self);
+            t->onValueChanged.AddListener(OnMenuValue(m, [kind, ref](GameSelectionMenu& menu) {
+                switch (kind) {
+                    case 0:
+                        menu.SetKivoSound();
+                        break;
+                    case 1:
+                        menu.SetKivoTutorialStatus();
+                        break;
+                    case 2:
+                        menu.NotificationDailyTraining(ref.get());
+                        break;
+                    case 3:
+                        menu.NotificationGameVr(ref.get());
+                        break;
+                    case 4:
+                        menu.NotificationAppVr(ref.get());
+                        break;
+                    default:
+                        menu.NotificationNewGame(ref.get());
+                        break;
+                }
+            }));
+            *(rtl ? w.rtl : w.ltr) = t;
+        }
+        page->SetActive(!rtl);
+    }
+    struct Link_ {
+        const char* name;
+        const char* glyph;
+        float y;
+        int which;
+    } links[] = {{"FAQsButton", "?", -180, 0},
+                 {"PrivacyPolicyButton", "\u00A7", -320, 1},
+                 {"TermsConditionButton", "\u2696", -460, 2}};
+    for (const Link_& l : links) {
+        Button* b = Action(l.name, s, l.glyph, Palette::brandLight, Palette::brandDark,
+                           Spot::At(kCentre, {0, l.y}, {860, 120}), 40);
+        const int which = l.which;
+        Bound(m, LabelOf(b), [which](const AppTranslation& x) {
+            const auto& t = x.mainMenuPanels.Settings;
+            return which == 0   ? t.faq
+                   : which == 1 ? t.legalDocument_Text
+                                : t.termsAndConditions_Text;
+        });
+        Tap(b, OnMenu(m, [which](GameSelectionMenu& menu) {
+                if (which == 0)
+                    menu.FAQsButton();
+                else if (which == 1)
+                    menu.PrivacyPolicyButton();
+                else
+                    menu.TermsConditionButton();
+            }));
+    }
+    Button* logOutButton = Action("LogOutButton", s, "\u23FB", Palette::error, Color::white(),
+                                  Spot::At(kCentre, {0, -620}, {860, 120}), 40);
+    Bound(m, LabelOf(logOutButton),
+          [](const AppTranslation& x) { return x.mainMenuPanels.Account.logoutButtonText; });
+    Tap(logOutButton,
+        OnMenu(m, [](GameSelectionMenu& menu) { menu.panelActiveButton(menu.logOutPanel.get()); }));
+    // The questions pages, one per direction.
+    for (const bool rtl : {false, true}) {
+        GameObject* page = Hidden(Panel(rtl ? "rtlFAQs" : "ltrFAQs", s, Palette::page));
+        (rtl ? m->rtlFAQs : m->ltrFAQs) = page;
+        Ref<GameObject> pageRef(page);
+        Tap(Link("FAQsCloseButton", page->transform(), "\u2715", 64,
+                 Spot::At({1, 1}, {-90, -90}, {130, 130})),
+            [pageRef] {
+                if (GameObject* p = pageRef.get()) p->SetActive(false);
+            });
+        ScrollRect* scroll =
+            ui::CreateScrollView(page->transform(), rtl ? "rtlFAQScroll" : "FAQScroll",
+                                 {1000, 1650}, {0, -40}, {1000, 4200});
+        scroll->horizontal = false;
+        Transform* c = scroll->content->transform();
+        const TextAnchor side = rtl ? TextAnchor::UpperRight : TextAnchor::UpperLeft;
+        const std::string prefix = rtl ? "rtl_" : "";
+        Text* intro = Label(prefix + "faq_text", c, "", 34, Palette::brandDark, side,
+                            Spot::At({0.5f, 1}, {0, -130}, {940, 240}));
+        (rtl ? m->rtl_faq_text : m->faq_text) = intro;
+        auto& questions = rtl ? m->rtl_question : m->question;
+        auto& answers = rtl ? m->rtl_answer : m->answer;
+        questions.assign(10, Ref<Text>());
+        answers.assign(10, Ref<Text>());
+        for (int i = 0; i < 10; ++i) {
+            const float top = -280.0f - 390.0f * float(i);
+            Text* q = Label(prefix + "question_" + std::to_string(i + 1), c, "", 34, Palette::brand,
+                            side, Spot::At({0.5f, 1}, {0, top - 60}, {940, 120}));
+            q->fontStyle = FontStyle::Bold;
+            Text* ans = Label(prefix + "answer_" + std::to_string(i + 1), c, "", 30, Palette::ink,
+                              side, Spot::At({0.5f, 1}, {0, top - 240}, {940, 240}));
+            questions[size_t(i)] = q;
+            answers[size_t(i)] = ans;
+        }
+    }
+}
+
+void BuildStatisticsPages(GameSelectionMenu* m, Transform* root) {
+    // The all-games page: one tile per game, once per direction.
+    GameObject* all = Hidden(Panel("allGamesStatOption", root, Palette::page));
+    m->allGamesStatOption = all;
+    BackButton(m, all->transform());
+    Bound(m,
+          Line("AllGamesHeadingText", all->transform(), "", 54, {0, 820}, {860, 100},
+               Palette::brandDark),
+          [](const AppTranslation& x) { return x.mainMenuPanels.Stat.allGamesHeadingText; });
+    for (const bool rtl : {false, true}) {
+        ScrollRect* scroll = ui::CreateScrollView(
+            all->transform(), rtl ? "userStatsGameParentRTL" : "userStatsGameParentLTR",
+            {1000, 1450}, {0, -60}, {1000, 2300});
+        scroll->horizontal = false;
+        Transform* grid = scroll->content->transform();
+        auto* layout = grid->gameObject()->AddComponent<GridLayoutGroup>();
+        layout->cellSize = {300, 320};
+        layout->spacing = {20, 20};
+        layout->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+        layout->constraintCount = 3;
+        layout->startCorner =
+            rtl ? GridLayoutGroup::Corner::UpperRight : GridLayoutGroup::Corner::UpperLeft;
+        layout->childAlignment = TextAnchor::UpperCenter;
+        for (int id = 1; id <= 19; ++id) {
+            const GameCatalogEntry* entry = FindGameEntry(id);
+            GameObject* tile =
+                Node((rtl ? "rtlStatGameTile" : "StatGameTile") + std::to_string(id), grid);
+            Image* icon =
+                Fill((rtl ? "rtlStatGameIcon" : "StatGameIcon") + std::to_string(id),
+                     tile->transform(), Color::white(), Spot::At({0.5f, 1}, {0, -110}, {200, 200}));
+            if (size_t(id) <= m->gameIconsSprite.size())
+                icon->sprite = m->gameIconsSprite[size_t(id - 1)];
+            Text* name =
+                Label("GameName", tile->transform(), entry ? entry->name : "", 28, Palette::ink,
+                      TextAnchor::MiddleCenter, Spot::At({0.5f, 0}, {0, 45}, {290, 80}));
+            ShrinkToFit(name, 16);
+            Bound(m, name, [id, fallback = name->text()](const AppTranslation& x) {
+                const auto& names = x.mainMenuPanels.gameNames;
+                return size_t(id) <= names.size() && !names[size_t(id - 1)].empty()
+                           ? names[size_t(id - 1)]
+                           : fallback;
+            });
+            auto* pick = icon->gameObject()->AddComponent<Button>();
+            pick->targetGraphic = icon;
+            Ref<Transform> tileRef(tile->transform());
+            Tap(pick,
+                OnMenu(m, [tileRef](GameSelectionMenu& menu) { menu.SldGameStat(tileRef.get()); }));
+        }
+        (rtl ? m->userStatsGameParentRTL : m->userStatsGameParentLTR) = scroll->transform();
+        scroll->gameObject()->SetActive(!rtl);
+    }
+
+    // The selected game's board.
+    GameObject* board = Hidden(Panel("sltdGameStat", root, Palette::page));
+    m->sltdGameStat = board;
+    Transform* b = board->transform();
+    BackButton(m, b);
+    m->gameIconImage =
+        Fill("gameIconImage", b, Color::white(), Spot::At(kCentre, {-330, 720}, {220, 220}));
+    m->gameNameState = Line("gameNameState", b, "", 52, {130, 720}, {640, 110}, Palette::brandDark,
+                            TextAnchor::MiddleLeft);
+    struct Total {
+        const char* label;
+        const char* value;
+        Ref<Text>* labelRef;
+        Ref<Text>* valueRef;
+        float x;
+    } totals[] = {
+        {"totalPlayLabel", "totalGameplaysText", &m->totalPlayLabel, &m->totalGameplaysText, -330},
+        {"totalTimeLabel", "totalTimeSpentText", &m->totalTimeLabel, &m->totalTimeSpentText, 0},
+        {"totalCustomLabel", "statNameText", &m->totalCustomLabel, &m->statNameText, 330}};
+    for (const Total& t : totals) {
+        Image* card = Fill(std::string(t.value) + "Card", b, Palette::brandLight,
+                           Spot::At(kCentre, {t.x, 470}, {310, 240}));
+        *t.valueRef =
+            Line(t.value, card->transform(), "", 56, {0, 40}, {290, 90}, Palette::brandDark);
+        *t.labelRef =
+            Line(t.label, card->transform(), "", 26, {0, -60}, {290, 100}, Palette::muted);
+    }
+    GameObject* scores = Hidden(Node("scorePanel", b, Spot::At(kCentre, {0, -200}, {1000, 1000})));
+    m->scorePanel = scores;
+    Transform* s = scores->transform();
+    m->topScoreLabel = Line("topScoreLabel", s, "", 38, {-250, 450}, {460, 70}, Palette::brand,
+                            TextAnchor::UpperLeft);
+    m->customListLabel = Line("customListLabel", s, "", 38, {250, 450}, {460, 70}, Palette::brand,
+                              TextAnchor::UpperRight);
+    Image* highlight =
+        Fill("scoreBGPanel", s, Palette::brandLight, Spot::At(kCentre, {0, 340}, {980, 74}));
+    highlight->raycastTarget = false;
+    m->scoreBGPanel = RectOf(highlight);
+    struct Column {
+        const char* name;
+        Ref<Transform>* parent;
+        float x, width;
+    } columns[] = {{"countingParent", &m->countingParent, -430, 100},
+                   {"topScoreTextParent", &m->topScoreTextParent, -200, 300},
+                   {"datesTextParent", &m->datesTextParent, 100, 300},
+                   {"topStatTextParent", &m->topStatTextParent, 380, 200},
+                   {"topScorePosParent", &m->topScorePosParent, 0, 980}};
+    for (const Column& col : columns) {
+        GameObject* holder = Node(col.name, s, Spot::At(kCentre, {0, 0}, {1000, 1000}));
+        const bool positions = std::string(col.name) == "topScorePosParent";
+        for (int i = 0; i < 10; ++i) {
+            const float y = 340.0f - 80.0f * float(i);
+            if (positions) {
+                Node("Row" + std::to_string(i), holder->transform(),
+                     Spot::At(kCentre, {0, y}, {980, 74}));
+            } else {
+                Line("Row" + std::to_string(i), holder->transform(), "", 32, {col.x, y},
+                     {col.width, 70}, Palette::ink);
+            }
+        }
+        *col.parent = holder->transform();
+    }
+    highlight->transform()->SetAsFirstSibling();
+    m->noStatPanel = Hidden(Node("noStatPanel", b, Spot::At(kCentre, {0, -100}, {940, 300})));
+    Bound(
+        m,
+        Line("NoStatText", m->noStatPanel->transform(), "", 40, {0, 0}, {900, 260}, Palette::muted),
+        [](const AppTranslation& x) { return x.mainMenuPanels.Stat.playNowDescrpText; });
+    GameObject* skeleton =
+        Hidden(Node("statSkeletonPanel", b, Spot::At(kCentre, {0, 100}, {1000, 1400})));
+    Fill("SkeletonPicture", skeleton->transform(), Color{1, 1, 1, 0.9f}, Spot::Fill());
+    m->statSkeletonPanel = skeleton;
+    m->gameStatSkelton = Sprites::Generate(
+        {SpriteShape::RoundedRect, Palette::brandLight, "\u2026", Palette::muted, 300, 400});
+    Button* play = Action("StatPlayNowButton", b, "\u25B6", Palette::accent, Color::white(),
+                          Spot::At({0.5f, 0}, {0, 300}, {760, 130}), 44);
+    Bound(m, LabelOf(play),
+          [](const AppTranslation& x) { return x.mainMenuPanels.Stat.playNowButtonText; });
+    Tap(play, OnMenu(m, [](GameSelectionMenu& menu) { menu.StatPlayNow(); }));
+}
+
+}  // namespace kq::legacy
