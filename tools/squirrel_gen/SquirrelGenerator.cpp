@@ -99,7 +99,7 @@ Puzzle GeneratePuzzle(const PuzzleSpec& spec, const std::vector<Point>& markers,
         p.squirrel = At(walk->squirrel, cell);
         const Cell dir = kDirs[walk->dir];
         p.dir = {float(dir.first), float(dir.second)};
-        p.peanut = {p.squirrel.x + p.dir.x * 40, p.squirrel.y + p.dir.y * 40};
+        p.peanut = {p.squirrel.x + p.dir.x * 60, p.squirrel.y + p.dir.y * 60};
         for (auto [at, turn] : walk->branches)
             p.branches.push_back({At(at, cell), 90.0f * float(turn), draw(1, 2)});
         // Decoys off the path, on cells of their own.
@@ -168,7 +168,7 @@ Puzzle TutorialPuzzle(bool fromTheLeft, float cell, const std::vector<Point>& ma
         p.dir = {0, -1};
         p.branches = {{{2 * cell, -2 * cell}, 180, 2}, {{-2 * cell, 1 * cell}, 90, 1}};
     }
-    p.peanut = {p.squirrel.x + p.dir.x * 40, p.squirrel.y + p.dir.y * 40};
+    p.peanut = {p.squirrel.x + p.dir.x * 60, p.squirrel.y + p.dir.y * 60};
     const std::vector<Point> trail = {{2 * cell, 0}, {0, -2 * cell}, {-4 * cell, -2 * cell}};
     for (std::size_t i = 0; i < trail.size(); ++i)
         p.prints.push_back({trail[i], i % 2 ? "be" : "basket"});

@@ -34,9 +34,9 @@ Svg Tree() {
            Paint::Fill(trunk).WithStroke(kInk, 4));
     s.Rect(18, 18, 900, 1044, 300, Paint::Fill(crown).WithStroke("#2f5e22", 6));
     // Leaf clusters along the crown's edge.
-    const double clusters[][3] = {{90, 120, 70},   {300, 60, 80},  {640, 60, 80},  {850, 130, 70},
-                                  {880, 420, 60},  {880, 700, 60}, {840, 960, 70}, {600, 1020, 70},
-                                  {330, 1020, 70}, {90, 960, 70},  {55, 700, 60},  {55, 420, 60}};
+    const double clusters[][3] = {{90, 120, 70},   {300, 80, 72},  {640, 80, 72},  {850, 130, 70},
+                                  {870, 420, 58},  {870, 700, 58}, {840, 960, 70}, {600, 1002, 70},
+                                  {330, 1002, 70}, {90, 960, 70},  {64, 700, 58},  {64, 420, 58}};
     for (const auto& c : clusters)
         s.Circle(c[0], c[1], c[2], Paint::Fill("#57993c", 0.9).WithStroke("#2f5e22", 3));
     // The lanes the peanut flies along, and a knot at every cell.
@@ -129,21 +129,21 @@ Svg Peanut(bool flying) {
 }
 
 // A branch growing to the right from its base at the left middle (where the peanut lands):
-// `cells` long, 72 to a cell, 48 high.
+// `cells` long, 72 to a cell, 60 high, with an arrow at its tip pointing the way.
 Svg Branch(int cells) {
     const double w = 72.0 * cells + 24;
-    Svg s(w, 48);
-    const std::string bark = s.LinearGradient("bark" + std::to_string(cells), 0, 14, 0, 34,
-                                              {{0, "#b07a48"}, {1, "#6d4326"}});
-    s.Circle(12, 24, 11, Paint::Fill("#6d4326").WithStroke(kInk, 3));
-    s.Path(PathData().M(12, 16).L(w - 26, 19).L(w - 10, 24).L(w - 26, 29).L(12, 32).Z(),
-           Paint::Fill(bark).WithStroke(kInk, 3));
-    // A twig and a leaf at the tip, pointing the way.
-    s.Path(PathData().M(w * 0.45, 18).L(w * 0.55, 6), Paint::Stroke(kBark, 4));
-    s.Path(PathData().M(w * 0.55, 6).Q(w * 0.62, 0, w * 0.68, 6).Q(w * 0.62, 12, w * 0.55, 6).Z(),
+    Svg s(w, 60);
+    const std::string bark = s.LinearGradient("bark" + std::to_string(cells), 0, 18, 0, 42,
+                                              {{0, "#c48a52"}, {1, "#6d4326"}});
+    s.Path(PathData().M(14, 19).L(w - 30, 22).L(w - 30, 38).L(14, 41).Z(),
+           Paint::Fill(bark).WithStroke(kInk, 4));
+    s.Path(PathData().M(w - 34, 10).L(w - 4, 30).L(w - 34, 50).Z(),
+           Paint::Fill("#ffd84a").WithStroke(kInk, 4));
+    // A twig with a leaf on top, and the knot at the base.
+    s.Path(PathData().M(w * 0.4, 22).L(w * 0.5, 8), Paint::Stroke(kBark, 5));
+    s.Path(PathData().M(w * 0.5, 8).Q(w * 0.58, 0, w * 0.66, 8).Q(w * 0.58, 16, w * 0.5, 8).Z(),
            Paint::Fill(kLeaf).WithStroke("#2a5a20", 2));
-    s.Path(PathData().M(w - 30, 24).L(w - 4, 24).M(w - 14, 16).L(w - 4, 24).L(w - 14, 32),
-           Paint::Stroke("#fff3c4", 4));
+    s.Circle(14, 30, 13, Paint::Fill("#6d4326").WithStroke(kInk, 4));
     return s;
 }
 

@@ -73,8 +73,8 @@ void BuildBranch(Transform* group, const std::string& name, const squirrel::Bran
     RectTransform* root = ui::CreateRect(name, group, {cell, cell}, V(b.at));
     const float w = 72.0f * float(b.len) + 24;
     Image* pic = ui::CreatePicture(
-        root, name + "Pic", Picture(b.len == 2 ? "branch_2" : "branch_1", int(w), 48), {w, 48}, {});
-    static_cast<RectTransform*>(pic->transform())->set_pivot({12.0f / w, 0.5f});
+        root, name + "Pic", Picture(b.len == 2 ? "branch_2" : "branch_1", int(w), 60), {w, 60}, {});
+    static_cast<RectTransform*>(pic->transform())->set_pivot({14.0f / w, 0.5f});
     pic->transform()->set_localEulerAngles({0, 0, b.turn});
     pic->gameObject()->SetActive(false);
     const Vector2 leafAt[4] = {{-22, 22}, {22, 22}, {22, -22}, {-22, -22}};

@@ -127,16 +127,17 @@ Routine SquirrelController::SquirrelAppear() {
     for (auto& l : band.level) SetShown(l, false);
     // The intermediate band also shows the leaves around each branch, which stay.
     const int shown = b == 1 ? 4 : 0;
-    Transform* group = band.branch[i]->transform();
-    for (int k = 0; k < group->childCount(); ++k) {
-        Transform* branch = group->GetChild(k);
+    const Ref<Transform> groupRef(band.branch[i]->transform());
+    for (int k = 0; k < groupRef->childCount(); ++k) {
+        Transform* branch = groupRef->GetChild(k);
         for (int c = 0; c <= shown && c < branch->childCount(); ++c)
             branch->GetChild(c)->gameObject()->SetActive(true);
     }
     ObstacleAppearSound();
     level->SetActive(true);
     co_await WaitForSeconds{2.0f};
-    if (PlayOver()) co_return;
+    Transform* group = groupRef.get();
+    if (PlayOver() || !group) co_return;
     for (int k = 0; k < group->childCount(); ++k) {
         Transform* branch = group->GetChild(k);
         if (branch->childCount() > 0) branch->GetChild(0)->gameObject()->SetActive(false);

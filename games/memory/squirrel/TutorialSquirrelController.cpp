@@ -89,14 +89,13 @@ Routine TutorialSquirrelController::SquirrelAppear() {
             UITweens::AnchorPos(rt, {squirrel::kHandPath[k].x, squirrel::kHandPath[k].y}, 1.0f)
                 ->SetDelay(0.8f * float(k));
     }
-    StartCoroutine(DisableHintHand());
+    hintHand_ = StartCoroutine(DisableHintHand());
     SetShown(blockImage, false);
 }
 
 Routine TutorialSquirrelController::DisableHintHand() {
     const int c = currentLevel;
     co_await WaitForSeconds{2.0f};
-    if (c != currentLevel) co_return;
     SetShown(finishHand[std::size_t(c)], false);
     HideBranchPictures(c, true);
 }
@@ -161,6 +160,9 @@ Routine TutorialSquirrelController::LevelReseting() {
     }
     co_await WaitForSeconds{1.0f};
     const int c = currentLevel;
+    // A quick wrong exit comes back before the last showing has put its branches away: that
+    // must not hide the branches of the showing to come.
+    if (hintHand_.isRunning()) StopCoroutine(hintHand_);
     ClearPuzzle(c);
     SetShown(nextLevelPanel, false);
     SetShown(startArrow[std::size_t(c)], false);

@@ -48,6 +48,7 @@ class TutorialSquirrelController : public SquirrelGuide {
 
   private:
     void Say(const char* key, const char* fallback);
+    Coroutine hintHand_;  // the running DisableHintHand, stopped when the puzzle starts again
     static inline Ref<TutorialSquirrelController> _instance;
 };
 

@@ -10,6 +10,7 @@
 #include "BuildPaths.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Image.h"
@@ -93,6 +94,8 @@ TEST_F(SquirrelScene, EveryPuzzleFliesToItsAnswerAndThePlayEndsAfterTheLast) {
     Open(true);
     ASSERT_TRUE(game());
     LongClock();
+    // Scaled time five times faster: the same physics steps, a fifth of the frames.
+    Time::timeScale = 5;
     std::vector<int> shown[3];
     for (int n = 0; n < squirrel::kPositions; ++n) {
         SCOPED_TRACE(n);
