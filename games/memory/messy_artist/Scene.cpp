@@ -286,7 +286,7 @@ void BuildTutorial(const GameShell& shell) {
         AnimationClipPtr pulse = AnimationClip::Create("Pulse", WrapMode::Loop);
         for (const char* axis : {"localScale.x", "localScale.y"})
             pulse->SetCurve("", axis,
-                            AnimationCurve::LinearKeys({{0, 1}, {0.4f, 1.18f}, {0.8f, 1}}));
+                            AnimationCurve::LinearKeys({{0, 1}, {0.4f, 1.1f}, {0.8f, 1}}));
         AddAnimation(label->gameObject(), {pulse});
     }
     Image* frame = ui::CreatePicture(area, "TutorialRectangle", Picture("frame"), {290, 350}, {});
