@@ -3,7 +3,6 @@
 
 #include <signal.h>
 #include <spawn.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,6 +26,8 @@
 #include "framework/OpenGame.h"
 #include "framework/Timer.h"
 #include "services/GlobalScript.h"
+#include "tests/support/Headless.h"
+#include "tests/support/ServiceData.h"
 #include "tests/testservice/Client.h"
 
 extern char** environ;
@@ -49,12 +50,7 @@ void GameTest::SetUp() {
     GlobalScript::SetUserLogIn(1);
     GlobalScript::SetLanguageInd(1);
     GlobalScript::SetLanguageDir("ltr");
-    RenderSettings rs;
-    rs.width = 720;
-    rs.height = 1280;
-    rs.headless = true;
-    std::string error;
-    ASSERT_TRUE(RenderSystem::Init(rs, &error)) << error;
+    ASSERT_TRUE(StartHeadless(720, 1280));
     Input::Install();
     UISystem::Install();
     hook_ = Engine::AddHook(FramePhase::Input, [] { HttpClient::Main().Poll(); });
@@ -81,6 +77,11 @@ bool GameTest::OpenGame(const GameRegistration& game, double seconds) {
     }
     const std::string scene = GameSceneName(game);
     return StepUntil([&] { return SceneManager::GetActiveScene().name == scene; }, seconds);
+}
+
+void GameTest::Language(int index) {
+    GlobalScript::SetLanguageInd(index);
+    GlobalScript::SetLanguageDir(index == 2 ? "rtl" : "ltr");
 }
 
 void GameTest::Run(const std::string& line) {
@@ -125,24 +126,7 @@ void GameTest::ExpectOneResultAtTheClockEnd(int gameId, const std::string& scree
 }
 
 std::optional<std::string> GameTest::QueryText(const std::string& sql, int gameId) const {
-    sqlite3* db = nullptr;
-    std::optional<std::string> out;
-    if (sqlite3_open_v2(service->DatabasePath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
-        SQLITE_OK) {
-        sqlite3_busy_timeout(db, 2000);
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) {
-            sqlite3_bind_text(st, 1, email.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_int(st, 2, gameId);
-            if (sqlite3_step(st) == SQLITE_ROW && sqlite3_column_type(st, 0) != SQLITE_NULL)
-                out = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-        } else {
-            ADD_FAILURE() << sqlite3_errmsg(db);
-        }
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(db);
-    return out;
+    return ServiceText(*service, sql, {email, std::to_string(gameId)});
 }
 
 std::optional<int> GameTest::QueryInt(const std::string& sql, int gameId) const {
@@ -212,6 +196,18 @@ std::optional<int> GameTest::TutorialStatus(int gameId) const {
     return QueryInt(
         std::string("SELECT status FROM tutorials WHERE user_id = ") + kUser + " AND game_id = ?2",
         gameId);
+}
+
+int GameTest::ServiceInt(const std::string& sql) const {
+    return testing::ServiceInt(*service, sql);
+}
+
+std::string GameTest::UserRow() const {
+    return testing::UserRow(email);
+}
+
+bool GameTest::PlanTraining(const std::string& easyIds) const {
+    return testing::PlanTraining(*service, email, easyIds);
 }
 
 std::string GameTest::ProgramDataFolder(const std::string& name) {

@@ -40,6 +40,8 @@ class GameTest : public ::testing::Test {
     // then steps until the scene is the active one. The language is the one stored (English
     // unless the test chose another before).
     bool OpenGame(const GameRegistration& game, double seconds = 10.0);
+    // Stores the language the next OpenGame shows: 1 English, 2 Arabic (read right to left).
+    static void Language(int index);
     // One script-driver line (tap NAME, wait SECONDS, expect-text NAME "TEXT", ...); a failed
     // check fails the test with the driver's message.
     void Run(const std::string& line);
@@ -69,6 +71,12 @@ class GameTest : public ::testing::Test {
     std::optional<int> UnlockLevel(int gameId) const;
     // The user's tutorial status of a game on the service; nothing before it was ever set.
     std::optional<int> TutorialStatus(int gameId) const;
+    // One statement on the service's database (ServiceData.h's ServiceInt), and the signed-in
+    // user's row id there as a sub-query.
+    int ServiceInt(const std::string& sql) const;
+    std::string UserRow() const;
+    // Today's training plan of the signed-in user: the easy list's games (ids joined by commas).
+    bool PlanTraining(const std::string& easyIds) const;
 
     // A data folder for the program itself (--data-dir) holding this user's session and
     // language; the program must not share the test's open settings file.

@@ -124,21 +124,7 @@ class CalendarPages : public MenuSceneTest {
         return out;
     }
     std::string Shoot(const std::string& name) {
-        StepFrames(20);
-        const std::string path =
-            (std::filesystem::current_path() / "menu-screenshots" / name).string();
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        std::string error;
-        EXPECT_TRUE(RenderSystem::SaveScreenshot(path, &error)) << error;
-        return path;
-    }
-    void Headless() {
-        RenderSettings settings;
-        settings.width = 540;
-        settings.height = 960;
-        settings.headless = true;
-        std::string error;
-        ASSERT_TRUE(RenderSystem::Init(settings, &error)) << error;
+        return MenuSceneTest::Shoot("menu-screenshots", name);
     }
     // The reminders page, opened on the settings tab as its reminders row opens it.
     CalenderHandler* OpenReminders() {

@@ -14,6 +14,7 @@
 #include "services/Overlay.h"
 #include "tests/support/DataFolder.h"
 #include "tests/support/LocalService.h"
+#include "tests/support/ServiceData.h"
 
 namespace kq::test {
 
