@@ -7,6 +7,7 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <ctime>
@@ -33,16 +34,26 @@ namespace {
 
 using testing::Json;
 
-// This test's own folder for its screenshots and dumps, emptied: tests that run one script at once
-// (ctest -j) must not read each other's dumps, nor a dump left by an earlier run.
-std::string FreshOutputDir() {
-    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const std::string dir = std::string(KQ_SOURCE_DIR) + "/build/screenshots/menu/" +
-                            test->test_suite_name() + "." + test->name();
-    std::error_code ignored;
-    std::filesystem::remove_all(dir, ignored);
+// Where people look at the flows' screenshots.
+std::string ScreenshotDir() {
+    std::string dir = std::string(KQ_SOURCE_DIR) + "/build/screenshots/menu";
     std::filesystem::create_directories(dir);
     return dir;
+}
+
+// Copies the run's screenshots to the shared folder, each replaced whole (written aside, then
+// renamed), so that a run beside this one never leaves half a picture there.
+void KeepScreenshots(const std::string& from) {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(from, ignored)) {
+        if (entry.path().extension() != ".png") continue;
+        const std::filesystem::path to = ScreenshotDir() / entry.path().filename();
+        std::filesystem::path aside = to;
+        aside += "." + std::to_string(::getpid()) + ".part";
+        std::filesystem::copy_file(entry.path(), aside,
+                                   std::filesystem::copy_options::overwrite_existing, ignored);
+        std::filesystem::rename(aside, to, ignored);
+    }
 }
 
 std::string ScriptPath(const std::string& name) {
@@ -86,7 +97,10 @@ class MenuFlows : public ::testing::Test {
         data = std::make_unique<testing::DataFolder>("kq-menu-e2e");
         data->Close();
         dir = data->path();
-        outputDir = FreshOutputDir();
+        // The run's screenshots and dumps: in the test's own folder, since tests that run one
+        // script at once (ctest -j) must not read each other's dumps.
+        outputDir = dir + "/script-output";
+        std::filesystem::create_directories(outputDir);
     }
     void TearDown() override { data.reset(); }
 
@@ -130,6 +144,7 @@ class MenuFlows : public ::testing::Test {
         int status = 0;
         const bool waited = waitpid(pid, &status, 0) == pid;
         if (side.joinable()) side.join();
+        KeepScreenshots(outputDir);
         return waited && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
@@ -432,7 +447,6 @@ TEST_F(MenuFlows, LogOutWithTheServiceStoppedShowsTheErrorAndKeepsTheSession) {
     // request is cut when the service is killed.
     SetFault({{"route", "logout"}, {"delay_ms", 20000}});
     const std::string marker = outputDir + "/before_log_out.json";
-    std::filesystem::remove(marker);
     auto stopService = [&] {
         auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (std::chrono::steady_clock::now() < until &&
