@@ -7,8 +7,11 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <thread>
 
 #include "BuildPaths.h"
@@ -232,6 +235,26 @@ std::string GameTest::ProgramDataFolder(const std::string& name) {
     return folder;
 }
 
+namespace {
+// The processor time a running child has used so far (user and system, all its threads), from
+// /proc; 0 when it cannot be read.
+double ProcessorSeconds(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat;
+    std::getline(in, stat);
+    // The fields after the command's closing parenthesis, from the state (field 3) on; user and
+    // system time are fields 14 and 15, in clock ticks.
+    const auto close = stat.rfind(')');
+    if (close == std::string::npos) return 0;
+    std::istringstream fields(stat.substr(close + 1));
+    std::string field;
+    double ticks = 0;
+    for (int n = 3; n <= 15 && fields >> field; ++n)
+        if (n >= 14) ticks += std::atof(field.c_str());
+    return ticks / double(sysconf(_SC_CLK_TCK));
+}
+}  // namespace
+
 int GameTest::RunProgram(const std::vector<std::string>& args, double timeoutSeconds,
                          double* elapsed) const {
     std::vector<std::string> all = {KQ_APP_BINARY, "--headless", "--server", service->BaseUrl()};
@@ -245,12 +268,13 @@ int GameTest::RunProgram(const std::vector<std::string>& args, double timeoutSec
         ADD_FAILURE() << "cannot start " << KQ_APP_BINARY;
         return -1;
     }
-    const auto until = start + std::chrono::duration<double>(timeoutSeconds);
+    const auto until = start + std::chrono::duration<double>(4 * timeoutSeconds + 30);
     int status = 0;
     for (;;) {
         const pid_t done = waitpid(pid, &status, WNOHANG);
         if (done == pid) break;
-        if (done < 0 || std::chrono::steady_clock::now() > until) {
+        if (done < 0 || ProcessorSeconds(pid) > timeoutSeconds ||
+            std::chrono::steady_clock::now() > until) {
             ::kill(pid, SIGKILL);
             waitpid(pid, &status, 0);
             if (elapsed)

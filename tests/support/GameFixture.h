@@ -82,8 +82,10 @@ class GameTest : public ::testing::Test {
     // language; the program must not share the test's open settings file.
     std::string ProgramDataFolder(const std::string& name = "program");
     // Runs the kivoquest program with `args` (after the program's path) and the service's
-    // --server; its exit code, or -1 when it was still running after `timeoutSeconds` (it is
-    // then killed). `elapsed` receives the wall time it ran.
+    // --server; its exit code, or -1 when it was still running after `timeoutSeconds` of its own
+    // processor time (it is then killed). A busy machine slows the program without counting
+    // against it; one that waits without working is stopped after four times the limit in wall
+    // time and 30 s more. `elapsed` receives the wall time it ran.
     int RunProgram(const std::vector<std::string>& args, double timeoutSeconds,
                    double* elapsed = nullptr) const;
     // Where screenshots go (build/screenshots).

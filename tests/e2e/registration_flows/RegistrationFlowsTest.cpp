@@ -83,6 +83,12 @@ class RegistrationFlows : public testing::FlowTest {
             *service, "SELECT count(*) FROM users WHERE provider = ?1 AND provider_id = ?2",
             {provider, id});
     }
+    // Rita's account on the service, made before the app starts (her token a secret of the log).
+    void MakeRita() {
+        testing::ServiceClient client(*service);
+        ASSERT_EQ(client.SignUp("Rita", "rita@example.com", kRitaPassword).status, 200);
+        secrets.push_back(client.token);
+    }
     // A returning user's device: language chosen, walkthrough done.
     void StoreLanguage(int language, const std::string& direction) {
         PlayerPrefs::SetInt("language", language);
@@ -139,9 +145,7 @@ TEST_F(RegistrationFlows, ArabicFirstStartIsShapedAndMirrored) {
 }
 
 TEST_F(RegistrationFlows, WrongPasswordShowsTheServiceMessageAndRememberMeOffSignsOutAtRestart) {
-    testing::ServiceClient client(*service);
-    ASSERT_EQ(client.SignUp("Rita", "rita@example.com", kRitaPassword).status, 200);
-    secrets.push_back(client.token);
+    MakeRita();
     StoreLanguage(1, "ltr");
     Restart();
     RunScript("wrong_password.script");
@@ -482,9 +486,7 @@ TEST_F(RegistrationFlows, UnreadableLanguageListShowsTheErrorBox) {
 }
 
 TEST_F(RegistrationFlows, OfflineShowsTheNoConnectionPanelAndTheSignInGoesOnWhenBack) {
-    testing::ServiceClient client(*service);
-    ASSERT_EQ(client.SignUp("Rita", "rita@example.com", kRitaPassword).status, 200);
-    secrets.push_back(client.token);
+    MakeRita();
     StoreLanguage(1, "ltr");
     Restart();
     ASSERT_TRUE(
@@ -568,8 +570,7 @@ TEST_P(FaultedRoads, EndOnTheirScreenWithAClearMessage) {
     testing::ServiceClient client(*service);
     const std::string route = f.route;
     if (route == "login") {
-        ASSERT_EQ(client.SignUp("Rita", "rita@example.com", kRitaPassword).status, 200);
-        secrets.push_back(client.token);
+        MakeRita();
         StoreLanguage(f.language, f.language == 2 ? "rtl" : "ltr");
     }
     testing::Json rule = testing::Json::parse(f.fault);

@@ -24,18 +24,6 @@ namespace {
 
 using kq::testing::Json;
 
-GameObject* Find(const std::string& name) {
-    return ScriptDriver::FindObject(name, false);
-}
-// "Name/child/path" below the first object of that name, inactive ones included.
-GameObject* FindPath(const std::string& path) {
-    const size_t slash = path.find('/');
-    GameObject* first = ScriptDriver::FindObject(path.substr(0, slash), true);
-    if (!first || slash == std::string::npos) return first;
-    Transform* below = first->transform()->Find(path.substr(slash + 1));
-    return below ? below->gameObject() : nullptr;
-}
-
 class CalendarPages : public MenuSceneTest {
   protected:
     void SetUp() override {

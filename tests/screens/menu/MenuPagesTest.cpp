@@ -32,17 +32,6 @@
 namespace kq::test {
 namespace {
 
-GameObject* Find(const std::string& name) {
-    return ScriptDriver::FindObject(name, false);
-}
-// An object by name, or "Name/child/path" below the first object of that name.
-GameObject* FindPath(const std::string& path) {
-    const size_t slash = path.find('/');
-    GameObject* first = ScriptDriver::FindObject(path.substr(0, slash), true);
-    if (!first || slash == std::string::npos) return first;
-    Transform* below = first->transform()->Find(path.substr(slash + 1));
-    return below ? below->gameObject() : nullptr;
-}
 bool ActivePath(const std::string& path) {
     GameObject* go = FindPath(path);
     return go && go->activeInHierarchy();

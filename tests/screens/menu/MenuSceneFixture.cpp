@@ -29,6 +29,18 @@
 
 namespace kq::test {
 
+GameObject* Find(const std::string& name) {
+    return ScriptDriver::FindObject(name, false);
+}
+
+GameObject* FindPath(const std::string& path) {
+    const size_t slash = path.find('/');
+    GameObject* first = ScriptDriver::FindObject(path.substr(0, slash), true);
+    if (!first || slash == std::string::npos) return first;
+    Transform* below = first->transform()->Find(path.substr(slash + 1));
+    return below ? below->gameObject() : nullptr;
+}
+
 void MenuSceneTest::SetUp() {
     data = std::make_unique<testing::DataFolder>("kq-menu");
     dir = data->path();

@@ -33,6 +33,12 @@ class MenuOverlay : public Overlay {
     std::vector<std::pair<std::string, std::string>> errors;
 };
 
+// The active object of that name (or at that /path from a root), as a script finds it; null when
+// there is none.
+GameObject* Find(const std::string& name);
+// "Name/child/path" below the first object of that name, inactive ones included.
+GameObject* FindPath(const std::string& path);
+
 class MenuSceneTest : public ::testing::Test {
   protected:
     void SetUp() override;

@@ -27,9 +27,6 @@
 namespace kq::test {
 namespace {
 
-GameObject* Find(const std::string& name) {
-    return ScriptDriver::FindObject(name, false);
-}
 HomePageHandler* Shell() {
     return GameObject::FindObjectOfType<HomePageHandler>();
 }
