@@ -330,15 +330,15 @@ KQ_PICTURE_SET(EggsFarmPictures, "eggs_farm") {
     set.Distinct({"basket_empty", "basket_6"});
 }
 
-// The laying frames of the play's three kinds of hen.
+// The laying frames of the play's three kinds of hen, ending as she sat before.
 KQ_PICTURE_SET(EggsFarmWhiteHen, "eggs_farm/lay_white") {
-    for (int i = 0; i < 6; ++i) set.Add(std::to_string(i), Hen(kWhiteHen, i));
+    for (int i = 0; i < 6; ++i) set.Add(std::to_string(i), Hen(kWhiteHen, (i + 1) % 6));
 }
 KQ_PICTURE_SET(EggsFarmBrownHen, "eggs_farm/lay_brown") {
-    for (int i = 0; i < 6; ++i) set.Add(std::to_string(i), Hen(kBrownHen, i));
+    for (int i = 0; i < 6; ++i) set.Add(std::to_string(i), Hen(kBrownHen, (i + 1) % 6));
 }
 KQ_PICTURE_SET(EggsFarmSpeckledHen, "eggs_farm/lay_speckled") {
-    for (int i = 0; i < 6; ++i) set.Add(std::to_string(i), Hen(kSpeckledHen, i));
+    for (int i = 0; i < 6; ++i) set.Add(std::to_string(i), Hen(kSpeckledHen, (i + 1) % 6));
 }
 
 // The ten breaking frames of each egg.
@@ -363,7 +363,7 @@ KQ_PICTURE_SET(EggsFarmBasketTipping, "7-BlackEggs") {
     for (int i = 0; i < 8; ++i) set.Add(std::to_string(i), BasketTipping(i));
 }
 KQ_PICTURE_SET(EggsFarmTutorialHen, "7-HenAnimSprites") {
-    for (int i = 0; i < 6; ++i) set.Add(std::to_string(i), Hen(kWhiteHen, i, true));
+    for (int i = 0; i < 6; ++i) set.Add(std::to_string(i), Hen(kWhiteHen, (i + 1) % 6, true));
 }
 
 }  // namespace kq::pictures
