@@ -78,7 +78,9 @@ void EggGameController::GoldenEggPlacement() {
 
 void EggGameController::HealthBarAnim() {
     KivoScoringSystem* k = KivoScoringSystem::instance();
-    if (!k || k->healthIndex < 0 || size_t(k->healthIndex) >= healthBarImage.size()) return;
+    if (!k || healthBarSprites.empty() || k->healthIndex < 0 ||
+        size_t(k->healthIndex) >= healthBarImage.size())
+        return;
     Ref<Image> icon = healthBarImage[size_t(k->healthIndex)];
     if (!icon) return;
     icon->gameObject()->SetActive(true);

@@ -14,6 +14,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Screen.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/ui/Text.h"
 #include "framework/GamePlayUIController.h"
 #include "framework/KivoScoringSystem.h"
 #include "games/action/eggs_farm/EggGameController.h"
@@ -144,16 +145,20 @@ TEST_F(EggsPlay, ThreeBrokenEggsEndThePlayOnceAndLaterEggsLandHarmlessly) {
 }
 
 TEST_F(EggsPlay, TheTutorialShowsItsTextsInOrderAndEndsWithoutAResult) {
-    Language(1);
+    Language(2);
     PlayerPrefs::DeleteKey("EggsFarmT");
     ASSERT_TRUE(OpenGame(games::eggs_farm()));
     Run("wait-until-active TutorialPanel 20");
     auto says = [](const std::string& key) {
-        const std::string text = eggs::GameText(key);
+        GameObject* probe = GameObject::Create("GuideProbe");
+        Text* shaped = probe->AddComponent<Text>();
+        eggs::SetGuideText(shaped, key);  // as the guide line shows it
+        const std::string text = shaped->text();
+        Object::Destroy(probe);
         return [text] { return !text.empty() && Shown("GuideText") == text; };
     };
     ASSERT_TRUE(StepUntil(says("tutorialstatment1_7"), 10));
-    Run("screenshot eggs_farm_en_tutorial.png");
+    Run("screenshot eggs_farm_ar_tutorial.png");
     ASSERT_TRUE(Bot(
         "TutorialEggs", "ne", [] { return scorer()->tutorialGuideIndex == 1; }, 20));
     Park();
@@ -165,14 +170,28 @@ TEST_F(EggsPlay, TheTutorialShowsItsTextsInOrderAndEndsWithoutAResult) {
     Run("wait-until-active TutorialMouse 3");
     ASSERT_TRUE(StepUntil(says("killMouseText"), 3));
     Run("wait 1.5");
-    Run("screenshot eggs_farm_en_tutorial_mouse.png");
+    Run("screenshot eggs_farm_ar_tutorial_mouse.png");
     Run("tap TutorialMouse");
     Run("wait-until-active TutorialEndPanel 5");
-    Run("screenshot eggs_farm_en_tutorial_end.png");
+    Run("screenshot eggs_farm_ar_tutorial_end.png");
     EXPECT_EQ(Results(7), 0);
     Run("tap TutorialEndButton");
     ASSERT_TRUE(StepUntil([] { return PlayerPrefs::GetInt("EggsFarmT", 0) == 1; }, 10));
     EXPECT_EQ(Results(7), 0) << "the tutorial reports no result";
+}
+
+// The program itself: --open-game 7 on a seed, the tutorial's first egg, its skip, a drag of the
+// basket, pause and quit.
+TEST_F(EggsPlay, TheProgramOpensTheGameAndQuitsFromThePause) {
+    PlayerPrefs::DeleteKey("EggsFarmT");
+    const std::string folder = ProgramDataFolder();
+    const std::string script =
+        std::string(KQ_SOURCE_DIR) + "/tests/e2e/eggs_farm/eggs_open_game.script";
+    const std::vector<std::string> args = {
+        "--data-dir",       folder,         "--open-game", "7", "--seed", "7", "--script", script,
+        "--screenshot-dir", ScreenshotDir()};
+    EXPECT_EQ(RunProgram(args, 240), 0) << "the script failed; see its message above";
+    EXPECT_EQ(Results(7), 0) << "quitting before a result reports nothing";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "framework/GamePlayUIController.h"
 #include "framework/KivoScoringSystem.h"
+#include "framework/Media.h"
 #include "games/action/eggs_farm/BasketMovement.h"
 #include "games/action/eggs_farm/EggGameController.h"
 #include "games/action/eggs_farm/EggsMovement.h"
@@ -90,21 +91,49 @@ TEST_F(EggsScene, CaughtEggsScoreFillTheBasketAndSpeedTheFallUp) {
     // The third egg raised the collider, and emptying leaves it raised.
     EXPECT_EQ(basket()->basketCollider2D->offset(), Vector2(0, 0));
     EXPECT_EQ(scorer()->healthIndex, 2) << "no egg was missed";
+
+    // A pause holds the cycle, and it lays on after the count-down.
+    Press("PauseButton");
+    const int launched = EggGameController::instance()->eggIndex;
+    Step(3);
+    EXPECT_EQ(EggGameController::instance()->eggIndex, launched);
+    Press("ResumeButton");
+    Step(3.3 + 2 * 4.0 / 3 * 1.6);
+    EXPECT_NE(EggGameController::instance()->eggIndex, launched);
 }
 
 TEST_F(EggsScene, ThreeBrokenNormalEggsEndThePlayOnceAndLaterEggsChangeNothing) {
     Open(true);
     // The basket parked far left, where no hen lays.
-    for (int f = 0; f < 60 * 30 && !scorer()->playEnded(); ++f) {
+    for (int f = 0; f < 60 * 30 && scorer()->healthIndex >= 0; ++f) {
         MoveBasket(-float(Screen::width));
         Step(1.0 / 60);
     }
-    ASSERT_TRUE(scorer()->playEnded());
-    EXPECT_EQ(scorer()->healthIndex, -1);
+    ASSERT_EQ(scorer()->healthIndex, -1);
+    EXPECT_TRUE(scorer()->playEnded());
     EXPECT_EQ(scorer()->totalCorrectAnswers, 0);
-    // The board's freeze still lets eggs crawl down and land: nothing more happens.
-    Step(12);
+    // A normal egg landing after the last life, before the board opens (the cycle never stops),
+    // changes nothing.
+    GameObject* late = nullptr;
+    for (const Ref<GameObject>& egg : EggGameController::instance()->egg)
+        if (egg && egg->tag == "ne" && !egg->activeSelf()) late = egg.get();
+    ASSERT_TRUE(late);
+    late->transform()->set_position(GameObject::Find("Floor")->transform()->position() +
+                                    Vector3{0, 60, 0});
+    int wrong = 0;
+    const int listener = Media::AddListener([&](const MediaRequest& r) {
+        wrong += r.kind == MediaRequest::Kind::Sound && r.what == "wrong";
+    });
+    late->SetActive(true);
+    const bool landed =
+        StepUntil([&] { return !late->GetComponent<BoxCollider2D>()->enabled(); }, 0.3);
+    Step(0.1);
+    Media::RemoveListener(listener);
+    ASSERT_TRUE(landed) << "it reached the floor";
+    EXPECT_EQ(scorer()->boardsOpened, 0) << "still before the board";
+    EXPECT_EQ(wrong, 0) << "no wrong answer for it";
     EXPECT_EQ(scorer()->healthIndex, -1);
+    Step(3);
     EXPECT_EQ(scorer()->boardsOpened, 1);
     EXPECT_LE(scorer()->uploadsStarted, 1);
 }
