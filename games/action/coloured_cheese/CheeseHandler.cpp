@@ -18,6 +18,7 @@ void CheeseHandler::Crumbs(Color color) {
         if (ParticleSystem* ps = m->cheeseDestroy.get()) {
             ps->transform()->set_position(transform()->position());
             ps->startColor = color;
+            ps->endColor = {color.r, color.g, color.b, 0};
             ps->Play();
         }
     Object::Destroy(gameObject());

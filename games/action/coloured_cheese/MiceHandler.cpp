@@ -215,10 +215,11 @@ void MiceHandler::DecreaseLife() {
     if (ColoredCheeseManager::State() == ColoreCheeseGameState::Gameover || life <= 0) return;
     life -= 1;
     if (Transform* parent = lifeParent.get(); parent && life < parent->childCount()) {
-        Transform* heart = parent->GetChild(life);
-        if (heart->gameObject()->activeSelf())
+        if (parent->GetChild(life)->gameObject()->activeSelf())
             if (ParticleSystem* ps = lifeDestoryPS.get()) {
-                ps->transform()->set_position(heart->position());
+                Vector3 at = HeartWorldPoint(life).value_or(ps->transform()->position());
+                at.z = ps->transform()->position().z;
+                ps->transform()->set_position(at);
                 ps->Play();
             }
     }
@@ -290,24 +291,31 @@ Routine MiceHandler::PepperTimer() {
     speed = originalSpeed;
 }
 
-void MiceHandler::CookieLife(GameObject* cookie) {
+std::optional<Vector3> MiceHandler::HeartWorldPoint(int index) const {
     Camera* cam = Camera::main();
     Transform* parent = lifeParent.get();
+    if (!cam || !parent || index < 0 || index >= parent->childCount()) return std::nullopt;
+    auto* heart = dynamic_cast<RectTransform*>(parent->GetChild(index));
+    if (!heart) return std::nullopt;
+    // The hearts are on the canvas: through the screen into the world the mouse runs in.
+    const Vector2 screen = RectTransformUtility::WorldToScreenPoint(heart, heart->position());
+    return cam->ScreenToWorldPoint({screen.x, screen.y, 0});
+}
+
+void MiceHandler::CookieLife(GameObject* cookie) {
+    Camera* cam = Camera::main();
     const int index = life;
     // The cookie leaves the track and flies, with the view, to the heart it gives back.
-    if (cam) cookie->transform()->SetParent(cam->transform(), true);
     if (auto* d = cookie->GetComponent<DestroyObjectCC>()) d->set_enabled(false);
-    Vector3 target = cookie->transform()->position();
-    if (cam && parent && index < parent->childCount())
-        if (auto* heart = dynamic_cast<RectTransform*>(parent->GetChild(index))) {
-            const Vector2 screen =
-                RectTransformUtility::WorldToScreenPoint(heart, heart->position());
-            target = cam->ScreenToWorldPoint({screen.x, screen.y, 0});
-        }
-    target.z = cookie->transform()->position().z;
-    Tweens::Scale(cookie->transform(), 0.0f, 0.3f)->SetDelay(0.1f)->SetEase(Ease::Linear);
+    const Vector3 target = HeartWorldPoint(index).value_or(cookie->transform()->position());
+    Transform* t = cookie->transform();
+    if (cam) t->SetParent(cam->transform(), true);
+    Vector3 local = cam ? target - cam->transform()->position() : target;
+    local.z = t->localPosition().z;
+    Tweens::Scale(t, 0.0f, 0.3f)->SetDelay(0.1f)->SetEase(Ease::Linear);
     Ref<GameObject> c(cookie);
-    Tweens::Move(cookie->transform(), target, 0.3f)->SetEase(Ease::Linear)->OnComplete([c] {
+    auto* flight = cam ? Tweens::LocalMove(t, local, 0.3f) : Tweens::Move(t, local, 0.3f);
+    flight->SetEase(Ease::Linear)->OnComplete([c] {
         if (c) Object::Destroy(c.get());
     });
     ShowHeart(index, true);

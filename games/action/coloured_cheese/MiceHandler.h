@@ -2,6 +2,8 @@
 // what it does with everything it touches on the track.
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -67,6 +69,8 @@ class MiceHandler : public Behaviour {
     void CookieLife(GameObject* cookie);
     SpriteRenderer* BodyPicture() const;
     void ShowHeart(int index, bool shown);
+    // Where heart `index` shows, in world units.
+    std::optional<Vector3> HeartWorldPoint(int index) const;
     static inline Ref<MiceHandler> instance_;
 };
 
