@@ -211,9 +211,10 @@ void BuildProfilePages(GameSelectionMenu* m, Transform* root, APIsManager* api) 
         Named(m, captions[r.caption],
               Line(std::string(r.name) + "Caption", a, "", 30, {-280, r.y}, {360, 60},
                    Palette::muted, TextAnchor::MiddleLeft));
-        *r.value = Named(
-            m, r.name,
-            Line(r.name, a, "", 44, {160, r.y}, {560, 80}, Palette::ink, TextAnchor::MiddleLeft));
+        *r.value =
+            Line(r.name, a, "", 44, {160, r.y}, {560, 80}, Palette::ink, TextAnchor::MiddleLeft);
+        // The binder aligns the name and the age by direction (the answer writes them).
+        if (r.caption < 2) Named(m, r.name, r.value->get());
     }
     m->dotAge = m->rtlDotAge = Dot("dotAge", a, {-470, 330});
     m->dotGender = m->rtlDotGender = Dot("dotGender", a, {-470, 100});

@@ -204,6 +204,9 @@ std::vector<MenuTextRow> MainMenuTextRows(int totalGames) {
     r.One("gamesHeadingText", Menu("gamesPanel", "gamesText"));
     r.One("statisticsHeadingText", Menu("statistics", "statisticTitle"));
     r.One("settingsHeadingText", settings("settingsText"));
+    r.One("languageButtonText", settings("languageText"));
+    r.One("editorNameWritingText", account("AccountNameText"));
+    r.One("editorAgeWritingText", account("age"));
     return r.rows;
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
 #include <sstream>
 
 #include "engine/core/Application.h"
@@ -24,6 +25,7 @@
 #include "engine/store/CredentialStore.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/testing/ScriptDriver.h"
+#include "engine/text/Arabic.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "framework/ScoreRules.h"
@@ -36,6 +38,7 @@
 #include "legacy/LegacyScene.h"
 #include "legacy/RegisterationPanelsTranslation.h"
 #include "legacy/ShareScreenScript.h"
+#include "legacy/mainMenuTranslation.h"
 #include "services/ApiHandler.h"
 #include "services/GlobalScript.h"
 #include "services/Overlay.h"
@@ -706,6 +709,20 @@ TEST_F(LegacyMenuFlows, ArabicMenuPagesCalendarAndPrizes) {
     EXPECT_FALSE(month->GetComponent<Text>()->text().empty());
     EXPECT_EQ(CalendarController::year, "2026");
     EXPECT_EQ(CalendarController::month, "12");
+    // Every label the scene hands the text binder is one its table writes or aligns.
+    auto* binder = Find("mainMenuPanel")->GetComponent<mainMenuTranslation>();
+    ASSERT_NE(binder, nullptr);
+    std::set<std::string> known;
+    for (const legacy::MenuTextRow& row : legacy::MainMenuTextRows())
+        known.insert({row.rtlLabel, row.ltrLabel});
+    for (const legacy::MenuAlignment& a : legacy::MainMenuAlignments()) known.insert(a.label);
+    for (const auto& [name, label] : binder->labels) {
+        EXPECT_TRUE(known.count(name)) << name << " is written by no row";
+        ASSERT_NE(label.get(), nullptr) << name;
+    }
+    EXPECT_EQ(binder->Label("lDBtnText")->text(),
+              text::ShapeArabic(
+                  AppTranslationManager::app_Translation->mainMenuPanels.Stat.leaderboardText));
     GameObject* prizes = Find("PrizeScroll");
     ASSERT_NE(prizes, nullptr);
     int rows = 0;
