@@ -133,6 +133,7 @@ class GameSelectionMenu : public Behaviour {
     static constexpr long kGalleryPixelLimit = 2073600;
 
     void AccountButton();
+    void AccountRowsSide();
     void EditAccountButton();
     void PersonalInfoTextSave();
     void AllEditableCanvasOff();
