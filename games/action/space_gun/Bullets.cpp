@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "games/action/space_gun/BulletsContainer.h"
 #include "games/action/space_gun/Gun.h"
+#include "games/action/space_gun/MeteorSpawner.h"
 #include "games/action/space_gun/SpaceGunRules.h"
 #include "games/action/space_gun/SpacegunManager.h"
 
@@ -23,6 +24,15 @@ void Bullets::DestroyAllBullet() {
         if (child->gameObject()->CompareTag("bulletContainer"))
             Object::Destroy(child->gameObject());
     missilesQueue.clear();
+}
+
+void Bullets::Reload(int rows) {
+    DestroyAllBullet();
+    int count = rows;
+    if (rows == 0)
+        if (MeteorSpawner* s = MeteorSpawner::Instance())
+            count = std::clamp(int(s->bulletsPerSecond), 0, 1 << 20);
+    PrepareMissiles(count);
 }
 
 void Bullets::PrepareMissiles(int _bps) {

@@ -36,6 +36,9 @@ class Bullets : public Behaviour {
     void Setdata(int _bps);
     void DestroyAllBullet();
     void PrepareMissiles(int _bps);
+    // Every row back in the pool and `rows` rows prepared; 0 means the spawner's rate of the
+    // moment (both cannons reload this way).
+    void Reload(int rows);
     GameObject* SpawnMissile(Vector2 position);
     void DestroyMissile(GameObject* row);
     int rowsMade() const { return rowsMade_; }

@@ -8,7 +8,6 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "games/action/space_gun/Bullets.h"
 #include "games/action/space_gun/Gun.h"
-#include "games/action/space_gun/MeteorSpawner.h"
 #include "games/action/space_gun/SpacegunManager.h"
 
 namespace kq {
@@ -35,14 +34,7 @@ void ExtraGun::FixedUpdate() {
 }
 
 void ExtraGun::NormalBullets(int val) {
-    Bullets* b = bullets.get();
-    if (!b) return;
-    b->DestroyAllBullet();
-    int count = val;
-    if (val == 0)
-        if (MeteorSpawner* s = MeteorSpawner::Instance())
-            count = std::clamp(int(s->bulletsPerSecond), 0, 1 << 20);
-    b->PrepareMissiles(count);
+    if (Bullets* b = bullets.get()) b->Reload(val);
 }
 
 }  // namespace kq

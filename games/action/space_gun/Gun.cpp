@@ -9,7 +9,6 @@
 #include "engine/render/Camera.h"
 #include "framework/GameInput.h"
 #include "games/action/space_gun/Bullets.h"
-#include "games/action/space_gun/MeteorSpawner.h"
 #include "games/action/space_gun/ScreenSides.h"
 
 namespace kq {
@@ -74,14 +73,7 @@ void Gun::FixedUpdate() {
 }
 
 void Gun::NormalBullets(int val) {
-    Bullets* b = bullets.get();
-    if (!b) return;
-    b->DestroyAllBullet();
-    int count = val;
-    if (val == 0)
-        if (MeteorSpawner* s = MeteorSpawner::Instance())
-            count = std::clamp(int(s->bulletsPerSecond), 0, 1 << 20);
-    b->PrepareMissiles(count);
+    if (Bullets* b = bullets.get()) b->Reload(val);
 }
 
 }  // namespace kq

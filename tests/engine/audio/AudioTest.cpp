@@ -5,6 +5,9 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
@@ -78,7 +81,9 @@ TEST_F(AudioTest, PlaceholderClipsHaveTheirLengthsAndDiffer) {
 }
 
 TEST_F(AudioTest, WavFilesRoundTripAndBadOnesAreRefused) {
-    auto dir = std::filesystem::temp_directory_path() / "kq_audio_test";
+    // A folder of this process's own: the suites of several builds may run side by side.
+    auto dir = std::filesystem::temp_directory_path() /
+               ("kq_audio_test_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     ASSERT_TRUE(AudioClips::WritePlaceholders(dir.string()));
     std::ifstream in(dir / "gameEnd.wav", std::ios::binary);
@@ -105,6 +110,8 @@ TEST_F(AudioTest, WavFilesRoundTripAndBadOnesAreRefused) {
     EXPECT_EQ(AudioClip::FromWav("junk", {'R', 'I', 'F', 'F', 0, 0}), nullptr);
     EXPECT_EQ(AudioClip::FromWav("empty", {}), nullptr);
     EXPECT_EQ(problems.size(), 2u);  // the two refusals, logged
+    in.close();
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(AudioTest, GeneratedSoundPlaysHeadlessAndEnds) {
