@@ -62,6 +62,13 @@ bool Fail(LevelState& s) {
     return dropped;
 }
 
+bool LevelPanelOpens(int level, int& flag) {
+    const int parity = level % 2 == 1 ? 1 : 0;
+    if (flag == parity) return false;
+    flag = parity;
+    return true;
+}
+
 int NextColour(int drawn, int previous) {
     int c = drawn;
     if (c == previous) {

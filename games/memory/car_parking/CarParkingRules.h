@@ -49,6 +49,11 @@ void Pass(LevelState& s);
 // True when the level dropped.
 bool Fail(LevelState& s);
 
+// Whether a deal on `level` opens the level panel: when the level's parity differs from the
+// parity of the level at the panel's last showing, kept in `flag` (0: even, the play's start;
+// 1: odd).
+bool LevelPanelOpens(int level, int& flag);
+
 // The target colour of a turn from a draw of 0..5: a repeat of the previous colour moves on to the
 // next colour, and from 4 or 5 to colour 0.
 int NextColour(int drawn, int previous);

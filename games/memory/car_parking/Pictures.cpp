@@ -58,9 +58,10 @@ Svg Car(const std::string& name, const std::string& paint) {
 // A lamp of the traffic-light bar lit in its colour.
 Svg Lamp(const std::string& name, const std::string& colour) {
     Svg s(100, 100);
-    const std::string glow = s.RadialGradient(
-        name + "_glow", 50, 50, 48,
-        {{0, Mix(colour, "#ffffff", 0.6)}, {0.6, colour}, {1, Shade(colour, -0.35)}});
+    const std::string glow = s.RadialGradient(name + "_glow", 50, 50, 48,
+                                              {{0, Mix(colour, "#ffffff", 0.8)},
+                                               {0.55, Mix(colour, "#ffffff", 0.4)},
+                                               {1, Shade(colour, -0.3)}});
     s.Circle(50, 50, 46, Paint::Fill(colour, 0.3));
     s.Circle(50, 50, 38, Paint::Fill(glow).WithStroke(Shade(colour, -0.5), 3));
     s.Ellipse(38, 36, 12, 8, Paint::Fill("#ffffff", 0.7));

@@ -101,6 +101,24 @@ TEST(CarParkingRules, EachLevelsRowAndLot) {
     EXPECT_EQ(SpacesOfLevel(11, 24), 24);
 }
 
+TEST(CarParkingRules, TheLevelPanelOpensWhenTheLevelsParityChanges) {
+    struct Case {
+        std::vector<int> levels;
+        std::vector<bool> opens;
+    };
+    const Case cases[] = {
+        {{1, 1, 2, 2, 3, 2, 1}, {true, false, true, false, true, true, true}},
+        {{4, 4, 5, 5}, {false, false, true, false}},  // an even start opens no panel
+        {{10, 9, 9, 10}, {false, true, false, true}},
+    };
+    for (const Case& c : cases) {
+        int flag = 0;
+        for (size_t k = 0; k < c.levels.size(); ++k)
+            EXPECT_EQ(LevelPanelOpens(c.levels[k], flag), c.opens[k])
+                << c.levels[0] << " turn " << k;
+    }
+}
+
 TEST(CarParkingRules, ARepeatedColourMovesOnAndFromFourOrFiveToZero) {
     const std::map<std::pair<int, int>, int> table = {
         // {drawn, previous}: colour
