@@ -8,6 +8,12 @@
 //   };
 //   TEST_F(PigeonScene, ...) { LoadGame(); Step(3.3); Press("PlayButton"); ... }
 //
+// A game whose tests tap and drag through the script driver, or take screenshots, asks for the
+// input and the renderer with a SceneSetup (the screen is 720 x 1280 either way):
+//
+//   TangramScene() : SceneTest(games::tangram(), {.renderer = true, .input = true}) {}
+//   TEST_F(TangramScene, ...) { LoadGame(); Step(0.5); Run("tap BoardButton0"); ... }
+//
 // Link the target kq_scene_fixture.
 #pragma once
 
@@ -17,14 +23,27 @@
 #include <memory>
 #include <string>
 
+#include "engine/testing/ScriptDriver.h"
 #include "framework/GameTable.h"
 #include "tests/support/DataFolder.h"
 
 namespace kq::testing {
 
+// What a scene's tests need besides the scene.
+struct SceneSetup {
+    // The headless renderer from SetUp on (screenshots, text measured by the font). Without it,
+    // StartRenderer() starts it when a test needs it: frames that draw nothing stay quick.
+    bool renderer = false;
+    // The pointer input and the UI's event system, so that the script driver's taps and drags
+    // reach the scene as a player's would.
+    bool input = false;
+};
+
 class SceneTest : public ::testing::Test {
   protected:
     explicit SceneTest(GameRegistration game) : game_(std::move(game)) {}
+    SceneTest(GameRegistration game, SceneSetup setup)
+        : game_(std::move(game)), setup_(setup), scripted_(true) {}
     void SetUp() override;
     void TearDown() override;
 
@@ -36,10 +55,25 @@ class SceneTest : public ::testing::Test {
     // Presses the button of the object `name` (the test fails when there is none).
     static void Press(const std::string& name);
 
+    // With a SceneSetup: one script-driver line (tap NAME, drag-to NAME TARGET SECONDS,
+    // screenshot FILE.png, ...); a failed command fails the test with the driver's message.
+    void Run(const std::string& line);
+    // Starts the headless renderer at 720 x 1280 (once; stopped at the end of the test).
+    void StartRenderer();
+    // Whether an active object of that name exists.
+    static bool Active(const std::string& name);
+    // The text of the object's own Text, or "<none>" when there is no such object or text.
+    static std::string TextOf(const std::string& name);
+
     std::unique_ptr<DataFolder> data;
+    // With a SceneSetup: stepping 1/60 s frames, screenshots in "screenshots".
+    std::unique_ptr<ScriptDriver> driver;
 
   private:
     GameRegistration game_;
+    SceneSetup setup_;
+    bool scripted_ = false;
+    bool rendering_ = false;
 };
 
 }  // namespace kq::testing

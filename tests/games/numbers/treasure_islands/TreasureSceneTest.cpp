@@ -5,13 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
-#include "engine/input/Input.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/store/PlayerPrefs.h"
-#include "engine/testing/ScriptDriver.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/GamePlayUIController.h"
@@ -21,52 +15,24 @@
 #include "games/numbers/treasure_islands/TreasureIslandLevels.h"
 #include "games/numbers/treasure_islands/TreasureIslandsController.h"
 #include "games/numbers/treasure_islands/TutorialTreasureIslandsController.h"
-#include "services/GlobalScript.h"
 #include "tests/games/numbers/treasure_islands/TreasureBoard.h"
-#include "tests/support/DataFolder.h"
+#include "tests/support/SceneTest.h"
 
 namespace kq {
 namespace {
 
-class TreasureScene : public ::testing::Test {
+class TreasureScene : public testing::SceneTest {
   protected:
+    TreasureScene() : SceneTest(games::treasure_islands(), {.renderer = true, .input = true}) {}
     void SetUp() override {
-        Engine::Reset();
-        data = std::make_unique<testing::DataFolder>("kq-treasure-scene");
-        RenderSettings rs;
-        rs.width = 720;
-        rs.height = 1280;
-        rs.headless = true;
-        std::string error;
-        ASSERT_TRUE(RenderSystem::Init(rs, &error)) << error;
-        Input::Install();
-        UISystem::Install();
-        driver.outputDir = "screenshots";
-        GlobalScript::gameData.game_id = "23";
-        GamePlayUIController::tutorialBool = false;
-        GamePlayUIController::replayBool = false;
-        GamePlayUIController::levelReplayBool = false;
+        SceneTest::SetUp();
         TreasureIslandLevels::gameLevelNumber = 1;
-        SceneManager::ClearScenes();
-        AddGameScene(games::treasure_islands());
     }
-    void TearDown() override {
-        Engine::Reset();
-        SceneManager::ClearScenes();
-        Time::timeScale = 1.0f;
-        GamePlayUIController::tutorialBool = false;
-        data.reset();
-        RenderSystem::Shutdown();
-    }
-    void Step(double seconds) {
-        for (int f = 0; f < int(seconds * 60 + 0.5); ++f) Engine::Step(1.0 / 60.0);
-    }
-    void Run(const std::string& line) { ASSERT_TRUE(driver.RunLine(line)) << driver.error(); }
     // Opens the scene on its map with `unlocked` levels stored (tutorial seen).
     void OpenMap(int unlocked) {
         PlayerPrefs::SetInt("TutorialTreasure", 1);
         PlayerPrefs::SetInt("treasureIslandLevels", unlocked);
-        SceneManager::LoadScene(GameSceneName(games::treasure_islands()));
+        LoadGame();
         Step(0.5);
         ASSERT_TRUE(Active("LevelSelectionPanel"));
     }
@@ -82,12 +48,6 @@ class TreasureScene : public ::testing::Test {
     void Solve(TreasureRound& r, const std::string& prefix = "") {
         for (const std::string& line : testing::SolvingMoves(r, prefix)) Run(line);
     }
-    static bool Active(const std::string& name) { return GameObject::Find(name) != nullptr; }
-    static std::string TextOf(const std::string& name) {
-        GameObject* go = GameObject::Find(name);
-        Text* t = go ? go->GetComponent<Text>() : nullptr;
-        return t ? t->text() : "<none>";
-    }
     static TreasureIslandsController* game() {
         GameObject* go = GameObject::Find("Board");
         return go ? go->GetComponent<TreasureIslandsController>() : nullptr;
@@ -101,9 +61,6 @@ class TreasureScene : public ::testing::Test {
     std::function<void()> Frame() {
         return [] { Engine::Step(1.0 / 60.0); };
     }
-
-    std::unique_ptr<testing::DataFolder> data;
-    ScriptDriver driver;
 };
 
 TEST_F(TreasureScene, TheMapOpensTheUnlockedChestsOnlyAndClampsItsEdges) {
@@ -277,7 +234,7 @@ TEST_F(TreasureScene, TwoFailuresShowTheSolutionWithItsBlanksStillBlank) {
 TEST_F(TreasureScene, TheTutorialGuidesThreeStepsAndKeepsItsMarkersThroughQuickSubmits) {
     PlayerPrefs::SetInt("treasureIslandLevels", 1);
     GamePlayUIController::tutorialBool = true;
-    SceneManager::LoadScene(GameSceneName(games::treasure_islands()));
+    LoadGame();
     Step(1.0);
     ASSERT_TRUE(Active("TutorialPanel"));
     TutorialTreasureIslandsController& t = *tutorial();

@@ -6,14 +6,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Screen.h"
 #include "engine/store/PlayerPrefs.h"
-#include "engine/testing/ScriptDriver.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/GamePlayUIController.h"
@@ -25,52 +19,20 @@
 #include "games/puzzles/pipe_it_up/Scene.h"
 #include "games/puzzles/pipe_it_up/StreamWaterController.h"
 #include "games/puzzles/pipe_it_up/ValveHandler.h"
-#include "services/GlobalScript.h"
 #include "tests/games/puzzles/pipe_it_up/PipesSteer.h"
-#include "tests/support/DataFolder.h"
+#include "tests/support/SceneTest.h"
 
 namespace kq {
 namespace {
 
-class PipesScene : public ::testing::Test {
+class PipesScene : public testing::SceneTest {
   protected:
+    // No frames drawn unless a test takes screenshots: plays of a minute stay quick.
+    PipesScene() : SceneTest(games::pipe_it_up(), {.input = true}) {}
     void SetUp() override {
-        Engine::Reset();
-        data = std::make_unique<testing::DataFolder>("kq-pipes-scene");
-        // No frames drawn unless a test takes screenshots: plays of a minute stay quick.
-        Screen::width = 720;
-        Screen::height = 1280;
-        Input::Install();
-        UISystem::Install();
-        driver.outputDir = "screenshots";
-        GlobalScript::gameData.game_id = "13";
-        GamePlayUIController::tutorialBool = false;
-        GamePlayUIController::replayBool = false;
-        GamePlayUIController::levelReplayBool = false;
+        SceneTest::SetUp();
         PipeItUpLevelController::currentLevel = 0;
         PipeItUpLevelController::replayLevelButton.reset();
-        SceneManager::ClearScenes();
-        AddGameScene(games::pipe_it_up());
-    }
-    void TearDown() override {
-        Engine::Reset();
-        SceneManager::ClearScenes();
-        Time::timeScale = 1.0f;
-        GamePlayUIController::tutorialBool = false;
-        GamePlayUIController::levelReplayBool = false;
-        data.reset();
-        RenderSystem::Shutdown();
-    }
-    void Render() {
-        RenderSettings rs;
-        rs.width = 720;
-        rs.height = 1280;
-        rs.headless = true;
-        std::string error;
-        ASSERT_TRUE(RenderSystem::Init(rs, &error)) << error;
-    }
-    void Step(double seconds) {
-        for (int f = 0; f < int(seconds * 60 + 0.5); ++f) Engine::Step(1.0 / 60.0);
     }
     // Steps while the player works the valves.
     void Play(testing::PipesSteer& steer, double seconds) {
@@ -79,12 +41,10 @@ class PipesScene : public ::testing::Test {
             Engine::Step(1.0 / 60.0);
         }
     }
-    void Run(const std::string& line) { ASSERT_TRUE(driver.RunLine(line)) << driver.error(); }
-    static bool Active(const std::string& name) { return GameObject::Find(name) != nullptr; }
     void Open(int stored) {
         PlayerPrefs::SetInt("TutorialPipes", 1);
         PlayerPrefs::SetInt("pipeItUpLevels", stored);
-        SceneManager::LoadScene(GameSceneName(games::pipe_it_up()));
+        LoadGame();
         Step(0.5);
         ASSERT_TRUE(Active("LevelSelectionPanel"));
     }
@@ -122,13 +82,10 @@ class PipesScene : public ::testing::Test {
         for (const Ref<GameObject>& d : game()->nextTapDrop) d->SetActive(false);
         for (const Ref<GameObject>& s : game()->pipeStreamDrop) s->SetActive(false);
     }
-
-    std::unique_ptr<testing::DataFolder> data;
-    ScriptDriver driver;
 };
 
 TEST_F(PipesScene, TheLevelScreenShowsOpenLevelsAndAButtonStartsItsLevel) {
-    Render();
+    StartRenderer();
     Open(3);
     for (int level = 1; level <= 14; ++level)
         EXPECT_EQ(Active("LevelLock" + std::to_string(level)), level > 3) << level;
@@ -271,7 +228,7 @@ TEST_F(PipesScene, TheDemoFillsItsJarAndNeverScores) {
     EXPECT_EQ(scorer()->gamePlayScore, 0);
     EXPECT_EQ(ContainerController::totaldrops, 0);
     EXPECT_EQ(PipeItUpLevelController::currentLevel, 5) << "the demo leaves the play's level";
-    Render();
+    StartRenderer();
     GameObject::Find("LevelSelectionPanel")->SetActive(false);
     Run("screenshot pipes_scene_demo.png");
 }
@@ -281,7 +238,7 @@ TEST_F(PipesScene, AReplayWithNoRememberedButtonPlaysTheCurrentLevel) {
     GamePlayUIController::levelReplayBool = true;
     PlayerPrefs::SetInt("TutorialPipes", 1);
     PlayerPrefs::SetInt("pipeItUpLevels", 3);
-    SceneManager::LoadScene(GameSceneName(games::pipe_it_up()));
+    LoadGame();
     Step(0.5);
     EXPECT_TRUE(Active("CountDownPanel"));
     Transform* layouts = GameObject::Find("GameCanvas")
@@ -296,7 +253,7 @@ TEST_F(PipesScene, AReplayWithNoRememberedButtonPlaysTheCurrentLevel) {
 
 TEST_F(PipesScene, TheTutorialGuidesToTheThirdMatch) {
     GamePlayUIController::tutorialBool = true;
-    SceneManager::LoadScene(GameSceneName(games::pipe_it_up()));
+    LoadGame();
     Step(4.5);
     ASSERT_TRUE(Active("GamePlayPanel"));
     EXPECT_TRUE(Active("PipesLevel1"));

@@ -8,14 +8,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/store/PlayerPrefs.h"
-#include "engine/testing/ScriptDriver.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/CountDownScript.h"
@@ -27,9 +23,8 @@
 #include "games/puzzles/tangram/TangramContent.h"
 #include "games/puzzles/tangram/Timer_Upward.h"
 #include "games/puzzles/tangram/TrangramPieceController.h"
-#include "services/GlobalScript.h"
 #include "tests/games/puzzles/tangram/TangramMoves.h"
-#include "tests/support/DataFolder.h"
+#include "tests/support/SceneTest.h"
 
 namespace kq {
 namespace {
@@ -37,62 +32,25 @@ namespace {
 using Play = SevenSkillsGameController;
 using Boards = Levels_SevenBoardsOfSkills;
 
-class TangramScene : public ::testing::Test {
+class TangramScene : public testing::SceneTest {
   protected:
+    TangramScene() : SceneTest(games::tangram(), {.renderer = true, .input = true}) {}
     void SetUp() override {
-        Engine::Reset();
-        data = std::make_unique<testing::DataFolder>("kq-tangram-scene");
-        RenderSettings rs;
-        rs.width = 720;
-        rs.height = 1280;
-        rs.headless = true;
-        std::string error;
-        ASSERT_TRUE(RenderSystem::Init(rs, &error)) << error;
-        Input::Install();
-        UISystem::Install();
-        driver.outputDir = "screenshots";
-        GlobalScript::gameData.game_id = "12";
-        GamePlayUIController::tutorialBool = false;
-        GamePlayUIController::replayBool = false;
-        GamePlayUIController::levelReplayBool = false;
+        SceneTest::SetUp();
         Boards::currentLevel = 0;
         Boards::currentShapeNum = 0;
-        SceneManager::ClearScenes();
-        AddGameScene(games::tangram());
     }
-    void TearDown() override {
-        Engine::Reset();
-        SceneManager::ClearScenes();
-        Time::timeScale = 1.0f;
-        GamePlayUIController::tutorialBool = false;
-        GamePlayUIController::levelReplayBool = false;
-        data.reset();
-        RenderSystem::Shutdown();
-    }
-    void Step(double seconds) {
-        for (int f = 0; f < int(seconds * 60 + 0.5); ++f) Engine::Step(1.0 / 60.0);
-    }
-    void Run(const std::string& line) { ASSERT_TRUE(driver.RunLine(line)) << driver.error(); }
     // Opens the scene with `unlocked` shapes stored and the tutorial done (or not).
     void Open(int unlocked, bool tutorialDone = true) {
         PlayerPrefs::SetInt("SevenBoardsT", tutorialDone ? 1 : 0);
         PlayerPrefs::SetInt("shapesLevels", unlocked);
-        SceneManager::LoadScene(GameSceneName(games::tangram()));
+        LoadGame();
         Step(0.5);
-    }
-    static bool Active(const std::string& name) { return GameObject::Find(name) != nullptr; }
-    static std::string TextOf(const std::string& name) {
-        GameObject* go = GameObject::Find(name);
-        Text* t = go ? go->GetComponent<Text>() : nullptr;
-        return t ? t->text() : "<none>";
     }
     static Boards* boards() {
         GameObject* go = GameObject::Find("LevelSelectionPanel");
         return go ? go->GetComponent<Boards>() : nullptr;
     }
-
-    std::unique_ptr<testing::DataFolder> data;
-    ScriptDriver driver;
 };
 
 // The scene's pieces and controller.
