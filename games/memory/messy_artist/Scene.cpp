@@ -44,7 +44,7 @@ SpritePtr Picture(const std::string& name) {
 // The ten inks by colour index: yellow, orange, red, fuchsia, blue, green, purple, grey, brown,
 // black (the names of the same index).
 std::vector<Color> Inks() {
-    return {{0.96f, 0.77f, 0.0f, 1},  {1.0f, 0.5f, 0.0f, 1},    {0.88f, 0.11f, 0.11f, 1},
+    return {{0.95f, 0.73f, 0.0f, 1},  {1.0f, 0.5f, 0.0f, 1},    {0.88f, 0.11f, 0.11f, 1},
             {0.93f, 0.13f, 0.65f, 1}, {0.1f, 0.36f, 0.95f, 1},  {0.1f, 0.62f, 0.2f, 1},
             {0.52f, 0.2f, 0.85f, 1},  {0.52f, 0.52f, 0.52f, 1}, {0.5f, 0.27f, 0.1f, 1},
             {0.05f, 0.05f, 0.05f, 1}};
@@ -286,7 +286,7 @@ void BuildTutorial(const GameShell& shell) {
         AnimationClipPtr pulse = AnimationClip::Create("Pulse", WrapMode::Loop);
         for (const char* axis : {"localScale.x", "localScale.y"})
             pulse->SetCurve("", axis,
-                            AnimationCurve::LinearKeys({{0, 1}, {0.4f, 1.18f}, {0.8f, 1}}));
+                            AnimationCurve::LinearKeys({{0, 1}, {0.4f, 1.1f}, {0.8f, 1}}));
         AddAnimation(label->gameObject(), {pulse});
     }
     Image* frame = ui::CreatePicture(area, "TutorialRectangle", Picture("frame"), {290, 350}, {});
