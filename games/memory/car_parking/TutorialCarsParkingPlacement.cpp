@@ -136,8 +136,9 @@ void TutorialCarsParkingPlacement::Result(Image* buttonImage) {
         if (scorer) scorer->CommentDisplay(true, tutorialText.get());
         const Vector3 at = button[size_t(space)]->position();
         GameObject* first = dottedRect[0].get();
-        GameObject* frame =
-            first && first->transform()->position() == at ? first : dottedRect[1].get();
+        // The frame was put there through another parent: its position matches within a margin.
+        const bool onFirst = first && Vector3::Distance(first->transform()->position(), at) < 1;
+        GameObject* frame = onFirst ? first : dottedRect[1].get();
         if (frame) frame->SetActive(false);
         if (scorer) scorer->PlaySound(carDisplayClip, 0.65f, "car");
         StartCoroutine(DestroyCarSmokeObj(_smokeObj));

@@ -71,17 +71,20 @@ TEST_F(CarParkingPlay, TheTutorialFramesTheCarsThenGivesTwoHintsAndTheServiceKee
     Run("wait-until-active TutorialPanel 15");
     ASSERT_TRUE(StepUntil([] { return tutorial() && tutorial()->clickAble; }, 10));
     Run("screenshot car_parking_en_tutorial.png");
-    // Tap the spaces under the two dotted frames.
+    // Tap the spaces under the two dotted frames; the first tap hides the first frame only.
+    std::vector<std::string> framed;
     for (int f = 0; f < 2; ++f) {
-        const Vector3 frame =
-            GameObject::Find("TutorialDottedFrame" + std::to_string(f))->transform()->position();
-        std::string framed;
+        GameObject* frame = GameObject::Find("TutorialDottedFrame" + std::to_string(f));
+        ASSERT_NE(frame, nullptr) << f;
         for (const Ref<Transform>& space : tutorial()->button)
-            if (Vector3::Distance(space->position(), frame) < 1) framed = space->gameObject()->name;
-        ASSERT_FALSE(framed.empty()) << f;
-        Run("tap " + framed);
-        Run("wait 0.6");
+            if (Vector3::Distance(space->position(), frame->transform()->position()) < 1)
+                framed.push_back(space->gameObject()->name);
     }
+    ASSERT_EQ(framed.size(), 2u);
+    Run("tap " + framed[0]);
+    Run("wait 0.1");
+    Run("expect-active TutorialDottedFrame1");
+    Run("tap " + framed[1]);
     Run("wait-until-active TutorialHintButton 10");
     ASSERT_TRUE(StepUntil([] { return tutorial()->clickAble; }, 5));
     Run("screenshot car_parking_en_tutorial_hint.png");

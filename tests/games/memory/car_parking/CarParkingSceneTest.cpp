@@ -287,7 +287,8 @@ class CarParkingTutorial : public CarParkingScene {
     static bool Framed(const TutorialCarsParkingPlacement* t, int space) {
         for (const Ref<GameObject>& f : t->dottedRect)
             if (f && f->activeSelf() &&
-                f->transform()->position() == t->button[size_t(space)]->position())
+                Vector3::Distance(f->transform()->position(),
+                                  t->button[size_t(space)]->position()) < 1)
                 return true;
         return false;
     }
@@ -306,6 +307,7 @@ TEST_F(CarParkingTutorial, FramesTheCarsThenIntroducesHintsAndEndsAfterTwoPasses
     // Both cars found within 0.5 s: the turn passes once and a second turn is dealt.
     TapSpace(t, Targets(t)[0]);
     EXPECT_FALSE(Framed(t, Targets(t)[0]));
+    EXPECT_TRUE(Framed(t, Targets(t)[1])) << "the other car keeps its frame";
     Step(0.2);
     TapSpace(t, Targets(t)[1]);
     ASSERT_TRUE(Searching<TutorialCarsParkingPlacement>(2));
