@@ -274,12 +274,13 @@ bool Service::Prepare(std::string* error) {
             SendJson(res, res.status, ErrorBody(ReasonFor(req, res.status)));
             return httplib::Server::HandlerResponse::Handled;
         }));
-    // Every request is logged once it is answered, whichever handler (or none) answered it.
+    // Every request is logged once it is answered, whichever handler (or none) answered it, and
+    // before its answer goes out: a client holding an answer finds its request in the log.
     server_.set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {
         RequestStart() = std::chrono::steady_clock::now();
         return httplib::Server::HandlerResponse::Unhandled;
     });
-    server_.set_logger([this](const httplib::Request& req, const httplib::Response& res) {
+    server_.set_post_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
         Log(req, res.status,
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
                                                       RequestStart())

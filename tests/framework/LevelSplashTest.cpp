@@ -23,6 +23,7 @@
 #include "framework/LevelLoadingHandler.h"
 #include "services/GamesTranslationManager.h"
 #include "services/GlobalScript.h"
+#include "tests/support/Headless.h"
 
 namespace kq::test {
 namespace {
@@ -277,12 +278,8 @@ TEST_F(LevelSplash, AReloadMidCycleLeavesNoCallbackBehind) {
 // What a player sees: the line and three dots on the card, in English and in Arabic, the red
 // and brown dots of sliding blocks and the telescope of constellations.
 TEST_F(LevelSplash, PicturesInBothLanguages) {
-    RenderSettings settings;
-    settings.width = 540;
-    settings.height = 960;
-    settings.headless = true;
+    ASSERT_TRUE(testing::StartHeadless(540, 960));
     std::string error;
-    ASSERT_TRUE(RenderSystem::Init(settings, &error)) << error;
     for (bool rtl : {false, true}) {
         GlobalScript::SetLanguageDir(rtl ? "rtl" : "ltr");
         GamesTranslationManager::game_Translation = Texts(rtl);

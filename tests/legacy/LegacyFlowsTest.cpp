@@ -45,69 +45,22 @@
 #include "services/ui/CommanCanvas.h"
 #include "services/ui/GameCatalog.h"
 #include "services/ui/LanguageSelectionBtn.h"
-#include "tests/support/DataFolder.h"
+#include "tests/support/FlowTest.h"
 #include "tests/support/LocalService.h"
 #include "tests/testservice/Client.h"
 
 namespace kq {
 namespace {
 
-std::string ScreenshotDir() {
-    std::string dir = std::string(KQ_SOURCE_DIR) + "/build/screenshots/legacy";
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
-std::string ScriptPath(const std::string& name) {
-    return std::string(KQ_SOURCE_DIR) + "/tests/legacy/" + name;
-}
-
 constexpr const char* kWrongUserPassword = "older-pass-42";
 
-class LegacyFlows : public ::testing::Test {
+class LegacyFlows : public testing::FlowTest {
   protected:
-    void SetUp() override {
-        service = std::make_unique<testing::LocalService>(ServiceArgs());
-        ASSERT_TRUE(service->ok()) << service->error();
-        RenderSettings rs;
-        rs.width = 540;
-        rs.height = 960;
-        rs.headless = true;
-        std::string error;
-        ASSERT_TRUE(RenderSystem::Init(rs, &error)) << error;
-        listener =
-            Debug::AddListener([this](LogLevel, const std::string& line) { log.push_back(line); });
-    }
-    void TearDown() override {
-        StopApp();
-        Debug::RemoveListener(listener);
-        RenderSystem::Shutdown();
-        for (const std::string& line : log)
-            for (const std::string& secret : secrets)
-                EXPECT_EQ(line.find(secret), std::string::npos)
-                    << "a log line holds a secret: " << line;
-        data.reset();
-    }
+    LegacyFlows() : FlowTest("legacy", "tests/legacy") {}
+    // The shell's statics start afresh with each opening of the data folder, and go with it.
+    void AppOpened() override { LegacyScene::ResetStatics(); }
+    void AppStopping() override { LegacyScene::ResetStatics(); }
 
-    // The data folder as the program opens it (the same folder again after StopApp); a test
-    // stores its fixture before the scene starts.
-    void OpenData() {
-        if (!data)
-            data = std::make_unique<testing::DataFolder>("kq-legacy");
-        else
-            data->Open();
-        dir = data->path();
-        LegacyScene::ResetStatics();
-        LanguageSelectionBtn::currentSelectedBtn = nullptr;
-        kits::Kits::Log().SetSink(nullptr);
-        Input::Install();
-        UISystem::Install();
-        hook = Engine::AddHook(FramePhase::Input, [] {
-            HttpClient::Main().Poll();
-            kits::Kits::Poll();
-        });
-        opened = true;
-    }
     void StartScene() {
         SceneManager::ClearScenes();
         LegacyScene::serverBase = service->BaseUrl();
@@ -119,40 +72,6 @@ class LegacyFlows : public ::testing::Test {
                 SceneManager::AddScene(entry->sceneName, [] { GameObject::Create("GameStandIn"); });
         SceneManager::LoadScene(kLegacyScene);
         Engine::Step(0);
-    }
-    void StopApp() {
-        if (!opened) return;
-        opened = false;
-        Engine::RemoveHook(hook);
-        LegacyScene::ResetStatics();
-        data->Close();
-    }
-
-    void RunScript(const std::string& name) {
-        ScriptDriver driver([this](double dt) { Frame(dt); }, 1.0 / 60.0);
-        driver.outputDir = ScreenshotDir();
-        ASSERT_TRUE(driver.LoadFile(ScriptPath(name))) << driver.error();
-        ASSERT_EQ(driver.Run(), 0) << driver.error();
-    }
-    // A frame whose requests in flight are given real time first, as the program does.
-    void Frame(double dt = 1.0 / 60.0) {
-        HttpClient& http = HttpClient::Main();
-        for (int i = 0; i < 500 && http.InFlight() > 0; ++i) {
-            http.WaitForActivity(10);
-            http.Poll();
-        }
-        Engine::Step(dt);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Frame();
-    }
-    template <class Pred>
-    bool FramesUntil(Pred pred, int limit = 900) {
-        for (int i = 0; i < limit; ++i) {
-            if (pred()) return true;
-            Frame();
-        }
-        return pred();
     }
     // Any object of that name, active or not.
     static GameObject* Find(const std::string& name) {
@@ -166,24 +85,11 @@ class LegacyFlows : public ::testing::Test {
             if (t->gameObject()->name == name) ++n;
         return n;
     }
-    bool LogContains(const std::string& text) const {
-        for (const std::string& line : log)
-            if (line.find(text) != std::string::npos) return true;
-        return false;
-    }
     static bool Active(const std::string& name) {
         GameObject* o = GameObject::Find(name);
         return o && o->activeInHierarchy();
     }
 
-    int ServiceRequests(const std::string& path) {
-        std::ifstream in(service->LogPath());
-        std::string line;
-        int count = 0;
-        while (std::getline(in, line))
-            if (line.find("/api/auth/" + path + " ") != std::string::npos) ++count;
-        return count;
-    }
     // A returning device: language, country and the walk-through done.
     void StoreReturningDevice(int language, const std::string& direction) {
         PlayerPrefs::SetInt("language", language);
@@ -198,16 +104,6 @@ class LegacyFlows : public ::testing::Test {
     }
 
     std::vector<int> gameStandIns;
-    // Options of the service, read by SetUp.
-    virtual std::vector<std::string> ServiceArgs() { return {}; }
-    std::unique_ptr<testing::LocalService> service;
-    std::unique_ptr<testing::DataFolder> data;
-    std::string dir;
-    std::vector<std::string> log;
-    std::vector<std::string> secrets;
-    int listener = 0;
-    int hook = 0;
-    bool opened = false;
 };
 
 TEST_F(LegacyFlows, FirstStartInEnglishChoosesLanguageAndCountry) {

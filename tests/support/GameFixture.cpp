@@ -3,13 +3,15 @@
 
 #include <signal.h>
 #include <spawn.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <thread>
 
 #include "BuildPaths.h"
@@ -27,6 +29,8 @@
 #include "framework/OpenGame.h"
 #include "framework/Timer.h"
 #include "services/GlobalScript.h"
+#include "tests/support/Headless.h"
+#include "tests/support/ServiceData.h"
 #include "tests/testservice/Client.h"
 
 extern char** environ;
@@ -49,12 +53,7 @@ void GameTest::SetUp() {
     GlobalScript::SetUserLogIn(1);
     GlobalScript::SetLanguageInd(1);
     GlobalScript::SetLanguageDir("ltr");
-    RenderSettings rs;
-    rs.width = 720;
-    rs.height = 1280;
-    rs.headless = true;
-    std::string error;
-    ASSERT_TRUE(RenderSystem::Init(rs, &error)) << error;
+    ASSERT_TRUE(StartHeadless(720, 1280));
     Input::Install();
     UISystem::Install();
     hook_ = Engine::AddHook(FramePhase::Input, [] { HttpClient::Main().Poll(); });
@@ -81,6 +80,11 @@ bool GameTest::OpenGame(const GameRegistration& game, double seconds) {
     }
     const std::string scene = GameSceneName(game);
     return StepUntil([&] { return SceneManager::GetActiveScene().name == scene; }, seconds);
+}
+
+void GameTest::Language(int index) {
+    GlobalScript::SetLanguageInd(index);
+    GlobalScript::SetLanguageDir(index == 2 ? "rtl" : "ltr");
 }
 
 void GameTest::Run(const std::string& line) {
@@ -125,24 +129,7 @@ void GameTest::ExpectOneResultAtTheClockEnd(int gameId, const std::string& scree
 }
 
 std::optional<std::string> GameTest::QueryText(const std::string& sql, int gameId) const {
-    sqlite3* db = nullptr;
-    std::optional<std::string> out;
-    if (sqlite3_open_v2(service->DatabasePath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
-        SQLITE_OK) {
-        sqlite3_busy_timeout(db, 2000);
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) {
-            sqlite3_bind_text(st, 1, email.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_int(st, 2, gameId);
-            if (sqlite3_step(st) == SQLITE_ROW && sqlite3_column_type(st, 0) != SQLITE_NULL)
-                out = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-        } else {
-            ADD_FAILURE() << sqlite3_errmsg(db);
-        }
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(db);
-    return out;
+    return ServiceText(*service, sql, {email, std::to_string(gameId)});
 }
 
 std::optional<int> GameTest::QueryInt(const std::string& sql, int gameId) const {
@@ -214,6 +201,18 @@ std::optional<int> GameTest::TutorialStatus(int gameId) const {
         gameId);
 }
 
+int GameTest::ServiceInt(const std::string& sql) const {
+    return testing::ServiceInt(*service, sql);
+}
+
+std::string GameTest::UserRow() const {
+    return testing::UserRow(email);
+}
+
+bool GameTest::PlanTraining(const std::string& easyIds) const {
+    return testing::PlanTraining(*service, email, easyIds);
+}
+
 std::string GameTest::ProgramDataFolder(const std::string& name) {
     const std::string folder = data->path() + "/" + name;
     std::filesystem::create_directories(folder);
@@ -236,6 +235,26 @@ std::string GameTest::ProgramDataFolder(const std::string& name) {
     return folder;
 }
 
+namespace {
+// The processor time a running child has used so far (user and system, all its threads), from
+// /proc; 0 when it cannot be read.
+double ProcessorSeconds(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat;
+    std::getline(in, stat);
+    // The fields after the command's closing parenthesis, from the state (field 3) on; user and
+    // system time are fields 14 and 15, in clock ticks.
+    const auto close = stat.rfind(')');
+    if (close == std::string::npos) return 0;
+    std::istringstream fields(stat.substr(close + 1));
+    std::string field;
+    double ticks = 0;
+    for (int n = 3; n <= 15 && fields >> field; ++n)
+        if (n >= 14) ticks += std::atof(field.c_str());
+    return ticks / double(sysconf(_SC_CLK_TCK));
+}
+}  // namespace
+
 int GameTest::RunProgram(const std::vector<std::string>& args, double timeoutSeconds,
                          double* elapsed) const {
     std::vector<std::string> all = {KQ_APP_BINARY, "--headless", "--server", service->BaseUrl()};
@@ -249,12 +268,13 @@ int GameTest::RunProgram(const std::vector<std::string>& args, double timeoutSec
         ADD_FAILURE() << "cannot start " << KQ_APP_BINARY;
         return -1;
     }
-    const auto until = start + std::chrono::duration<double>(timeoutSeconds);
+    const auto until = start + std::chrono::duration<double>(4 * timeoutSeconds + 30);
     int status = 0;
     for (;;) {
         const pid_t done = waitpid(pid, &status, WNOHANG);
         if (done == pid) break;
-        if (done < 0 || std::chrono::steady_clock::now() > until) {
+        if (done < 0 || ProcessorSeconds(pid) > timeoutSeconds ||
+            std::chrono::steady_clock::now() > until) {
             ::kill(pid, SIGKILL);
             waitpid(pid, &status, 0);
             if (elapsed)

@@ -40,6 +40,8 @@ class GameTest : public ::testing::Test {
     // then steps until the scene is the active one. The language is the one stored (English
     // unless the test chose another before).
     bool OpenGame(const GameRegistration& game, double seconds = 10.0);
+    // Stores the language the next OpenGame shows: 1 English, 2 Arabic (read right to left).
+    static void Language(int index);
     // One script-driver line (tap NAME, wait SECONDS, expect-text NAME "TEXT", ...); a failed
     // check fails the test with the driver's message.
     void Run(const std::string& line);
@@ -69,13 +71,21 @@ class GameTest : public ::testing::Test {
     std::optional<int> UnlockLevel(int gameId) const;
     // The user's tutorial status of a game on the service; nothing before it was ever set.
     std::optional<int> TutorialStatus(int gameId) const;
+    // One statement on the service's database (ServiceData.h's ServiceInt), and the signed-in
+    // user's row id there as a sub-query.
+    int ServiceInt(const std::string& sql) const;
+    std::string UserRow() const;
+    // Today's training plan of the signed-in user: the easy list's games (ids joined by commas).
+    bool PlanTraining(const std::string& easyIds) const;
 
     // A data folder for the program itself (--data-dir) holding this user's session and
     // language; the program must not share the test's open settings file.
     std::string ProgramDataFolder(const std::string& name = "program");
     // Runs the kivoquest program with `args` (after the program's path) and the service's
-    // --server; its exit code, or -1 when it was still running after `timeoutSeconds` (it is
-    // then killed). `elapsed` receives the wall time it ran.
+    // --server; its exit code, or -1 when it was still running after `timeoutSeconds` of its own
+    // processor time (it is then killed). A busy machine slows the program without counting
+    // against it; one that waits without working is stopped after four times the limit in wall
+    // time and 30 s more. `elapsed` receives the wall time it ran.
     int RunProgram(const std::vector<std::string>& args, double timeoutSeconds,
                    double* elapsed = nullptr) const;
     // Where screenshots go (build/screenshots).

@@ -1,5 +1,7 @@
 #include "tests/support/SceneTest.h"
 
+#include "tests/support/Headless.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -53,12 +55,7 @@ void SceneTest::TearDown() {
 
 void SceneTest::StartRenderer() {
     if (rendering_) return;
-    RenderSettings rs;
-    rs.width = kWidth;
-    rs.height = kHeight;
-    rs.headless = true;
-    std::string error;
-    ASSERT_TRUE(RenderSystem::Init(rs, &error)) << error;
+    ASSERT_TRUE(StartHeadless(kWidth, kHeight));
     rendering_ = true;
 }
 

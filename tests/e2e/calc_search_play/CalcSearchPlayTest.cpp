@@ -4,7 +4,6 @@
 // hints, a training run, and the clock held through the splash. Pointers are queued as a finger
 // would move; the tutorial is traced through the script driver.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <array>
 #include <optional>
@@ -29,6 +28,7 @@
 #include "services/ApiHandler.h"
 #include "services/GlobalScript.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/ServiceData.h"
 
 namespace kq {
 namespace {
@@ -102,20 +102,10 @@ class CalcSearchPlay : public testing::GameTest {
     }
     // The training group of the last result of game 15 on the service.
     std::string LastTrainingGroup() const {
-        sqlite3* db = nullptr;
-        std::string group;
-        if (sqlite3_open_v2(service->DatabasePath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
-            SQLITE_OK) {
-            sqlite3_stmt* st = nullptr;
-            const char* sql =
-                "SELECT training_group FROM results WHERE game_id = 15 ORDER BY id DESC LIMIT 1";
-            if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK &&
-                sqlite3_step(st) == SQLITE_ROW)
-                group = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-            sqlite3_finalize(st);
-        }
-        sqlite3_close(db);
-        return group;
+        return testing::ServiceText(
+                   *service,
+                   "SELECT training_group FROM results WHERE game_id = 15 ORDER BY id DESC LIMIT 1")
+            .value_or("");
     }
     // Opens the play with the tutorial seen, up to the operation pop-up.
     void OpenToPopup() {

@@ -3,11 +3,11 @@
 // program starts on its splash, which hands over to the menu; checks on the screen are in the
 // scripts, checks on the service and the data folder are here, after the program has ended.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include "BuildPaths.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <ctime>
@@ -24,6 +24,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "services/GlobalScript.h"
 #include "tests/support/DataFolder.h"
+#include "tests/support/ServiceData.h"
 #include "tests/testservice/Client.h"
 
 extern char** environ;
@@ -33,10 +34,26 @@ namespace {
 
 using testing::Json;
 
+// Where people look at the flows' screenshots.
 std::string ScreenshotDir() {
     std::string dir = std::string(KQ_SOURCE_DIR) + "/build/screenshots/menu";
     std::filesystem::create_directories(dir);
     return dir;
+}
+
+// Copies the run's screenshots to the shared folder, each replaced whole (written aside, then
+// renamed), so that a run beside this one never leaves half a picture there.
+void KeepScreenshots(const std::string& from) {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(from, ignored)) {
+        if (entry.path().extension() != ".png") continue;
+        const std::filesystem::path to = ScreenshotDir() / entry.path().filename();
+        std::filesystem::path aside = to;
+        aside += "." + std::to_string(::getpid()) + ".part";
+        std::filesystem::copy_file(entry.path(), aside,
+                                   std::filesystem::copy_options::overwrite_existing, ignored);
+        std::filesystem::rename(aside, to, ignored);
+    }
 }
 
 std::string ScriptPath(const std::string& name) {
@@ -55,6 +72,9 @@ const Json* FindInDump(const Json& node, const std::string& name) {
     return nullptr;
 }
 
+// The signed-in user of every flow.
+constexpr const char* kEmail = "layla@example.com";
+
 // The start-up requests of the menu, as the service logs their paths.
 const char* kStartRequests[] = {"/user-general-settings/",
                                 "/user ",
@@ -72,11 +92,15 @@ class MenuFlows : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(service.ok()) << service.error();
-        ASSERT_EQ(client.SignUp("Layla Haddad", "layla@example.com", "layla-pass-42").status, 200);
+        ASSERT_EQ(client.SignUp("Layla Haddad", kEmail, "layla-pass-42").status, 200);
         // The program owns the folder while it runs: the test opens it only to set it up.
         data = std::make_unique<testing::DataFolder>("kq-menu-e2e");
         data->Close();
         dir = data->path();
+        // The run's screenshots and dumps: in the test's own folder, since tests that run one
+        // script at once (ctest -j) must not read each other's dumps.
+        outputDir = dir + "/script-output";
+        std::filesystem::create_directories(outputDir);
     }
     void TearDown() override { data.reset(); }
 
@@ -108,7 +132,7 @@ class MenuFlows : public ::testing::Test {
         std::vector<std::string> args = {KQ_APP_BINARY,      "--headless",       "--server",
                                          service.BaseUrl(),  "--data-dir",       dir,
                                          "--size",           "540x960",          "--script",
-                                         ScriptPath(script), "--screenshot-dir", ScreenshotDir()};
+                                         ScriptPath(script), "--screenshot-dir", outputDir};
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -120,16 +144,13 @@ class MenuFlows : public ::testing::Test {
         int status = 0;
         const bool waited = waitpid(pid, &status, 0) == pid;
         if (side.joinable()) side.join();
+        KeepScreenshots(outputDir);
         return waited && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
     // Log lines of the service that contain `path`.
     int ServiceRequests(const std::string& path) const {
-        std::ifstream in(service.LogPath());
-        int count = 0;
-        for (std::string line; std::getline(in, line);)
-            if (line.find(path) != std::string::npos) ++count;
-        return count;
+        return testing::ServiceLogLines(service, path);
     }
     bool AllStartRequestsLogged() const {
         for (const char* path : kStartRequests)
@@ -138,47 +159,12 @@ class MenuFlows : public ::testing::Test {
     }
 
     // One integer from the service's database (-1 when the query fails or finds nothing).
-    int ServiceInt(const std::string& sql) const {
-        sqlite3* db = nullptr;
-        int out = -1;
-        if (sqlite3_open_v2(service.DatabasePath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
-            SQLITE_OK) {
-            sqlite3_busy_timeout(db, 2000);
-            sqlite3_stmt* st = nullptr;
-            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK &&
-                sqlite3_step(st) == SQLITE_ROW)
-                out = sqlite3_column_int(st, 0);
-            sqlite3_finalize(st);
-        }
-        sqlite3_close(db);
-        return out;
-    }
-    bool ServiceSql(const std::string& sql) {
-        sqlite3* db = nullptr;
-        if (sqlite3_open(service.DatabasePath().c_str(), &db) != SQLITE_OK) return false;
-        sqlite3_busy_timeout(db, 2000);
-        char* error = nullptr;
-        const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-        if (error) {
-            ADD_FAILURE() << error;
-            sqlite3_free(error);
-        }
-        sqlite3_close(db);
-        return rc == SQLITE_OK;
-    }
-    std::string UserRow() const {
-        return "(SELECT id FROM users WHERE email = 'layla@example.com')";
-    }
-    static std::string Today() {
-        std::time_t now = std::time(nullptr);
-        char text[16];
-        std::strftime(text, sizeof text, "%Y-%m-%d", std::localtime(&now));
-        return text;
-    }
+    int ServiceInt(const std::string& sql) const { return testing::ServiceInt(service, sql); }
+    static std::string UserRow() { return testing::UserRow(kEmail); }
 
     // A dump the script wrote; a failed test when it is missing or unreadable.
     Json Dump(const std::string& file) {
-        std::ifstream in(ScreenshotDir() + "/" + file);
+        std::ifstream in(outputDir + "/" + file);
         std::stringstream text;
         text << in.rdbuf();
         Json j = Json::parse(text.str(), nullptr, false);
@@ -208,6 +194,7 @@ class MenuFlows : public ::testing::Test {
     testing::ServiceClient client{service};
     std::unique_ptr<testing::DataFolder> data;
     std::string dir;
+    std::string outputDir;  // screenshots and dumps
 };
 
 TEST_F(MenuFlows, SignedInStartSendsTheElevenRequestsAndShowsTheHomeTab) {
@@ -314,10 +301,7 @@ TEST_F(MenuFlows, HelpOpensTheGameOnItsTutorial) {
 TEST_F(MenuFlows, TrainingRunPlaysThePlanThroughTheBoardsNextButton) {
     SignedIn(1, "ltr");
     // Today's plan: fish arithmetic twice (the one game with a scene so far).
-    ASSERT_TRUE(
-        ServiceSql("INSERT OR REPLACE INTO training (user_id, day, easy_ids, intermediate_ids, "
-                   "advance_ids, easy_index) VALUES (" +
-                   UserRow() + ", '" + Today() + "', '1,1', '', '', 0)"));
+    ASSERT_TRUE(testing::PlanTraining(service, kEmail, "1,1"));
     ASSERT_EQ(RunProgram("menu_training.script"), 0) << "the script failed; see its message above";
     EXPECT_EQ(ServiceInt("SELECT easy_index FROM training WHERE user_id = " + UserRow()), 2);
     EXPECT_EQ(ServiceInt("SELECT count(*) FROM results WHERE game_id = 1 AND "
@@ -462,8 +446,7 @@ TEST_F(MenuFlows, LogOutWithTheServiceStoppedShowsTheErrorAndKeepsTheSession) {
     // Whether the log-out reaches the service before it stops or not, it gets no answer: a held
     // request is cut when the service is killed.
     SetFault({{"route", "logout"}, {"delay_ms", 20000}});
-    const std::string marker = ScreenshotDir() + "/before_log_out.json";
-    std::filesystem::remove(marker);
+    const std::string marker = outputDir + "/before_log_out.json";
     auto stopService = [&] {
         auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (std::chrono::steady_clock::now() < until &&

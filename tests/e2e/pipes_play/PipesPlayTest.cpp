@@ -12,7 +12,6 @@
 #include "games/puzzles/pipe_it_up/PipeItUpLevelController.h"
 #include "games/puzzles/pipe_it_up/Scene.h"
 #include "services/ApiHandler.h"
-#include "services/GlobalScript.h"
 #include "tests/games/puzzles/pipe_it_up/PipesSteer.h"
 #include "tests/support/GameFixture.h"
 
@@ -21,10 +20,6 @@ namespace {
 
 class PipesPlay : public testing::GameTest {
   protected:
-    void Language(int index, const char* dir) {
-        GlobalScript::SetLanguageInd(index);
-        GlobalScript::SetLanguageDir(dir);
-    }
     // Works the valves until `done` (or `seconds` of stepped time).
     bool PlayUntil(testing::PipesSteer& steer, const std::function<bool()>& done, double seconds) {
         return StepUntil(
@@ -38,7 +33,7 @@ class PipesPlay : public testing::GameTest {
 };
 
 TEST_F(PipesPlay, TheTutorialRoutesThreeDropsAndItsEndSetsTheStatus) {
-    Language(1, "ltr");
+    Language(1);
     ASSERT_TRUE(OpenGame(games::pipe_it_up()));
     Run("wait-until-active GamePlayPanel 20");
     Run("expect-active PipesLevel1");
@@ -60,7 +55,7 @@ TEST_F(PipesPlay, TheTutorialRoutesThreeDropsAndItsEndSetsTheStatus) {
 }
 
 TEST_F(PipesPlay, ALevelToTimeUpGivesOneRowAndTheBoardsReplayPlaysItAgain) {
-    Language(1, "ltr");
+    Language(1);
     PlayerPrefs::SetInt("TutorialPipes", 1);
     ASSERT_TRUE(OpenGame(games::pipe_it_up()));
     Run("wait-until-active LevelSelectionPanel 20");
@@ -125,7 +120,7 @@ TEST_F(PipesPlay, ATrainingRunPlaysTheHighestOpenLevelAndUploadsOneRow) {
 }
 
 TEST_F(PipesPlay, ArabicLevelScreenAndPlay) {
-    Language(2, "rtl");
+    Language(2);
     PlayerPrefs::SetInt("TutorialPipes", 1);
     PlayerPrefs::SetInt("pipeItUpLevels", 9);
     ASSERT_TRUE(OpenGame(games::pipe_it_up()));

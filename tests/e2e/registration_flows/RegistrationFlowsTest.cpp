@@ -3,32 +3,18 @@
 // has a fresh data folder; a "restart" tears the world down and starts the splash again on the
 // same folder.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
-#include "BuildPaths.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <random>
-#include <sstream>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/files/PersistentData.h"
-#include "engine/input/Input.h"
 #include "engine/kits/Kits.h"
 #include "engine/kits/LocalIdentities.h"
-#include "engine/net/HttpClient.h"
-#include "engine/net/Reachability.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
-#include "engine/store/CredentialStore.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/testing/ScriptDriver.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -40,166 +26,74 @@
 #include "services/GlobalScript.h"
 #include "services/Overlay.h"
 #include "services/ui/CommanCanvas.h"
-#include "services/ui/LanguageSelectionBtn.h"
 #include "services/ui/LegalPages.h"
-#include "tests/support/DataFolder.h"
+#include "tests/support/FlowTest.h"
+#include "tests/support/ServiceData.h"
 #include "tests/testservice/Client.h"
 
 namespace kq {
 namespace {
 
-std::string ScreenshotDir() {
-    std::string dir = std::string(KQ_SOURCE_DIR) + "/build/screenshots/registration";
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
-std::string ScriptPath(const std::string& name) {
-    return std::string(KQ_SOURCE_DIR) + "/tests/e2e/registration_flows/" + name;
-}
-
 constexpr const char* kRitaPassword = "rita-pass-42";
 
-class RegistrationFlows : public ::testing::Test {
+class RegistrationFlows : public testing::FlowTest {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(service.ok()) << service.error();
-        data = std::make_unique<testing::DataFolder>("kq-registration");
-        dir = data->path();
-        RenderSettings rs;
-        rs.width = 540;
-        rs.height = 960;
-        rs.headless = true;
-        std::string error;
-        ASSERT_TRUE(RenderSystem::Init(rs, &error)) << error;
-        listener =
-            Debug::AddListener([this](LogLevel, const std::string& line) { log.push_back(line); });
-        StartApp();
+    RegistrationFlows() : FlowTest("registration", "tests/e2e/registration_flows") {
+        // Texts that must never reach the log: the Authorization value, the passwords typed,
+        // the kits' tokens.
+        secrets = {"Bearer ",
+                   "abcdefg",
+                   kRitaPassword,
+                   "not-her-password",
+                   std::string(kits::local::kFacebookTokenPrefix),
+                   std::string(kits::local::kGoogleIdTokenPrefix)};
     }
-    void TearDown() override {
-        StopApp();
-        Debug::RemoveListener(listener);
-        RenderSystem::Shutdown();
-        for (const std::string& line : log)
-            for (const std::string& secret : secrets)
-                EXPECT_EQ(line.find(secret), std::string::npos)
-                    << "a log line holds a secret: " << line;
-        data.reset();
+    void SetUp() override {
+        FlowTest::SetUp();
+        if (HasFatalFailure()) return;
+        StartApp();
     }
 
     // A start of the app on the test's data folder, as the program makes it.
     void StartApp() {
-        data->Open();
-        LanguageSelectionBtn::currentSelectedBtn = nullptr;
-        kits::Kits::Log().SetSink(nullptr);
-        Input::Install();
-        UISystem::Install();
-        hook = Engine::AddHook(FramePhase::Input, [] {
-            HttpClient::Main().Poll();
-            kits::Kits::Poll();
-        });
+        OpenData();
         SceneManager::ClearScenes();
-        RegistrationScenes::serverBase = service.BaseUrl();
+        RegistrationScenes::serverBase = service->BaseUrl();
         RegistrationScenes::Register();
         SceneManager::AddScene("0-GamesMenu", [] { GameObject::Create("GamesMenuStandIn"); });
         SceneManager::LoadScene(0);
         Engine::Step(0);
-    }
-    void StopApp() {
-        Engine::RemoveHook(hook);
-        data->Close();
     }
     void Restart() {
         StopApp();
         StartApp();
     }
 
-    void RunScript(const std::string& name) {
-        ScriptDriver driver([](double dt) { Engine::Step(dt); }, 1.0 / 60.0);
-        driver.outputDir = ScreenshotDir();
-        ASSERT_TRUE(driver.LoadFile(ScriptPath(name))) << driver.error();
-        ASSERT_EQ(driver.Run(), 0) << driver.error();
-    }
-
-    // Requests the service has answered on a path (from its request log).
-    int ServiceRequests(const std::string& path) {
-        std::ifstream in(service.LogPath());
-        std::string line;
-        int count = 0;
-        while (std::getline(in, line))
-            if (line.find("/api/auth/" + path + " ") != std::string::npos) ++count;
-        return count;
-    }
     int UsersWithEmail(const std::string& email) {
-        sqlite3* db = nullptr;
-        int count = -1;
-        if (sqlite3_open_v2(service.DatabasePath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
-            SQLITE_OK) {
-            sqlite3_stmt* st = nullptr;
-            if (sqlite3_prepare_v2(db, "SELECT count(*) FROM users WHERE lower(email) = lower(?1)",
-                                   -1, &st, nullptr) == SQLITE_OK) {
-                sqlite3_bind_text(st, 1, email.c_str(), -1, SQLITE_TRANSIENT);
-                if (sqlite3_step(st) == SQLITE_ROW) count = sqlite3_column_int(st, 0);
-            }
-            sqlite3_finalize(st);
-        }
-        sqlite3_close(db);
-        return count;
+        return testing::ServiceInt(
+            *service, "SELECT count(*) FROM users WHERE lower(email) = lower(?1)", {email});
     }
     std::string AvatarFileOf(const std::string& email) {
-        sqlite3* db = nullptr;
-        std::string file = "?";
-        if (sqlite3_open_v2(service.DatabasePath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
-            SQLITE_OK) {
-            sqlite3_stmt* st = nullptr;
-            if (sqlite3_prepare_v2(db, "SELECT avatar_file FROM users WHERE lower(email) = ?1", -1,
-                                   &st, nullptr) == SQLITE_OK) {
-                sqlite3_bind_text(st, 1, email.c_str(), -1, SQLITE_TRANSIENT);
-                if (sqlite3_step(st) == SQLITE_ROW)
-                    file = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-            }
-            sqlite3_finalize(st);
-        }
-        sqlite3_close(db);
-        return file;
+        return testing::ServiceText(
+                   *service, "SELECT avatar_file FROM users WHERE lower(email) = ?1", {email})
+            .value_or("?");
     }
     int UsersOfProvider(const std::string& provider, const std::string& id) {
-        sqlite3* db = nullptr;
-        int count = -1;
-        if (sqlite3_open_v2(service.DatabasePath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
-            SQLITE_OK) {
-            sqlite3_stmt* st = nullptr;
-            if (sqlite3_prepare_v2(db,
-                                   "SELECT count(*) FROM users WHERE provider = ?1 AND "
-                                   "provider_id = ?2",
-                                   -1, &st, nullptr) == SQLITE_OK) {
-                sqlite3_bind_text(st, 1, provider.c_str(), -1, SQLITE_TRANSIENT);
-                sqlite3_bind_text(st, 2, id.c_str(), -1, SQLITE_TRANSIENT);
-                if (sqlite3_step(st) == SQLITE_ROW) count = sqlite3_column_int(st, 0);
-            }
-            sqlite3_finalize(st);
-        }
-        sqlite3_close(db);
-        return count;
+        return testing::ServiceInt(
+            *service, "SELECT count(*) FROM users WHERE provider = ?1 AND provider_id = ?2",
+            {provider, id});
+    }
+    // Rita's account on the service, made before the app starts (her token a secret of the log).
+    void MakeRita() {
+        testing::ServiceClient client(*service);
+        ASSERT_EQ(client.SignUp("Rita", "rita@example.com", kRitaPassword).status, 200);
+        secrets.push_back(client.token);
     }
     // A returning user's device: language chosen, walkthrough done.
     void StoreLanguage(int language, const std::string& direction) {
         PlayerPrefs::SetInt("language", language);
         PlayerPrefs::SetString("languageDir", direction);
         PlayerPrefs::SetInt("GameFirstStart", 1);
-    }
-    bool ScriptDriverRun(const std::vector<std::string>& lines) {
-        ScriptDriver driver([](double dt) { Engine::Step(dt); }, 1.0 / 60.0);
-        driver.outputDir = ScreenshotDir();
-        for (const auto& line : lines)
-            if (!driver.RunLine(line)) {
-                ADD_FAILURE() << line << ": " << driver.error();
-                return false;
-            }
-        return true;
-    }
-    void StepFrames(int n) {
-        for (int i = 0; i < n; ++i) Engine::Step(1.0 / 60.0);
     }
     // The overlay's error box is showing with this title.
     static bool ErrorBoxTitled(const std::string& title) {
@@ -215,21 +109,6 @@ class RegistrationFlows : public ::testing::Test {
         CommanCanvas* overlay = CommanCanvas::Instance.get();
         return overlay && overlay->loadingShown();
     }
-
-    testing::LocalService service;
-    std::unique_ptr<testing::DataFolder> data;
-    std::string dir;
-    std::vector<std::string> log;
-    // Texts that must never reach the log: the Authorization value, the passwords typed, the
-    // kits' tokens.
-    std::vector<std::string> secrets = {"Bearer ",
-                                        "abcdefg",
-                                        kRitaPassword,
-                                        "not-her-password",
-                                        std::string(kits::local::kFacebookTokenPrefix),
-                                        std::string(kits::local::kGoogleIdTokenPrefix)};
-    int hook = 0;
-    int listener = 0;
 };
 
 TEST_F(RegistrationFlows, FirstStartSignsUpAndTheNextStartGoesStraightToTheMenu) {
@@ -266,9 +145,7 @@ TEST_F(RegistrationFlows, ArabicFirstStartIsShapedAndMirrored) {
 }
 
 TEST_F(RegistrationFlows, WrongPasswordShowsTheServiceMessageAndRememberMeOffSignsOutAtRestart) {
-    testing::ServiceClient client(service);
-    ASSERT_EQ(client.SignUp("Rita", "rita@example.com", kRitaPassword).status, 200);
-    secrets.push_back(client.token);
+    MakeRita();
     StoreLanguage(1, "ltr");
     Restart();
     RunScript("wrong_password.script");
@@ -281,7 +158,7 @@ TEST_F(RegistrationFlows, WrongPasswordShowsTheServiceMessageAndRememberMeOffSig
 }
 
 TEST_F(RegistrationFlows, RefusalWithoutFieldMessagesStillSaysSomething) {
-    testing::ServiceClient client(service);
+    testing::ServiceClient client(*service);
     ASSERT_EQ(client
                   .Raw("POST", "/test/faults",
                        R"({"route": "login", "status": 401, "body": "{\"status\":\"error\"}"})")
@@ -289,7 +166,7 @@ TEST_F(RegistrationFlows, RefusalWithoutFieldMessagesStillSaysSomething) {
               200);
     StoreLanguage(1, "ltr");
     Restart();
-    ASSERT_TRUE(ScriptDriverRun(
+    ASSERT_TRUE(RunLines(
         {"wait-until-active FirstSignInScreen 10", "wait 0.7", "tap HubSignIn",
          "wait-until-active SignInPanel 5", "type SignInEmail \"rita@example.com\"",
          "type SignInPassword \"whatever-1\"", "tap SignInButton", "wait 1",
@@ -301,11 +178,11 @@ TEST_F(RegistrationFlows, RefusalWithoutFieldMessagesStillSaysSomething) {
     auto* eye = ScriptDriver::FindObject("SignInPasswordEye", true)->GetComponent<Image>();
     ASSERT_TRUE(field && eye);
     EXPECT_EQ(eye->sprite, Sprites::Load("ui/eye_closed"));
-    ASSERT_TRUE(ScriptDriverRun({"tap SignInPasswordEye", "frames 1"}));
+    ASSERT_TRUE(RunLines({"tap SignInPasswordEye", "frames 1"}));
     EXPECT_EQ(field->contentType(), InputField::ContentType::Standard);
     EXPECT_EQ(field->textComponent->text(), "whatever-1");
     EXPECT_EQ(eye->sprite, Sprites::Load("ui/eye_open"));
-    ASSERT_TRUE(ScriptDriverRun({"tap SignInPasswordEye", "frames 1"}));
+    ASSERT_TRUE(RunLines({"tap SignInPasswordEye", "frames 1"}));
     EXPECT_EQ(field->contentType(), InputField::ContentType::Password);
     EXPECT_EQ(field->textComponent->text(), "**********");
     EXPECT_EQ(eye->sprite, Sprites::Load("ui/eye_closed"));
@@ -326,9 +203,9 @@ TEST_F(RegistrationFlows, SocialSignInSendsTheProvidersIdentity) {
 TEST_F(RegistrationFlows, FacebookSignInFromTheEmailPanel) {
     StoreLanguage(1, "ltr");
     Restart();
-    ASSERT_TRUE(ScriptDriverRun({"wait-until-active FirstSignInScreen 10", "wait 0.7",
-                                 "tap HubSignIn", "wait-until-active SignInPanel 5",
-                                 "tap SignInFacebook", "wait-until-active DomainPanel 10"}));
+    ASSERT_TRUE(RunLines({"wait-until-active FirstSignInScreen 10", "wait 0.7", "tap HubSignIn",
+                          "wait-until-active SignInPanel 5", "tap SignInFacebook",
+                          "wait-until-active DomainPanel 10"}));
     EXPECT_EQ(UsersOfProvider("facebook", std::string(kits::local::kFacebookUserId)), 1);
     EXPECT_EQ(GlobalScript::SSignInType(), "facebook");
     EXPECT_EQ(GlobalScript::facebookUserid(), std::string(kits::local::kFacebookUserId));
@@ -339,20 +216,20 @@ TEST_F(RegistrationFlows, FacebookSignInFromTheEmailPanel) {
 TEST_F(RegistrationFlows, AppleSignInIsHiddenButWorks) {
     StoreLanguage(1, "ltr");
     Restart();
-    ASSERT_TRUE(ScriptDriverRun({"wait-until-active FirstSignInScreen 10", "wait 0.7"}));
+    ASSERT_TRUE(RunLines({"wait-until-active FirstSignInScreen 10", "wait 0.7"}));
     EXPECT_FALSE(ScriptDriver::FindObject("HubApple", false));
     auto* hub = GameObject::FindObjectOfType<RegistrationHandler>();
     ASSERT_NE(hub, nullptr);
     kits::Kits::Config().Set("apple", "login", "error");
     hub->SignInWithApple();
-    StepFrames(10);
+    Frames(10);
     EXPECT_TRUE(ErrorBoxTitled("ERROR"));
     EXPECT_EQ(CommanCanvas::Instance->msgText->text().rfind("Sign in with Apple failed ", 0), 0u)
         << CommanCanvas::Instance->msgText->text();
     CommanCanvas::Instance->CloseError();
     kits::Kits::Config().Set("apple", "login", "success");
     hub->SignInWithApple();
-    ASSERT_TRUE(ScriptDriverRun({"wait-until-active DomainPanel 10"}));
+    ASSERT_TRUE(RunLines({"wait-until-active DomainPanel 10"}));
     EXPECT_EQ(UsersOfProvider("apple", std::string(kits::local::kAppleUserId)), 1);
     EXPECT_EQ(GlobalScript::SSignInType(), "apple");
 }
@@ -371,7 +248,7 @@ TEST_F(RegistrationFlows, CancelledKitSignInChangesNothing) {
 }
 
 TEST_F(RegistrationFlows, FailedTextDownloadOffersTheLanguageChoiceAgain) {
-    testing::ServiceClient client(service);
+    testing::ServiceClient client(*service);
     ASSERT_EQ(client
                   .Raw("POST", "/test/faults",
                        R"({"route": "get-app-translate", "drop": true, "times": 1})")
@@ -389,7 +266,7 @@ bool NextUsable() {
 }
 
 TEST_F(RegistrationFlows, SignUpWizardStaysCompletable) {
-    testing::ServiceClient client(service);
+    testing::ServiceClient client(*service);
     ASSERT_EQ(client.SignUp("Someone", "taken@example.com", "taken-pass-1").status, 200);
     secrets.push_back(client.token);
     secrets.push_back("secret-77");
@@ -405,25 +282,25 @@ TEST_F(RegistrationFlows, SignUpWizardStaysCompletable) {
 TEST_F(RegistrationFlows, CountryNextFollowsBothTogglesAndEarlierStepsKeepNext) {
     StoreLanguage(1, "ltr");
     Restart();
-    ASSERT_TRUE(ScriptDriverRun(
-        {"wait-until-active FirstSignInScreen 10", "wait 0.7", "tap HubCreateAccount",
-         "wait-until-active SignUpPanel 5", "type SignUpName \"Ann\"", "tap SignUpNext", "wait 0.5",
-         "type SignUpEmail \"a@b.co\"", "tap SignUpNext", "wait 0.5",
-         "type SignUpPassword \"secret-77\"", "tap SignUpNext", "wait 0.5",
-         "type SignUpConfirm \"secret-77\"", "tap SignUpNext", "wait 0.5"}));
+    ASSERT_TRUE(
+        RunLines({"wait-until-active FirstSignInScreen 10", "wait 0.7", "tap HubCreateAccount",
+                  "wait-until-active SignUpPanel 5", "type SignUpName \"Ann\"", "tap SignUpNext",
+                  "wait 0.5", "type SignUpEmail \"a@b.co\"", "tap SignUpNext", "wait 0.5",
+                  "type SignUpPassword \"secret-77\"", "tap SignUpNext", "wait 0.5",
+                  "type SignUpConfirm \"secret-77\"", "tap SignUpNext", "wait 0.5"}));
     secrets.push_back("secret-77");
     EXPECT_FALSE(NextUsable());
-    ASSERT_TRUE(ScriptDriverRun({"tap TermsToggle"}));
+    ASSERT_TRUE(RunLines({"tap TermsToggle"}));
     EXPECT_FALSE(NextUsable());
-    ASSERT_TRUE(ScriptDriverRun({"tap EulaToggle"}));
+    ASSERT_TRUE(RunLines({"tap EulaToggle"}));
     EXPECT_TRUE(NextUsable());
-    ASSERT_TRUE(ScriptDriverRun({"tap TermsToggle"}));
+    ASSERT_TRUE(RunLines({"tap TermsToggle"}));
     EXPECT_FALSE(NextUsable()) << "unticking takes the acceptance back";
-    ASSERT_TRUE(ScriptDriverRun({"tap SignUpBack", "wait 0.5"}));
+    ASSERT_TRUE(RunLines({"tap SignUpBack", "wait 0.5"}));
     EXPECT_TRUE(NextUsable()) << "the earlier step can be left forward";
-    ASSERT_TRUE(ScriptDriverRun({"tap SignUpNext", "wait 0.5"}));
+    ASSERT_TRUE(RunLines({"tap SignUpNext", "wait 0.5"}));
     EXPECT_FALSE(NextUsable());
-    ASSERT_TRUE(ScriptDriverRun({"tap TermsToggle", "tap EulaToggle"}));
+    ASSERT_TRUE(RunLines({"tap TermsToggle", "tap EulaToggle"}));
     EXPECT_TRUE(NextUsable()) << "the toggles are not locked after a first acceptance";
 }
 
@@ -439,14 +316,14 @@ TEST_F(RegistrationFlows, PasswordResetShowsOnlyWhatTheServiceConfirmed) {
     reset->stepCount = 1;
     reset->resetPasswordStep = ResetPasswordStep::Otp;
     reset->NextStep();
-    StepFrames(30);
+    Frames(30);
     reset->newPassIF->set_text("abcdef");
     reset->ClickToReset();
     EXPECT_EQ(reset->newPassErrorText->text(), "The password needs at least 7 characters");
     reset->newPassIF->set_text("abcdefgh");
     reset->confirmPassIF->set_text("abcdefgh");
     reset->ClickToReset();
-    StepFrames(30);
+    Frames(30);
     EXPECT_NE(reset->resetPasswordStep, ResetPasswordStep::ResetSucces);
     EXPECT_FALSE(reset->confirmPassErrorText->text().empty());
     EXPECT_EQ(ServiceRequests("reset-password"), 2);
@@ -463,28 +340,27 @@ TEST_F(RegistrationFlows, FieldMessagesShakeAboutTheirOwnPlaceAndStayThere) {
         SCOPED_TRACE(lang);
         StoreLanguage(language, language == 2 ? "rtl" : "ltr");
         Restart();
-        ASSERT_TRUE(ScriptDriverRun(
-            {"wait-until-scene 0-Registration 10", "wait-until-active FirstSignInScreen 5",
-             "wait 0.7", "tap HubSignIn", "wait-until-active SignInPanel 5", "wait 0.5"}));
+        ASSERT_TRUE(
+            RunLines({"wait-until-scene 0-Registration 10", "wait-until-active FirstSignInScreen 5",
+                      "wait 0.7", "tap HubSignIn", "wait-until-active SignInPanel 5", "wait 0.5"}));
         const Vector3 signIn = place("SignInEmailError");
         for (int shake = 0; shake < 2; ++shake) {
-            ASSERT_TRUE(
-                ScriptDriverRun({"tap SignInButton", "wait 0.05", "tap SignInButton", "wait 1"}));
+            ASSERT_TRUE(RunLines({"tap SignInButton", "wait 0.05", "tap SignInButton", "wait 1"}));
             EXPECT_EQ(place("SignInEmailError"), signIn) << "sign-in, shake " << shake;
         }
-        ASSERT_TRUE(ScriptDriverRun(
-            {"tap ForgotPassword", "wait-until-active ResetPasswordPanel 5", "wait 0.5"}));
+        ASSERT_TRUE(
+            RunLines({"tap ForgotPassword", "wait-until-active ResetPasswordPanel 5", "wait 0.5"}));
         const Vector3 reset = place("ResetEmailError");
         // The local check's message, then the service's refusal of an address it cannot use.
         for (const char* typed : {"", "rita@localhost"}) {
-            ASSERT_TRUE(ScriptDriverRun({std::string("type ResetEmail \"") + typed + "\"",
-                                         "tap ResetSend", "wait 0.05", "tap ResetSend", "wait 1"}));
+            ASSERT_TRUE(RunLines({std::string("type ResetEmail \"") + typed + "\"", "tap ResetSend",
+                                  "wait 0.05", "tap ResetSend", "wait 1"}));
             auto* message = GameObject::Find("ResetEmailError")->GetComponent<Text>();
             EXPECT_FALSE(message->text().empty()) << typed;
             EXPECT_EQ(place("ResetEmailError"), reset) << typed;
             // The message is under its field, where a person can read it.
             EXPECT_NEAR(place("ResetEmailError").x, place("ResetEmail").x, 1.0f);
-            ASSERT_TRUE(ScriptDriverRun(
+            ASSERT_TRUE(RunLines(
                 {"screenshot reset_message_" + lang + (*typed ? "_refused" : "") + ".png"}));
         }
         EXPECT_NEAR(place("SignInEmailError").x, place("SignInEmail").x, 1.0f);
@@ -497,39 +373,39 @@ TEST_F(RegistrationFlows, TheCountryStepsLinksOpenTheLegalPagesWithTheServicesTe
         SCOPED_TRACE(language);
         StoreLanguage(language, arabic ? "rtl" : "ltr");
         Restart();
-        ASSERT_TRUE(ScriptDriverRun(
-            {"wait-until-scene 0-Registration 10",
-             "wait-until-active FirstSignInScreen 5",
-             "wait 0.7",
-             "tap HubCreateAccount",
-             "wait-until-active SignUpPanel 5",
-             std::string("type SignUpName \"") + (arabic ? "ليلى حداد" : "Lea") + "\"",
-             "frames 40",
-             std::string("screenshot signup_name_") + (arabic ? "ar" : "en") + ".png",
-             "tap SignUpNext",
-             "wait 0.5",
-             "type SignUpEmail \"lea@example.com\"",
-             "tap SignUpNext",
-             "wait 0.5",
-             "type SignUpPassword \"secret-77\"",
-             "tap SignUpNext",
-             "wait 0.5",
-             "type SignUpConfirm \"secret-77\"",
-             "tap SignUpNext",
-             "wait 0.5",
-             "expect-active SignUpPageCountry",
-             "tap CountryDropDown",
-             "frames 2",
-             std::string("screenshot country_list_") + (arabic ? "ar" : "en") + ".png"}));
+        ASSERT_TRUE(
+            RunLines({"wait-until-scene 0-Registration 10",
+                      "wait-until-active FirstSignInScreen 5",
+                      "wait 0.7",
+                      "tap HubCreateAccount",
+                      "wait-until-active SignUpPanel 5",
+                      std::string("type SignUpName \"") + (arabic ? "ليلى حداد" : "Lea") + "\"",
+                      "frames 40",
+                      std::string("screenshot signup_name_") + (arabic ? "ar" : "en") + ".png",
+                      "tap SignUpNext",
+                      "wait 0.5",
+                      "type SignUpEmail \"lea@example.com\"",
+                      "tap SignUpNext",
+                      "wait 0.5",
+                      "type SignUpPassword \"secret-77\"",
+                      "tap SignUpNext",
+                      "wait 0.5",
+                      "type SignUpConfirm \"secret-77\"",
+                      "tap SignUpNext",
+                      "wait 0.5",
+                      "expect-active SignUpPageCountry",
+                      "tap CountryDropDown",
+                      "frames 2",
+                      std::string("screenshot country_list_") + (arabic ? "ar" : "en") + ".png"}));
         // The list's items read as its caption: shaped and right-aligned in Arabic.
         auto* countries = GameObject::Find("CountryDropDown")->GetComponent<Dropdown>();
         ASSERT_TRUE(countries && countries->IsExpanded());
         for (Text* item : countries->listObject()->GetComponentsInChildren<Text>())
             EXPECT_EQ(item->rightToLeft, arabic) << item->text();
-        ASSERT_TRUE(ScriptDriverRun(
-            {std::string("tap \"Item 1: ") +
-                 (arabic ? "الإمارات العربية المتحدة" : "United Arab Emirates") + "\"",
-             "frames 2", "tap OpenTerms", "wait 0.5", "expect-active TermsPage"}));
+        ASSERT_TRUE(
+            RunLines({std::string("tap \"Item 1: ") +
+                          (arabic ? "الإمارات العربية المتحدة" : "United Arab Emirates") + "\"",
+                      "frames 2", "tap OpenTerms", "wait 0.5", "expect-active TermsPage"}));
         auto* terms = GameObject::FindObjectOfType<TermsAndCondition>(true);
         ASSERT_NE(terms, nullptr);
         EXPECT_EQ(CommanCanvas::Instance->termsAndCondition.get(), terms);
@@ -539,10 +415,10 @@ TEST_F(RegistrationFlows, TheCountryStepsLinksOpenTheLegalPagesWithTheServicesTe
         EXPECT_FALSE(terms->title->text().empty());
         EXPECT_EQ(termsText.find_first_of("\xd8\xd9") != std::string::npos, arabic) << termsText;
         EXPECT_EQ(terms->msgText->rightToLeft, arabic);
-        ASSERT_TRUE(ScriptDriverRun(
-            {std::string("screenshot legal_terms_") + (arabic ? "ar" : "en") + ".png",
-             "tap TermsPageClose", "wait 0.3", "tap OpenEula", "wait 0.5",
-             "expect-active EulaPage"}));
+        ASSERT_TRUE(
+            RunLines({std::string("screenshot legal_terms_") + (arabic ? "ar" : "en") + ".png",
+                      "tap TermsPageClose", "wait 0.3", "tap OpenEula", "wait 0.5",
+                      "expect-active EulaPage"}));
         auto* eula = GameObject::FindObjectOfType<EulaTermsConditionsPresenter>(true);
         ASSERT_NE(eula, nullptr);
         const std::string eulaText = eula->msgText->text();
@@ -558,9 +434,9 @@ TEST_F(RegistrationFlows, TheCountryStepsLinksOpenTheLegalPagesWithTheServicesTe
                       eula->title->Layout().lines.size() - 1,
                   std::count(eula->title->text().begin(), eula->title->text().end(), ' '))
             << eula->title->text();
-        ASSERT_TRUE(ScriptDriverRun(
-            {std::string("screenshot legal_eula_") + (arabic ? "ar" : "en") + ".png",
-             "tap EulaPageClose", "wait 0.3", "expect-active SignUpPageCountry"}));
+        ASSERT_TRUE(
+            RunLines({std::string("screenshot legal_eula_") + (arabic ? "ar" : "en") + ".png",
+                      "tap EulaPageClose", "wait 0.3", "expect-active SignUpPageCountry"}));
         // One set of pages on the overlay, whatever the number of registration scenes.
         EXPECT_EQ(GameObject::FindObjectsOfType<TermsAndCondition>(true).size(), 1u);
     }
@@ -569,29 +445,29 @@ TEST_F(RegistrationFlows, TheCountryStepsLinksOpenTheLegalPagesWithTheServicesTe
 TEST_F(RegistrationFlows, EditingASignInFieldRaisesThePanelAndTheSocialButtonsMakeWay) {
     StoreLanguage(1, "ltr");
     Restart();
-    ASSERT_TRUE(ScriptDriverRun({"wait-until-scene 0-Registration 10",
-                                 "wait-until-active FirstSignInScreen 5", "wait 0.7",
-                                 "tap HubSignIn", "wait-until-active SignInPanel 5", "wait 0.5"}));
+    ASSERT_TRUE(
+        RunLines({"wait-until-scene 0-Registration 10", "wait-until-active FirstSignInScreen 5",
+                  "wait 0.7", "tap HubSignIn", "wait-until-active SignInPanel 5", "wait 0.5"}));
     GameObject* panel = GameObject::Find("SignInPanel");
     ASSERT_NE(panel, nullptr);
     const float rest = panel->transform()->position().y;
     const float greeting = GameObject::Find("SignInHeading")->transform()->position().y;
-    ASSERT_TRUE(ScriptDriverRun({"tap SignInEmail", "frames 3", "expect-active SignInEmail",
-                                 "screenshot sign_in_raised.png"}));
+    ASSERT_TRUE(RunLines({"tap SignInEmail", "frames 3", "expect-active SignInEmail",
+                          "screenshot sign_in_raised.png"}));
     EXPECT_GT(panel->transform()->position().y, rest + 50);
     EXPECT_EQ(GameObject::Find("SignInSocial"), nullptr) << "the social buttons make way";
     EXPECT_LT(GameObject::Find("SignInHeading")->transform()->position().y - greeting,
               panel->transform()->position().y - rest)
         << "the greeting comes down within the raised panel";
     // Editing ends: eleven quiet frames later everything is back.
-    ASSERT_TRUE(ScriptDriverRun({"tap SignInHeading", "frames 12"}));
+    ASSERT_TRUE(RunLines({"tap SignInHeading", "frames 12"}));
     EXPECT_FLOAT_EQ(panel->transform()->position().y, rest);
     EXPECT_NE(GameObject::Find("SignInSocial"), nullptr);
     EXPECT_FLOAT_EQ(GameObject::Find("SignInHeading")->transform()->position().y, greeting);
 }
 
 TEST_F(RegistrationFlows, StoppedServiceShowsTheErrorBoxAndTheSplashStays) {
-    service.Stop();
+    service->Stop();
     Restart();
     RunScript("service_stopped.script");
     EXPECT_TRUE(ErrorBoxTitled("ERROR"));
@@ -599,7 +475,7 @@ TEST_F(RegistrationFlows, StoppedServiceShowsTheErrorBoxAndTheSplashStays) {
 }
 
 TEST_F(RegistrationFlows, UnreadableLanguageListShowsTheErrorBox) {
-    testing::ServiceClient client(service);
+    testing::ServiceClient client(*service);
     ASSERT_EQ(client.Raw("POST", "/test/faults", R"({"route": "get-languages", "malformed": true})")
                   .status,
               200);
@@ -610,22 +486,20 @@ TEST_F(RegistrationFlows, UnreadableLanguageListShowsTheErrorBox) {
 }
 
 TEST_F(RegistrationFlows, OfflineShowsTheNoConnectionPanelAndTheSignInGoesOnWhenBack) {
-    testing::ServiceClient client(service);
-    ASSERT_EQ(client.SignUp("Rita", "rita@example.com", kRitaPassword).status, 200);
-    secrets.push_back(client.token);
+    MakeRita();
     StoreLanguage(1, "ltr");
     Restart();
     ASSERT_TRUE(
-        ScriptDriverRun({"wait-until-active FirstSignInScreen 10", "wait 0.7", "tap HubSignIn",
-                         "wait-until-active SignInPanel 5", "type SignInEmail \"rita@example.com\"",
-                         "type SignInPassword \"rita-pass-42\"", "offline on", "frames 2",
-                         "expect-active InternetConnectionPanel"}));
+        RunLines({"wait-until-active FirstSignInScreen 10", "wait 0.7", "tap HubSignIn",
+                  "wait-until-active SignInPanel 5", "type SignInEmail \"rita@example.com\"",
+                  "type SignInPassword \"rita-pass-42\"", "offline on", "frames 2",
+                  "expect-active InternetConnectionPanel"}));
     EXPECT_EQ(Time::timeScale, 0.0f);
     // The press under the panel: the request waits for the connection.
     GameObject::FindObjectOfType<SignInHandler>()->SignIn();
-    ASSERT_TRUE(ScriptDriverRun({"wait 2", "screenshot offline_panel.png"}));
+    ASSERT_TRUE(RunLines({"wait 2", "screenshot offline_panel.png"}));
     EXPECT_EQ(ServiceRequests("login"), 0);
-    ASSERT_TRUE(ScriptDriverRun({"offline off", "wait-until-active DomainPanel 10"}));
+    ASSERT_TRUE(RunLines({"offline off", "wait-until-active DomainPanel 10"}));
     EXPECT_EQ(ServiceRequests("login"), 1);
     EXPECT_EQ(Time::timeScale, 1.0f);
     EXPECT_FALSE(ScriptDriver::FindObject("InternetConnectionPanel", false));
@@ -693,11 +567,10 @@ class FaultedRoads : public RegistrationFlows, public ::testing::WithParamInterf
 
 TEST_P(FaultedRoads, EndOnTheirScreenWithAClearMessage) {
     const RoadFault& f = GetParam();
-    testing::ServiceClient client(service);
+    testing::ServiceClient client(*service);
     const std::string route = f.route;
     if (route == "login") {
-        ASSERT_EQ(client.SignUp("Rita", "rita@example.com", kRitaPassword).status, 200);
-        secrets.push_back(client.token);
+        MakeRita();
         StoreLanguage(f.language, f.language == 2 ? "rtl" : "ltr");
     }
     testing::Json rule = testing::Json::parse(f.fault);
@@ -706,24 +579,24 @@ TEST_P(FaultedRoads, EndOnTheirScreenWithAClearMessage) {
     Restart();
 
     if (route == "login") {
-        ASSERT_TRUE(ScriptDriverRun({"wait-until-active FirstSignInScreen 10", "wait 0.7",
-                                     "tap HubSignIn", "wait-until-active SignInPanel 5",
-                                     "type SignInEmail \"rita@example.com\"",
-                                     std::string("type SignInPassword \"") + kRitaPassword + "\"",
-                                     "tap SignInButton", "wait 3"}));
+        ASSERT_TRUE(
+            RunLines({"wait-until-active FirstSignInScreen 10", "wait 0.7", "tap HubSignIn",
+                      "wait-until-active SignInPanel 5", "type SignInEmail \"rita@example.com\"",
+                      std::string("type SignInPassword \"") + kRitaPassword + "\"",
+                      "tap SignInButton", "wait 3"}));
         EXPECT_EQ(ServiceRequests("login"), 1) << "a sign-in goes out once";
         EXPECT_TRUE(GlobalScript::SessionToken().empty()) << "a refused sign-in stores nothing";
         EXPECT_EQ(GlobalScript::UserLogIn(), 0);
         EXPECT_FALSE(ScriptDriver::FindObject("DomainPanel", false));
     } else if (route == "get-languages") {
-        ASSERT_TRUE(ScriptDriverRun({"wait 3", "expect-scene 0-Splash"}));
+        ASSERT_TRUE(RunLines({"wait 3", "expect-scene 0-Splash"}));
     } else {
         std::vector<std::string> lines = {"wait-until-scene 0-Registration 10", "frames 2",
                                           "wait 1.5"};
         if (f.language == 2) lines.push_back("tap LanguageButton1");
         lines.insert(lines.end(),
                      {"tap LanguageProceed", "wait-until-active LanguagePanel 10", "wait 1"});
-        ASSERT_TRUE(ScriptDriverRun(lines));
+        ASSERT_TRUE(RunLines(lines));
         EXPECT_FALSE(ScriptDriver::FindObject("WalkThroughPanel", false));
     }
     EXPECT_FALSE(LoadingShown()) << "nothing left waiting";
@@ -738,7 +611,7 @@ TEST_P(FaultedRoads, EndOnTheirScreenWithAClearMessage) {
         EXPECT_EQ(message.find(technical), std::string::npos) << message;
     }
     if (f.screenshot) {
-        ASSERT_TRUE(ScriptDriverRun({std::string("screenshot fault_") + f.name + ".png"}));
+        ASSERT_TRUE(RunLines({std::string("screenshot fault_") + f.name + ".png"}));
     }
 }
 

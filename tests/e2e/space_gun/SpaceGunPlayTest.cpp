@@ -22,7 +22,6 @@
 #include "games/action/space_gun/Scene.h"
 #include "games/action/space_gun/SpacegunManager.h"
 #include "games/action/space_gun/TutorialSpacegun.h"
-#include "services/GlobalScript.h"
 #include "tests/games/action/space_gun/SpaceGunBot.h"
 #include "tests/support/GameFixture.h"
 
@@ -46,10 +45,6 @@ class SpaceGunPlay : public testing::GameTest {
         GameTest::TearDown();
     }
     SpacegunManager* m() const { return SpacegunManager::Instance(); }
-    void Language(int index) {
-        GlobalScript::SetLanguageInd(index);
-        GlobalScript::SetLanguageDir(index == 2 ? "rtl" : "ltr");
-    }
     void OpenPlay() {
         ASSERT_TRUE(OpenGame(games::space_gun()));
         Run("wait-until-active PlayButton 20");

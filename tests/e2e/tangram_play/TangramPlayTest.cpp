@@ -3,9 +3,6 @@
 // time (level 2 with three stars) and one solved too slowly (no report), a training run that
 // leaves for the games menu after one shape, Arabic, and the program itself on its script.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
-
-#include <ctime>
 
 #include "BuildPaths.h"
 #include "engine/core/GameObject.h"
@@ -16,7 +13,6 @@
 #include "games/puzzles/tangram/SevenSkillsGameController.h"
 #include "games/puzzles/tangram/Timer_Upward.h"
 #include "services/ApiHandler.h"
-#include "services/GlobalScript.h"
 #include "tests/games/puzzles/tangram/TangramMoves.h"
 #include "tests/support/GameFixture.h"
 
@@ -25,10 +21,6 @@ namespace {
 
 class TangramPlay : public testing::GameTest {
   protected:
-    void Language(int index, const char* dir) {
-        GlobalScript::SetLanguageInd(index);
-        GlobalScript::SetLanguageDir(dir);
-    }
     // Drags the pieces still in the tray onto their slots.
     void Solve() {
         for (const std::string& line : testing::TangramMoves()) Run(line);
@@ -40,34 +32,10 @@ class TangramPlay : public testing::GameTest {
         Run("wait 3.5");
         Run("expect-active TurnButton");
     }
-    int ServiceInt(const std::string& sql) const {
-        sqlite3* db = nullptr;
-        int out = -1;
-        if (sqlite3_open_v2(service->DatabasePath().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) ==
-            SQLITE_OK) {
-            sqlite3_busy_timeout(db, 2000);
-            sqlite3_stmt* st = nullptr;
-            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) {
-                const int rc = sqlite3_step(st);
-                if (rc == SQLITE_ROW) out = sqlite3_column_int(st, 0);
-                if (rc == SQLITE_DONE) out = 0;
-            }
-            sqlite3_finalize(st);
-        }
-        sqlite3_close(db);
-        return out;
-    }
-    std::string User() const { return "(SELECT id FROM users WHERE email = '" + email + "')"; }
-    static std::string Today() {
-        std::time_t now = std::time(nullptr);
-        char text[16];
-        std::strftime(text, sizeof text, "%Y-%m-%d", std::localtime(&now));
-        return text;
-    }
 };
 
 TEST_F(TangramPlay, TheTutorialShapeThenAShapeInTimeAndOneTooSlow) {
-    Language(1, "ltr");
+    Language(1);
     ASSERT_TRUE(OpenGame(games::tangram()));
     Run("wait-until-active TangramGuideBox 20");
     for (int i = 0; i < 4; ++i) Run("expect-active Slot0_0_" + std::to_string(i));
@@ -112,7 +80,7 @@ TEST_F(TangramPlay, TheTutorialShapeThenAShapeInTimeAndOneTooSlow) {
     EXPECT_EQ(UnlockLevel(12), 3);
     EXPECT_EQ(ServiceInt("SELECT count(*) FROM level_ratings WHERE game_id = 12 AND rating = 3 "
                          "AND level IN (1, 2) AND user_id = " +
-                         User()),
+                         UserRow()),
               2);
     Run("wait 2");
     Run("screenshot tangram_en_result.png");
@@ -135,12 +103,9 @@ TEST_F(TangramPlay, TheTutorialShapeThenAShapeInTimeAndOneTooSlow) {
 }
 
 TEST_F(TangramPlay, TrainingPlaysTheNewestShapeOnceAndLeavesForTheMenu) {
-    Language(1, "ltr");
+    Language(1);
     PlayerPrefs::SetInt("SevenBoardsT", 1);
-    ASSERT_EQ(ServiceInt("INSERT OR REPLACE INTO training (user_id, day, easy_ids, "
-                         "intermediate_ids, advance_ids, easy_index) VALUES (" +
-                         User() + ", '" + Today() + "', '12', '', '', 0)"),
-              0);
+    ASSERT_TRUE(PlanTraining("12"));
     ASSERT_TRUE(OpenGame(games::tangram()));
     ASSERT_TRUE(ApiHandler::Instance());
     ApiHandler::Instance()->trainingBool = true;
@@ -160,7 +125,7 @@ TEST_F(TangramPlay, TrainingPlaysTheNewestShapeOnceAndLeavesForTheMenu) {
 }
 
 TEST_F(TangramPlay, ArabicTutorialBoardsAndResult) {
-    Language(2, "rtl");
+    Language(2);
     ASSERT_TRUE(OpenGame(games::tangram()));
     Run("wait-until-active TangramGuideBox 20");
     Run("wait 3.5");  // the count-down; the guide laid out a word a frame

@@ -3,9 +3,6 @@
 // result, chest 2 unlocked), a training run (the map skipped, Next only after the level end, the
 // plan moved), Arabic, and the program itself on its script.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
-
-#include <ctime>
 
 #include "BuildPaths.h"
 #include "engine/core/GameObject.h"
@@ -15,7 +12,6 @@
 #include "games/numbers/treasure_islands/TreasureIslandsController.h"
 #include "games/numbers/treasure_islands/TutorialTreasureIslandsController.h"
 #include "services/ApiHandler.h"
-#include "services/GlobalScript.h"
 #include "tests/games/numbers/treasure_islands/TreasureBoard.h"
 #include "tests/support/GameFixture.h"
 
@@ -49,39 +45,10 @@ class TreasurePlay : public testing::GameTest {
         Run("tap SubmitButton");
         Run("wait 1.2");
     }
-    void Language(int index, const char* dir) {
-        GlobalScript::SetLanguageInd(index);
-        GlobalScript::SetLanguageDir(dir);
-    }
-    // A value of the service's database.
-    int ServiceInt(const std::string& sql) const {
-        sqlite3* db = nullptr;
-        int out = -1;
-        if (sqlite3_open_v2(service->DatabasePath().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) ==
-            SQLITE_OK) {
-            sqlite3_busy_timeout(db, 2000);
-            sqlite3_stmt* st = nullptr;
-            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) {
-                const int rc = sqlite3_step(st);
-                if (rc == SQLITE_ROW) out = sqlite3_column_int(st, 0);
-                if (rc == SQLITE_DONE) out = 0;
-            }
-            sqlite3_finalize(st);
-        }
-        sqlite3_close(db);
-        return out;
-    }
-    std::string User() const { return "(SELECT id FROM users WHERE email = '" + email + "')"; }
-    static std::string Today() {
-        std::time_t now = std::time(nullptr);
-        char text[16];
-        std::strftime(text, sizeof text, "%Y-%m-%d", std::localtime(&now));
-        return text;
-    }
 };
 
 TEST_F(TreasurePlay, TheTutorialOverTheMapEndsWithLevelTwoOpenAfterTheReload) {
-    Language(1, "ltr");
+    Language(1);
     ASSERT_TRUE(OpenGame(games::treasure_islands()));
     Run("wait-until-active TutorialPanel 20");
     Run("wait 0.8");  // the boat's clip, then the frame on the tile to drag
@@ -110,7 +77,7 @@ TEST_F(TreasurePlay, TheTutorialOverTheMapEndsWithLevelTwoOpenAfterTheReload) {
 }
 
 TEST_F(TreasurePlay, ALevelWonByDraggingGivesOneResultAndOpensChestTwo) {
-    Language(1, "ltr");
+    Language(1);
     PlayerPrefs::SetInt("TutorialTreasure", 1);
     ASSERT_TRUE(OpenGame(games::treasure_islands()));
     Run("wait-until-active LevelSelectionPanel 20");
@@ -152,12 +119,9 @@ TEST_F(TreasurePlay, ALevelWonByDraggingGivesOneResultAndOpensChestTwo) {
 }
 
 TEST_F(TreasurePlay, TrainingSkipsTheMapAndItsNextWaitsForTheLevelEnd) {
-    Language(1, "ltr");
+    Language(1);
     PlayerPrefs::SetInt("TutorialTreasure", 1);
-    ASSERT_EQ(ServiceInt("INSERT OR REPLACE INTO training (user_id, day, easy_ids, "
-                         "intermediate_ids, advance_ids, easy_index) VALUES (" +
-                         User() + ", '" + Today() + "', '23', '', '', 0)"),
-              0);
+    ASSERT_TRUE(PlanTraining("23"));
     ASSERT_TRUE(OpenGame(games::treasure_islands()));
     ASSERT_TRUE(ApiHandler::Instance());
     ApiHandler::Instance()->trainingBool = true;
@@ -179,16 +143,16 @@ TEST_F(TreasurePlay, TrainingSkipsTheMapAndItsNextWaitsForTheLevelEnd) {
     ASSERT_TRUE(StepUntil([&] { return Results(23) == 1; }, 10));
     EXPECT_EQ(ServiceInt("SELECT count(*) FROM results WHERE game_id = 23 AND training_group = "
                          "'easy' AND user_id = " +
-                         User()),
+                         UserRow()),
               1);
-    EXPECT_EQ(ServiceInt("SELECT easy_index FROM training WHERE user_id = " + User()), 1);
+    EXPECT_EQ(ServiceInt("SELECT easy_index FROM training WHERE user_id = " + UserRow()), 1);
     EXPECT_EQ(PlayerPrefs::GetInt("training_treasure_level"), 1);
     Run("tap NextButton");
     Run("wait-until-scene 0-GamesMenu 10");
 }
 
 TEST_F(TreasurePlay, ArabicTutorialMapRoundAndSolution) {
-    Language(2, "rtl");
+    Language(2);
     ASSERT_TRUE(OpenGame(games::treasure_islands()));
     Run("wait-until-active TutorialPanel 20");
     Run("wait 1.0");  // the boat's clip, then the guide laid out a word a frame

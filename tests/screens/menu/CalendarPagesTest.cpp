@@ -24,18 +24,6 @@ namespace {
 
 using kq::testing::Json;
 
-GameObject* Find(const std::string& name) {
-    return ScriptDriver::FindObject(name, false);
-}
-// "Name/child/path" below the first object of that name, inactive ones included.
-GameObject* FindPath(const std::string& path) {
-    const size_t slash = path.find('/');
-    GameObject* first = ScriptDriver::FindObject(path.substr(0, slash), true);
-    if (!first || slash == std::string::npos) return first;
-    Transform* below = first->transform()->Find(path.substr(slash + 1));
-    return below ? below->gameObject() : nullptr;
-}
-
 class CalendarPages : public MenuSceneTest {
   protected:
     void SetUp() override {
@@ -124,21 +112,7 @@ class CalendarPages : public MenuSceneTest {
         return out;
     }
     std::string Shoot(const std::string& name) {
-        StepFrames(20);
-        const std::string path =
-            (std::filesystem::current_path() / "menu-screenshots" / name).string();
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        std::string error;
-        EXPECT_TRUE(RenderSystem::SaveScreenshot(path, &error)) << error;
-        return path;
-    }
-    void Headless() {
-        RenderSettings settings;
-        settings.width = 540;
-        settings.height = 960;
-        settings.headless = true;
-        std::string error;
-        ASSERT_TRUE(RenderSystem::Init(settings, &error)) << error;
+        return MenuSceneTest::Shoot("menu-screenshots", name);
     }
     // The reminders page, opened on the settings tab as its reminders row opens it.
     CalenderHandler* OpenReminders() {

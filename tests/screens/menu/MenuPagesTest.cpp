@@ -1,6 +1,5 @@
 // The games menu's leaderboard, statistics, notifications, profile, profile settings and domain
 // editor against the real local service, stepped frame by frame headless.
-#include <sqlite3.h>
 
 #include <filesystem>
 
@@ -33,17 +32,6 @@
 namespace kq::test {
 namespace {
 
-GameObject* Find(const std::string& name) {
-    return ScriptDriver::FindObject(name, false);
-}
-// An object by name, or "Name/child/path" below the first object of that name.
-GameObject* FindPath(const std::string& path) {
-    const size_t slash = path.find('/');
-    GameObject* first = ScriptDriver::FindObject(path.substr(0, slash), true);
-    if (!first || slash == std::string::npos) return first;
-    Transform* below = first->transform()->Find(path.substr(slash + 1));
-    return below ? below->gameObject() : nullptr;
-}
 bool ActivePath(const std::string& path) {
     GameObject* go = FindPath(path);
     return go && go->activeInHierarchy();
@@ -469,23 +457,12 @@ class ProfileSettings : public MenuPages {
     ProfileSettingsHandler* Page() {
         return GameObject::FindObjectOfType<ProfileSettingsHandler>(true);
     }
+    // A column of the user's row on the service ("" for a null, "<none>" without a row).
     std::string UserColumn(const std::string& column) {
-        sqlite3* db = nullptr;
-        std::string value = "<none>";
-        if (sqlite3_open(service->DatabasePath().c_str(), &db) != SQLITE_OK) return value;
-        sqlite3_busy_timeout(db, 2000);
-        sqlite3_stmt* st = nullptr;
-        const std::string sql = "SELECT " + column + " FROM users WHERE email = ?1";
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) {
-            sqlite3_bind_text(st, 1, email.c_str(), -1, SQLITE_TRANSIENT);
-            if (sqlite3_step(st) == SQLITE_ROW) {
-                const unsigned char* text = sqlite3_column_text(st, 0);
-                value = text ? reinterpret_cast<const char*>(text) : "";
-            }
-        }
-        sqlite3_finalize(st);
-        sqlite3_close(db);
-        return value;
+        return testing::ServiceText(
+                   *service, "SELECT coalesce(" + column + ", '') FROM users WHERE email = ?1",
+                   {email})
+            .value_or("<none>");
     }
     void Type(const std::string& field, const std::string& text) {
         Component<InputField>(field)->set_text(text);

@@ -1,12 +1,8 @@
 // The games-menu scene tests' fixture.
 #include "MenuSceneFixture.h"
 
-#include <sqlite3.h>
-
 #include <chrono>
-#include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <thread>
 
@@ -29,8 +25,21 @@
 #include "screens/menu/MenuScene.h"
 #include "services/DelegateHandler.h"
 #include "services/GlobalScript.h"
+#include "tests/support/Headless.h"
 
 namespace kq::test {
+
+GameObject* Find(const std::string& name) {
+    return ScriptDriver::FindObject(name, false);
+}
+
+GameObject* FindPath(const std::string& path) {
+    const size_t slash = path.find('/');
+    GameObject* first = ScriptDriver::FindObject(path.substr(0, slash), true);
+    if (!first || slash == std::string::npos) return first;
+    Transform* below = first->transform()->Find(path.substr(slash + 1));
+    return below ? below->gameObject() : nullptr;
+}
 
 void MenuSceneTest::SetUp() {
     data = std::make_unique<testing::DataFolder>("kq-menu");
@@ -151,41 +160,19 @@ void MenuSceneTest::Press(GameObject* object, double holdSeconds, float dragY) {
 }
 
 int MenuSceneTest::ServiceRequests(const std::string& path) const {
-    std::ifstream in(service->LogPath());
-    int count = 0;
-    for (std::string line; std::getline(in, line);)
-        if (line.find(path) != std::string::npos) ++count;
-    return count;
+    return testing::ServiceLogLines(*service, path);
 }
 
 bool MenuSceneTest::ServiceSql(const std::string& sql) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open(service->DatabasePath().c_str(), &db) != SQLITE_OK) return false;
-    sqlite3_busy_timeout(db, 2000);
-    char* error = nullptr;
-    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-    if (error) {
-        ADD_FAILURE() << error;
-        sqlite3_free(error);
-    }
-    sqlite3_close(db);
-    return rc == SQLITE_OK;
+    return testing::ServiceSql(*service, sql);
 }
 
 std::string MenuSceneTest::Today() const {
-    std::time_t now = std::time(nullptr);
-    char text[16];
-    std::strftime(text, sizeof text, "%Y-%m-%d", std::localtime(&now));
-    return text;
+    return testing::Today();
 }
 
 void MenuSceneTest::Headless() {
-    RenderSettings settings;
-    settings.width = 540;
-    settings.height = 960;
-    settings.headless = true;
-    std::string error;
-    ASSERT_TRUE(RenderSystem::Init(settings, &error)) << error;
+    ASSERT_TRUE(testing::StartHeadless(540, 960));
 }
 
 std::string MenuSceneTest::Shoot(const std::string& folder, const std::string& name, int frames) {

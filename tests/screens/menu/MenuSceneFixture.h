@@ -14,6 +14,7 @@
 #include "services/Overlay.h"
 #include "tests/support/DataFolder.h"
 #include "tests/support/LocalService.h"
+#include "tests/support/ServiceData.h"
 
 namespace kq::test {
 
@@ -31,6 +32,12 @@ class MenuOverlay : public Overlay {
     int opened = 0;
     std::vector<std::pair<std::string, std::string>> errors;
 };
+
+// The active object of that name (or at that /path from a root), as a script finds it; null when
+// there is none.
+GameObject* Find(const std::string& name);
+// "Name/child/path" below the first object of that name, inactive ones included.
+GameObject* FindPath(const std::string& path);
 
 class MenuSceneTest : public ::testing::Test {
   protected:

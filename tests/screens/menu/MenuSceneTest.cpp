@@ -27,9 +27,6 @@
 namespace kq::test {
 namespace {
 
-GameObject* Find(const std::string& name) {
-    return ScriptDriver::FindObject(name, false);
-}
 HomePageHandler* Shell() {
     return GameObject::FindObjectOfType<HomePageHandler>();
 }
@@ -139,7 +136,7 @@ TEST(StreakWeekTest, TheWeekRunsFromSundayAndMarksTheDaysListed) {
 
 TEST_F(MenuStart, StreakStripShowsTheWeekWithTheDaysPlayedOnTheirCircle) {
     ASSERT_TRUE(Ready());
-    const std::string user = "(SELECT id FROM users WHERE email = '" + email + "')";
+    const std::string user = testing::UserRow(email);
     ASSERT_TRUE(ServiceSql(
         "INSERT INTO results (user_id, game_id, score, highscore, unlock_level, level, rating, "
         "custom, time, level_performance, has_rating, training_group, language_id, stat_1, "
@@ -335,11 +332,7 @@ TEST_F(MenuStart, AGameWithoutASceneIsNeverLoaded) {
 
 TEST_F(MenuStart, TrainingRunResumesOnTheNextGameAndEndsWhenThePlanIsDone) {
     ASSERT_TRUE(Ready());
-    const std::string user = "(SELECT id FROM users WHERE email = '" + email + "')";
-    ASSERT_TRUE(
-        ServiceSql("INSERT OR REPLACE INTO training (user_id, day, easy_ids, "
-                   "intermediate_ids, advance_ids, easy_index) VALUES (" +
-                   user + ", '" + Today() + "', '1,77,1', '', '', 1)"));
+    ASSERT_TRUE(testing::PlanTraining(*service, email, "1,77,1", 1));
     api->trainingBool = true;  // back from the first game of a run
     ASSERT_TRUE(OpenMenu());
     // Position 1 names no listed game: it is passed over, and the run goes on with the next one.
@@ -358,7 +351,8 @@ TEST_F(MenuStart, TrainingRunResumesOnTheNextGameAndEndsWhenThePlanIsDone) {
     EXPECT_TRUE(ActiveObject("HomePage"));
 
     // The plan done: no page opens, the flag is cleared, the button says done and starts nothing.
-    ASSERT_TRUE(ServiceSql("UPDATE training SET easy_index = 3 WHERE user_id = " + user));
+    ASSERT_TRUE(ServiceSql("UPDATE training SET easy_index = 3 WHERE user_id = " +
+                           testing::UserRow(email)));
     api->trainingBool = true;
     ASSERT_TRUE(OpenMenu());
     EXPECT_FALSE(api->trainingBool);
@@ -428,21 +422,10 @@ class MenuScreenshots : public MenuStart {
         MenuStart::TearDown();
     }
     std::string Shoot(const std::string& name) {
-        StepFrames(3);
-        const std::string path =
-            (std::filesystem::current_path() / "menu-screenshots" / name).string();
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        std::string error;
-        EXPECT_TRUE(RenderSystem::SaveScreenshot(path, &error)) << error;
-        return path;
+        return MenuSceneTest::Shoot("menu-screenshots", name, 3);
     }
     void ShootAll(const std::string& language) {
-        RenderSettings settings;
-        settings.width = 540;
-        settings.height = 960;
-        settings.headless = true;
-        std::string error;
-        ASSERT_TRUE(RenderSystem::Init(settings, &error)) << error;
+        ASSERT_NO_FATAL_FAILURE(Headless());
         ASSERT_TRUE(OpenMenu());
         shots.push_back(Shoot("home_" + language + ".png"));
         Press(Find("BottomGames"), 0.05);

@@ -23,9 +23,6 @@ namespace {
 
 int registrationLoads = 0, splashLoads = 0;
 
-GameObject* Find(const std::string& name) {
-    return ScriptDriver::FindObject(name, false);
-}
 GameObject* FindAny(const std::string& name) {
     return ScriptDriver::FindObject(name, true);
 }

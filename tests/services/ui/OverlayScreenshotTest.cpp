@@ -12,6 +12,7 @@
 #include "services/GlobalScript.h"
 #include "services/ui/CommanCanvas.h"
 #include "services/ui/GameCatalog.h"
+#include "tests/support/Headless.h"
 
 namespace kq::test {
 namespace {
@@ -20,12 +21,7 @@ class OverlayPictureTest : public UiTest {
   protected:
     void SetUp() override {
         UiTest::SetUp();
-        RenderSettings settings;
-        settings.width = 540;
-        settings.height = 960;
-        settings.headless = true;
-        std::string error;
-        ASSERT_TRUE(RenderSystem::Init(settings, &error)) << error;
+        ASSERT_TRUE(testing::StartHeadless(540, 960));
         // A screen behind the overlay, so that the dimmed parts show it.
         Canvas* scene = ui::CreateCanvas("SceneCanvas", 0);
         Image* bg = ui::CreateImage(scene->transform(), "Background", {0.93f, 0.95f, 1.0f, 1});

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "games/numbers/fish_arithmetic/FishProblems.h"
+#include "tests/support/SeededDraw.h"
 
 using namespace kq;
 using namespace kq::fish;
@@ -15,16 +16,7 @@ namespace {
 
 // Hands out the given values in order, checking each lies in the asked range.
 DrawInclusive Scripted(std::deque<int> values) {
-    auto queue = std::make_shared<std::deque<int>>(std::move(values));
-    return [queue](int lo, int hi) {
-        EXPECT_FALSE(queue->empty()) << "more draws than scripted";
-        if (queue->empty()) return lo;
-        int v = queue->front();
-        queue->pop_front();
-        EXPECT_GE(v, lo);
-        EXPECT_LE(v, hi);
-        return v;
-    };
+    return kq::testing::ScriptedDraw(std::move(values));
 }
 
 // Evaluates a label "A\n<sign>B" or "A\n-B".

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "games/numbers/treasure_islands/TreasureRules.h"
+#include "tests/support/SeededDraw.h"
 
 namespace kq::treasure {
 namespace {
@@ -31,15 +32,7 @@ struct Probe {
 
 // Plays back fixed values, then the lowest of each range.
 DrawInt Scripted(std::deque<int> values) {
-    auto queue = std::make_shared<std::deque<int>>(std::move(values));
-    return [queue](int lo, int hi) {
-        if (queue->empty()) return lo;
-        int v = queue->front();
-        queue->pop_front();
-        EXPECT_GE(v, lo);
-        EXPECT_LE(v, hi);
-        return v;
-    };
+    return testing::ScriptedThenLowest(std::move(values));
 }
 
 TEST(TreasureLevels, SizesSpanThePrintedTable) {
