@@ -228,6 +228,9 @@ std::vector<SpritePtr> Sprites::LoadAll(const std::string& folder) {
         std::string path = folder.empty() ? stem : folder + "/" + stem;
         if (auto s = TryLoad(path)) out.push_back(s);
     }
+    // Frame lists come from here: an empty one is worth a line in the log.
+    if (out.empty())
+        Debug::LogWarning("Sprites: no pictures in the folder \"" + folder + "\" under assets/");
     return out;
 }
 

@@ -59,7 +59,8 @@ class Sprites {
     static SpritePtr Load(const std::string& path, int width = 0, int height = 0);
     // Null when the file is missing (no placeholder).
     static SpritePtr TryLoad(const std::string& path, int width = 0, int height = 0);
-    // Every picture of a folder, in natural name order.
+    // Every picture of a folder, in natural name order; a missing or empty folder gives an empty
+    // list and a warning in the log.
     static std::vector<SpritePtr> LoadAll(const std::string& folder);
     // The file extensions a picture is looked up with, in order.
     static const std::vector<std::string>& Extensions();

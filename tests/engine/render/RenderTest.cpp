@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -178,6 +179,19 @@ TEST_F(RenderTest, SvgPicturesAreDrawnAtTheSizeAskedAndStaySharpWhenEnlarged) {
     // Another shape than the file's: exactly the size asked, stretched the last pixel or so.
     EXPECT_EQ(Sprites::Load("Pics/disc", 64, 64)->rect.size(), (Vector2{64, 64}));
     EXPECT_EQ(Sprites::LoadAll("Pics").size(), 1u) << "the broken file is skipped";
+    {
+        std::vector<std::string> warnings;
+        const int id = Debug::AddListener([&](LogLevel level, const std::string& line) {
+            if (level == LogLevel::Warning) warnings.push_back(line);
+        });
+        std::filesystem::create_directories(dir / "Empty");
+        EXPECT_TRUE(Sprites::LoadAll("Empty").empty());
+        EXPECT_TRUE(Sprites::LoadAll("NoSuchFolder").empty());
+        Debug::RemoveListener(id);
+        ASSERT_EQ(warnings.size(), 2u);
+        EXPECT_NE(warnings[0].find("\"Empty\""), std::string::npos) << warnings[0];
+        EXPECT_NE(warnings[1].find("\"NoSuchFolder\""), std::string::npos) << warnings[1];
+    }
     EXPECT_FALSE(Sprites::TryLoad("Pics/broken"));
 
     // The 20 x 10 picture shown ten times as large is drawn afresh at that size: the circle's edge
