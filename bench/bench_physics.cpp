@@ -121,6 +121,39 @@ void BM_Step500BodiesBox2d(benchmark::State& state) {
 }
 BENCHMARK(BM_Step500BodiesBox2d)->Name("physics.step_500_bodies.reference");
 
+// A runner's frame: a kinematic trigger moved by its transform along a lane of static trigger
+// cells, 60 new cells a second ahead of it and each one removed once it lies behind (the coloured
+// cheese mouse's track), whole frames stepped.
+void BM_RunnerAmongSpawnedShapes(benchmark::State& state) {
+    kq::Engine::Reset();
+    kq::Physics2D::ResetSettings();
+    kq::GameObject* runner = kq::GameObject::Create("runner");
+    runner->AddComponent<kq::Rigidbody2D>()->set_bodyType(kq::RigidbodyType2D::Kinematic);
+    runner->AddComponent<kq::BoxCollider2D>()->set_isTrigger(true);
+    auto* counter = runner->AddComponent<Counter>();
+    std::vector<kq::GameObject*> cells;
+    float x = 0, cellX = 10;
+    kq::bench::Measure(state, "ms", [&] {
+        x += 2.5f / 60.0f;
+        runner->transform()->set_position({x, float(int(x) % 3) - 1.0f, 0});
+        kq::GameObject* cell = kq::GameObject::Create("cell");
+        cellX += 2.5f / 60.0f;
+        cell->transform()->set_position({cellX, float(cells.size() % 3) - 1.0f, 0});
+        auto* box = cell->AddComponent<kq::BoxCollider2D>();
+        box->set_size({0.6f, 0.5f});
+        box->set_isTrigger(true);
+        cells.push_back(cell);
+        while (!cells.empty() && cells.front()->transform()->position().x < x - 4) {
+            kq::Object::Destroy(cells.front());
+            cells.erase(cells.begin());
+        }
+        kq::Engine::Step(1.0 / 60.0);
+    });
+    benchmark::DoNotOptimize(counter->contacts);
+    kq::Engine::Reset();
+}
+BENCHMARK(BM_RunnerAmongSpawnedShapes)->Name("physics.runner_among_60_spawned_shapes_a_second");
+
 }  // namespace
 
 KQ_BENCH_MAIN()

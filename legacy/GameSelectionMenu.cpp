@@ -29,15 +29,6 @@ using legacy::Shown;
 
 namespace {
 
-Text* ChildText(Transform* parent, std::initializer_list<int> path) {
-    Transform* t = parent;
-    for (int index : path) {
-        if (!t || index >= t->childCount()) return nullptr;
-        t = t->GetChild(index);
-    }
-    return t ? t->gameObject()->GetComponent<Text>() : nullptr;
-}
-
 GameObject* Child(const Ref<GameObject>& object, int index) {
     GameObject* o = object.get();
     if (!o || index >= o->transform()->childCount()) return nullptr;
@@ -62,7 +53,7 @@ void GameSelectionMenu::Awake() {
     totalGames = 19;
     gameName.assign(size_t(totalGames), Ref<Text>());
     for (int i = 0; i < totalGames; ++i)
-        gameName[size_t(i)] = ChildText(mainMenuGamesParent.get(), {i, 0, 0});
+        gameName[size_t(i)] = legacy::TextAtPath(mainMenuGamesParent.get(), {i, 0, 0});
     auto slots = [](const Ref<Transform>& parent, int count, std::vector<Ref<Image>>& icons,
                     std::vector<Ref<GameObject>>& done) {
         icons.assign(size_t(count), Ref<Image>());
@@ -87,8 +78,8 @@ void GameSelectionMenu::Awake() {
     if (GameObject* b = trainingFlowButton.get())
         trainingButtonText = b->GetComponentInChildren<Text>(true);
     if (GameObject* strip = trainingFlowPanel.get()) {
-        trainingTodayText = ChildText(strip->transform(), {1});
-        trainingTypeText = ChildText(strip->transform(), {2});
+        trainingTodayText = legacy::TextAtPath(strip->transform(), {1});
+        trainingTypeText = legacy::TextAtPath(strip->transform(), {2});
     }
 }
 
@@ -106,7 +97,6 @@ void GameSelectionMenu::OnEnable() {
     ActivateDeactivatePanels(profilePanel.get(), profilePanel.get(), statParentPanel.get(),
                              leaderboardPanel.get());
     TrainingLook();
-    StartCoroutine(WriteTexts());
     if (!api) return;
     const bool rtl = Rtl();
     api->StartCoroutine(api->UserProfile(
@@ -150,17 +140,6 @@ Routine GameSelectionMenu::PlanRoutine() {
     co_await WaitForSeconds{0.5f};
     if (APIsManager::trainingBool)
         if (APIsManager* a = APIsManager::instance()) TrainingType(a->trainingTypeIndex);
-}
-
-Routine GameSelectionMenu::WriteTexts() {
-    co_await WaitUntil{[] { return AppTranslationManager::mainAppTranslationDone; }};
-    const auto& texts = AppTranslationManager::app_Translation;
-    if (!texts) co_return;
-    for (auto& [label, text] : textBindings)
-        if (Text* t = label.get()) {
-            t->rightToLeft = false;  // written already shaped
-            t->set_text(Shaped(text(*texts)));
-        }
 }
 
 // The loading panel the opening put up goes once the plan is in, or after a while without it.

@@ -64,9 +64,6 @@ class GameSelectionMenu : public Behaviour {
     Ref<Image> prizeCountryImageLTR, prizeCountryImageRTL;
     // The pop-up for a game this program cannot start.
     Ref<GameObject> oopsPanel;
-    // Labels the menu writes from the screen texts once they are in (shaped right to left).
-    std::vector<std::pair<Ref<Text>, std::function<std::string(const AppTranslation&)>>>
-        textBindings;
 
     // Training (GameSelectionTraining.cpp).
     Ref<Transform> easyGamesParent, intermidiateGamesParent, challengingGamesParent;
@@ -136,6 +133,7 @@ class GameSelectionMenu : public Behaviour {
     static constexpr long kGalleryPixelLimit = 2073600;
 
     void AccountButton();
+    void AccountRowsSide();
     void EditAccountButton();
     void PersonalInfoTextSave();
     void AllEditableCanvasOff();
@@ -217,7 +215,6 @@ class GameSelectionMenu : public Behaviour {
     Routine LaunchRoutine(int gameNum);
     Routine BackBoolReset();
     Routine LoadingWatch();
-    Routine WriteTexts();
     bool backPressed_ = false;  // a press seen by a frame, kept for the next physics step
     bool Rtl() const;
     std::string Shaped(const std::string& text) const;

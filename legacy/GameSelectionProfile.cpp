@@ -13,6 +13,7 @@
 #include "legacy/GameSelectionMenu.h"
 #include "legacy/LegacyMenuRules.h"
 #include "legacy/Panels.h"
+#include "legacy/mainMenuTranslation.h"
 #include "services/FirebaseHandler.h"
 
 namespace kq {
@@ -75,6 +76,7 @@ void GameSelectionMenu::ProfileButton() {
     MainMenuButtons(unclickedTrainingSprite, unclickedStatSprite, clickedProfileSprite,
                     unclickedLBSprite);
     AccountButton();
+    AccountRowsSide();
     if (TextOf(nameText).empty() || TextOf(ageText).empty() || gender.empty() ||
         TextOf(emailText).empty())
         Show(incompleteProfileObj, true);
@@ -86,6 +88,30 @@ void GameSelectionMenu::ProfileButton() {
     api->StartCoroutine(api->UserProfile(
         nameText, ageText, gender, emailText, rtl ? maleToggleRTL : maleToggle,
         rtl ? femaleToggleRTL : femaleToggle, rtl ? userAvatarImageRTL : userAvatarImageLTR));
+}
+
+// The account's rows read from the language's side: captions first, then the values, the
+// missing-detail dots at the far end.
+void GameSelectionMenu::AccountRowsSide() {
+    const float side = Rtl() ? -1.0f : 1.0f;
+    auto place = [side](Text* label, float x) {
+        if (!label) return;
+        RectTransform* r = label->rectTransform();
+        Vector2 at = r->anchoredPosition();
+        at.x = x * side;
+        r->set_anchoredPosition(at);
+    };
+    if (auto* binder = GetComponent<mainMenuTranslation>())
+        for (const char* caption : {"nameWritingText", "ageWritingText", "emailWritingText"})
+            place(binder->Label(caption), -280);
+    for (const Ref<Text>* value : {&nameText, &ageText, &emailText}) place(value->get(), 160);
+    for (const Ref<GameObject>* dot : {&dotAge, &dotGender})
+        if (GameObject* d = dot->get()) {
+            RectTransform* r = d->GetComponent<RectTransform>();
+            Vector2 at = r->anchoredPosition();
+            at.x = -470 * side;
+            r->set_anchoredPosition(at);
+        }
 }
 
 void GameSelectionMenu::MissingDetailDots() {

@@ -3,6 +3,7 @@
 #include "legacy/KivoLeaderBoard.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/json/Record.h"
 #include "engine/net/Url.h"
 #include "engine/store/PlayerPrefs.h"
@@ -84,6 +85,10 @@ void KivoLeaderBoard::Awake() {
                 buttons->GetChild(i)->gameObject()->GetComponentInChildren<Image>(true));
     }
     gameSelectionMenu = GetComponent<GameSelectionMenu>();
+    if (GameObject* you = youWinnerPanel.get())
+        if (GameObject* anim = ChildOf(you->transform(), 1))
+            if (GameObject* rays = ChildOf(anim->transform(), 0))
+                istWinnerAnimParent = rays->transform();
     StartCoroutine(TopMonthlyWinner());
 }
 
@@ -126,6 +131,13 @@ Routine KivoLeaderBoard::LeaderBoardData(std::string currentCountryCode) {
     std::vector<Ref<Image>> avatarTargets{userAvatar};
     co_await legacy::FetchPicture(board.image, std::move(avatarTargets));
     if (Image* a = userAvatar.get()) userAvatarSprite = a->sprite;
+    ShowWinnerPicture();
+    // The board can answer before the screen texts are in: the league names and the pop-up
+    // wait a while for them rather than show empty captions.
+    for (float waited = 0; !AppTranslationManager::mainAppTranslationDone && waited < 10.0f;
+         waited += Time::unscaledDeltaTime)
+        co_await nullptr;
+    if (request != boardRequest_) co_return;
     const bool rtl = Rtl();
     if (Text* t = chooseCountryText.get()) {
         t->set_text(rtl ? text::ShapeArabic(board.choose_country)
@@ -204,15 +216,19 @@ void KivoLeaderBoard::ShowBoard(const Leaderboard& board) {
     SetLabel(nameText, Shaped(board.name));
     leaderBoardLoadingBool = true;
     const int L = usersLevel;
-    if (Image* i = rankImage.get()) i->sprite = RankSprite(L);
-    if (Image* i = currentLeagueImage.get()) i->sprite = RankSprite(L);
-    for (const Ref<Image>* i : {&rankRing, &levelFilledBar}) Tint(*i, RankColor(L));
+    for (const Ref<Image>* i : {&rankImage, &mainRankImage, &currentLeagueImage})
+        if (Image* image = i->get()) image->sprite = RankSprite(L);
+    for (const Ref<Image>* i :
+         {&rankRing, &mainRankRing, &mainRankBackground, &levelFilledBar, &mainlevelFilledBar})
+        Tint(*i, RankColor(L));
     Color faint = RankColor(L);
     faint.a = 0.4f;
     Tint(levelFilledBarBG, faint);
+    Tint(mainlevelFilledBarBG, faint);
     SetLabel(rankDetailsText, Shaped(myRankName));
     SetLabel(mainRankText, Shaped(myRankName));
     SetLabel(remainingPointsText, Number(remaingPoints));
+    SetLabel(mainRemainingPointsText, Number(remaingPoints));
     if (L + 1 < int(rankSprites.size())) {
         if (Image* i = nextLeagueImage.get()) i->sprite = RankSprite(L + 1);
         Tint(nextLeagueRing, RankColor(L + 1));
@@ -273,11 +289,14 @@ void KivoLeaderBoard::PerformanceBarFill(float currentPoints) {
 
 void KivoLeaderBoard::LevelFillBar() {
     const int league = legacy::LeagueOf(usersPoint);
-    if (league < 0) return;  // above every band: the bars keep their fill
-    GameObject* panels[] = {woodPanel.get(), silverPanel.get(), bronzePanel.get(), goldPanel.get(),
-                            champPanel.get()};
-    if (panels[league]) panels[league]->SetActive(true);
-    if (auto fill = legacy::LevelFill(usersPoint)) Fill(levelFilledBar, *fill);
+    if (league >= 0) {
+        GameObject* panels[] = {woodPanel.get(), silverPanel.get(), bronzePanel.get(),
+                                goldPanel.get(), champPanel.get()};
+        if (panels[league]) panels[league]->SetActive(true);
+        if (auto fill = legacy::LevelFill(usersPoint)) Fill(levelFilledBar, *fill);
+    }
+    // The main menu's bar follows; above every band it takes what the board's bar shows.
+    if (Image* bar = levelFilledBar.get()) Fill(mainlevelFilledBar, bar->fillAmount());
 }
 
 void KivoLeaderBoard::LevelUnlocking(int level) {
@@ -298,6 +317,12 @@ void KivoLeaderBoard::LevelUnlocking(int level) {
             wrap->SetArabicText(unlockedRankText2.get(), message, 6);
         else
             SetLabel(unlockedRankText2, message);
+        SetLabel(istWinnercongratsText, Shaped(s.rankCongrats));
+        if (wrap && firstInRankText.get())
+            wrap->SetArabicText(firstInRankText.get(), s.firstInRankText, 5);
+        else
+            SetLabel(firstInRankText, s.firstInRankText);
+        SetLabel(youIstWinnerText, Shaped(s.firstInRankText));
     }
     SetLabel(unlockedScoreText, Number(usersPoint));
     const Color caption = usersLevel >= 2 ? Color{1, 1, 1, 1} : Color{0, 0, 0, 1};
@@ -377,7 +402,22 @@ Routine KivoLeaderBoard::TopMonthlyWinner() {
     }
     // The rows wait for the board of this waking, unless it failed.
     co_await WaitUntil{[this] { return leaderBoardLoadingBool || boardFailed_; }};
-    ColorTest(nullptr);
+    ColourWinner(usersLevel);
+    ShowWinnerPicture();
+    // The winner's card is the user's own: shown when the user is among them, its picture on
+    // the side the reading starts from.
+    if (GameObject* you = youWinnerPanel.get()) {
+        if (Rtl() != winnerCardMirrored_) {
+            winnerCardMirrored_ = !winnerCardMirrored_;
+            for (Transform* child : you->transform()->children())
+                if (auto* rect = dynamic_cast<RectTransform*>(child)) {
+                    Vector2 at = rect->anchoredPosition();
+                    at.x = -at.x;
+                    rect->set_anchoredPosition(at);
+                }
+        }
+        you->SetActive(winners.is_me);
+    }
     GameObject* panel = (Rtl() ? monthlyWinnerDataPanelRTL : monthlyWinnerDataPanelLTR).get();
     Transform* rows = panel ? panel->transform() : nullptr;
     // Rows without a winner stay out of sight; winners beyond the rows are left out.
@@ -399,14 +439,28 @@ Routine KivoLeaderBoard::TopMonthlyWinner() {
 }
 
 void KivoLeaderBoard::ColorTest(Image* leaugeColor) {
-    int k = usersLevel;
-    if (leaugeColor)
-        if (Transform* parent = colorsButtonParent.get())
-            for (int i = 0; i < parent->childCount(); ++i)
-                if (parent->GetChild(i) == leaugeColor->transform()) k = i;
-    GameObject* winner = youWinnerPanel.get();
-    if (!winner) return;
-    for (Image* i : winner->GetComponentsInChildren<Image>(true)) i->color = RankColor(k);
+    Transform* parent = colorsButtonParent.get();
+    if (!leaugeColor || !parent) return;
+    for (int i = 0; i < parent->childCount(); ++i)
+        if (parent->GetChild(i) == leaugeColor->transform()) ColourWinner(i);
+}
+
+void KivoLeaderBoard::ShowWinnerPicture() {
+    if (!userAvatarSprite) return;
+    if (GameObject* you = youWinnerPanel.get())
+        if (GameObject* holder = ChildOf(you->transform(), 4))
+            if (GameObject* picture = ChildOf(holder->transform(), 0))
+                if (Image* i = picture->GetComponent<Image>()) i->sprite = userAvatarSprite;
+}
+
+void KivoLeaderBoard::ColourWinner(int k) {
+    const Color colour = RankColor(k);
+    if (Transform* rays = istWinnerAnimParent.get())
+        for (Image* i : rays->gameObject()->GetComponentsInChildren<Image>(true)) i->color = colour;
+    if (GameObject* you = youWinnerPanel.get())
+        for (int child : {2, 3})
+            if (GameObject* o = ChildOf(you->transform(), child))
+                if (Image* i = o->GetComponent<Image>()) i->color = colour;
 }
 
 }  // namespace kq

@@ -43,6 +43,13 @@ class KivoLeaderBoard : public Behaviour {
         nextLeagueName;
     Ref<Image> rankImage, rankRing, userAvatar, currentLeagueImage, nextLeagueImage, nextLeagueRing;
     Ref<Image> usersPerformanceImage, levelFilledBar, levelFilledBarBG;
+    // The main menu's copy of the user's league: picture, ring, background, bar and points.
+    Ref<Image> mainRankImage, mainRankRing, mainRankBackground, mainlevelFilledBar,
+        mainlevelFilledBarBG;
+    Ref<Text> mainRemainingPointsText;
+    // The winner's card: 0 its caption, 1 the animation (its child 0 the coloured rays), 2 the
+    // ring, 3 the crown, 4 the picture's holder (its child 0).
+    Ref<Text> istWinnercongratsText, youIstWinnerText, firstInRankText;
     Ref<Text> unlockedRankText1, unlockedRankText2, unlockedRankText3, unlockedScoreText,
         unlockedScoreCaption, unlockedPointsCaption;
     Ref<Image> unlockedRankImage;
@@ -58,6 +65,7 @@ class KivoLeaderBoard : public Behaviour {
     float usersPoint = 0, remaingPoints = 0;
     SpritePtr userAvatarSprite;
     Ref<GameSelectionMenu> gameSelectionMenu;
+    Ref<Transform> istWinnerAnimParent;
     std::vector<std::string> countryCode;
     std::vector<Ref<Toggle>> countriesToggle;
     int selectedCountryCodeIndex = 0;
@@ -89,8 +97,13 @@ class KivoLeaderBoard : public Behaviour {
     void ShowBoard(const Leaderboard& board);
     void FillLeagues(const Leaderboard& board);
     void BoardFailed(const std::string& why);
+    // The winner card's rays, ring and crown in league `k`'s colour.
+    void ColourWinner(int k);
+    // The user's picture on the winner's card.
+    void ShowWinnerPicture();
     // The board request of this enabling failed: the winners stop waiting for it.
     bool boardFailed_ = false;
+    bool winnerCardMirrored_ = false;  // the winner's card laid out right to left
     int boardRequest_ = 0;
 };
 

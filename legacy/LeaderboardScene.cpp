@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "engine/render/Texture2D.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/UIFactory.h"
 #include "legacy/KivoLeaderBoard.h"
@@ -52,6 +53,68 @@ SpritePtr Badge(int league) {
         stars + "</svg>";
     Texture2DPtr t = Texture2D::FromSvg(svg, 128, 128);
     return t ? Sprite::Create(t, Rect{0, 0, 128, 128}, {0, 0}, 100.0f) : nullptr;
+}
+
+// The winner card's motion: the rays turn for ever, the crown breathes; both stop with the card.
+class WinnerAnimation : public Behaviour {
+  public:
+    void Set(Transform* rays, Transform* crown) {
+        rays_ = rays;
+        crown_ = crown;
+    }
+    void OnEnable() override {
+        if (Transform* r = rays_.get())
+            Tweens::RotateBy(r, {0, 0, -360}, 12.0f)
+                ->SetEase(Ease::Linear)
+                ->SetLoops(-1, LoopType::Restart);
+        if (Transform* c = crown_.get())
+            Tweens::Scale(c, 1.12f, 0.8f)->SetEase(Ease::InOutSine)->SetLoops(-1, LoopType::Yoyo);
+    }
+    void OnDisable() override {
+        for (Transform* t : {rays_.get(), crown_.get()})
+            if (t) Tweens::Kill(t);
+        if (Transform* c = crown_.get()) c->set_localScale({1, 1, 1});
+    }
+
+  private:
+    Ref<Transform> rays_, crown_;
+};
+
+SpritePtr FromSvg(const std::string& body, int size) {
+    const std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='" +
+                            std::to_string(size) + "' height='" + std::to_string(size) +
+                            "' viewBox='0 0 128 128'>" + body + "</svg>";
+    Texture2DPtr t = Texture2D::FromSvg(svg, size, size);
+    return t ? Sprite::Create(t, Rect{0, 0, float(size), float(size)}, {0, 0}, 100.0f) : nullptr;
+}
+
+// Twelve white rays around the middle; the image's colour tints them.
+SpritePtr Rays() {
+    std::string rays;
+    for (int i = 0; i < 12; ++i) {
+        char ray[200];
+        std::snprintf(ray, sizeof ray,
+                      "<path d='M64 64 L58 2 L70 2 Z' fill='white' fill-opacity='0.85' "
+                      "transform='rotate(%d 64 64)'/>",
+                      i * 30);
+        rays += ray;
+    }
+    return FromSvg(rays, 256);
+}
+
+SpritePtr Crown() {
+    return FromSvg(
+        "<path d='M14 96 L8 34 L40 62 L64 18 L88 62 L120 34 L114 96 Z' fill='white' "
+        "stroke='#00000040' stroke-width='4'/><rect x='14' y='100' width='100' height='14' "
+        "rx='4' fill='white' stroke='#00000040' stroke-width='4'/>",
+        128);
+}
+
+SpritePtr Sparkle() {
+    return FromSvg(
+        "<path d='M64 4 L76 52 L124 64 L76 76 L64 124 L52 76 L4 64 L52 52 Z' "
+        "fill='white'/>",
+        64);
 }
 
 Image* Bar(const std::string& name, Transform* parent, Vector2 at, Vector2 size, Color back,
@@ -170,9 +233,15 @@ void BuildLeaderboardPage(GameSelectionMenu* m, Transform* root, Transform* boar
         Bar("levelFilledBar", c, {0, -160}, {940, 26}, Palette::brandLight, &lb->levelFilledBarBG);
     lb->remainingPointsText =
         Line("remainingPointsText", c, "", 28, {380, 40}, {200, 60}, Palette::muted);
+    // The user's own picture, as the board's answer links it.
+    Image* avatar =
+        Fill("lbUserAvatar", c, Color::white(), Spot::At(kCentre, {415, 118}, {92, 92}));
+    avatar->sprite = Sprites::Generate(
+        {SpriteShape::Circle, Palette::brandLight, "\u263A", Palette::brandDark, 92, 92});
+    lb->userAvatar = avatar;
     // The league buttons: each shows its list; its bar fills with the user's points.
     GameObject* buttons =
-        Node("ranksMainButtonsParent", board, Spot::At(kCentre, {0, 0}, {1000, 200}));
+        Node("ranksMainButtonsParent", board, Spot::At(kCentre, {0, -5}, {1000, 250}));
     auto* row = buttons->AddComponent<HorizontalLayoutGroup>();
     row->spacing = 16;
     row->childAlignment = TextAnchor::MiddleCenter;
@@ -187,15 +256,15 @@ void BuildLeaderboardPage(GameSelectionMenu* m, Transform* root, Transform* boar
                                   &lb->champPanelContent};
     for (int i = 0; i < 5; ++i) {
         GameObject* b = Node(std::string(leagueNames[i]) + "LeagueButton", buttons->transform(),
-                             Spot::Centre({0, 0}, {180, 190}));
+                             Spot::Centre({0, 0}, {180, 250}));
         auto* fit = b->AddComponent<LayoutElement>();
         fit->preferredWidth = 180;
-        fit->preferredHeight = 190;
-        Image* fill = Bar("Fill", b->transform(), {0, -80}, {160, 18}, Palette::brandLight);
+        fit->preferredHeight = 250;
+        Image* fill = Bar("Fill", b->transform(), {0, -112}, {160, 16}, Palette::brandLight);
         fill->color = kLeagueColors[i];
         lb->filledRankImages.push_back(fill);
         Image* face = Fill(std::string(leagueNames[i]) + "LeagueBadge", b->transform(),
-                           Color::white(), Spot::At(kCentre, {0, 15}, {150, 150}));
+                           Color::white(), Spot::At(kCentre, {0, 48}, {130, 130}));
         face->sprite = lb->rankSprites[size_t(i)];
         auto* tap = face->gameObject()->AddComponent<Button>();
         tap->targetGraphic = face;
@@ -203,8 +272,13 @@ void BuildLeaderboardPage(GameSelectionMenu* m, Transform* root, Transform* boar
         Tap(tap, [lbRef, league] {
             if (KivoLeaderBoard* l = lbRef.get()) l->ShowLeague(league);
         });
-        // The bar first, so the button's image is the fill.
+        // The bar first, so the button's image is the fill; then the league's name and points.
         fill->transform()->parent()->SetAsFirstSibling();
+        Line(std::string(leagueNames[i]) + "RankName", b->transform(), leagueNames[i], 22, {0, -42},
+             {170, 40}, Palette::brandDark, TextAnchor::MiddleCenter, 10)
+            ->fontStyle = FontStyle::Bold;
+        Line(std::string(leagueNames[i]) + "RankValue", b->transform(), "", 18, {0, -80}, {178, 34},
+             Palette::muted, TextAnchor::MiddleCenter, 10);
         *panels[i] = LeaguePanel(panelNames[i], board, *contents[i], kLeagueColors[i]);
     }
     lb->ranksMainButtonsParent = buttons->transform();
@@ -280,46 +354,56 @@ void BuildLeaderboardPage(GameSelectionMenu* m, Transform* root, Transform* boar
             if (GameObject* p = unlockedRef.get()) p->SetActive(false);
         });
     lb->unlockedRankPanel = unlocked;
-    // Last month's winners: five rows a direction (child 5 of a row holds its picture).
+    // Last month's winners: five rows a direction (child 5 of a row holds its picture, child 6
+    // names the row's league), the colour buttons and the user's own winner card.
     GameObject* winners = Hidden(Panel("monthlyWinnerPanelParent", root, Color{0, 0, 0, 0.6f}));
     Transform* w = winners->transform();
-    Fill("WinnersBox", w, Color::white(), Spot::At(kCentre, {0, 0}, {960, 1300}));
-    Line("WinnersHeading", w, "\u265B", 80, {0, 540}, {800, 120}, kLeagueColors[3]);
+    Fill("WinnersBox", w, Color::white(), Spot::At(kCentre, {0, 0}, {960, 1400}));
+    Line("WinnersHeading", w, "\u265B", 70, {0, 625}, {800, 90}, kLeagueColors[3]);
+    Named(m, "monthWinnerText",
+          Line("monthWinnerText", w, "", 44, {0, 545}, {820, 70}, Palette::brandDark));
+    const char* rowLeagues[] = {"Wood", "Silver", "Bronze", "Gold", "Champ"};
     for (const bool rtl : {false, true}) {
         GameObject* rows = Node(rtl ? "monthlyWinnerDataPanelRTL" : "monthlyWinnerDataPanelLTR", w,
-                                Spot::At(kCentre, {0, 60}, {900, 800}));
+                                Spot::At(kCentre, {0, 190}, {900, 640}));
         const float side = rtl ? -1.0f : 1.0f;
         for (int i = 0; i < 5; ++i) {
             GameObject* r = Node("WinnerRow" + std::to_string(i + 1), rows->transform(),
-                                 Spot::At(kCentre, {0, 320.0f - 160.0f * float(i)}, {900, 140}));
+                                 Spot::At(kCentre, {0, 256.0f - 128.0f * float(i)}, {900, 120}));
             Label("Place", r->transform(), std::to_string(i + 1), 44, Palette::accent,
-                  TextAnchor::MiddleCenter, Spot::Centre({-400 * side, 0}, {90, 120}));
-            Label("Name", r->transform(), "", 38, Palette::ink,
+                  TextAnchor::MiddleCenter, Spot::Centre({-400 * side, 0}, {90, 110}));
+            Label("Name", r->transform(), "", 36, Palette::ink,
                   rtl ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft,
-                  Spot::Centre({40 * side, 0}, {400, 120}));
+                  Spot::Centre({40 * side, 14}, {400, 60}));
             Label("Points", r->transform(), "", 36, Palette::brand, TextAnchor::MiddleCenter,
-                  Spot::Centre({340 * side, 0}, {200, 120}));
+                  Spot::Centre({340 * side, 0}, {200, 110}));
             Node("Spacer3", r->transform(), Spot::Centre({0, 0}, {1, 1}));
             Node("Spacer4", r->transform(), Spot::Centre({0, 0}, {1, 1}));
             GameObject* holder =
-                Node("PictureHolder", r->transform(), Spot::Centre({-260 * side, 0}, {110, 110}));
+                Node("PictureHolder", r->transform(), Spot::Centre({-260 * side, 0}, {100, 100}));
             Image* face = Fill("Picture", holder->transform(), Color::white(), Spot::Fill());
             face->sprite = Sprites::Generate(
-                {SpriteShape::Circle, Palette::brandLight, "\u263A", Palette::brandDark, 110, 110});
+                {SpriteShape::Circle, Palette::brandLight, "\u263A", Palette::brandDark, 100, 100});
+            Text* league = Label("LeagueCaption", r->transform(), "", 24, Palette::muted,
+                                 rtl ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft,
+                                 Spot::Centre({40 * side, -30}, {400, 40}));
+            Named(m, std::string("firstIn") + rowLeagues[i] + (rtl ? "RTL" : "LTR"), league);
         }
         rows->SetActive(!rtl);
         (rtl ? lb->monthlyWinnerDataPanelRTL : lb->monthlyWinnerDataPanelLTR) = rows;
     }
-    GameObject* colours = Node("colorsButtonParent", w, Spot::At(kCentre, {0, -400}, {900, 100}));
+    GameObject* colours = Node("colorsButtonParent", w, Spot::At(kCentre, {0, -620}, {900, 80}));
     auto* colourRow = colours->AddComponent<HorizontalLayoutGroup>();
     colourRow->spacing = 20;
     colourRow->childAlignment = TextAnchor::MiddleCenter;
     colourRow->childForceExpandWidth = colourRow->childForceExpandHeight = false;
     for (int i = 0; i < 5; ++i) {
         Image* dot = Fill("Colour" + std::to_string(i), colours->transform(), kLeagueColors[i],
-                          Spot::Centre({0, 0}, {80, 80}));
+                          Spot::Centre({0, 0}, {70, 70}));
+        dot->sprite =
+            Sprites::Generate({SpriteShape::Circle, Color::white(), "", Color::white(), 70, 70});
         auto* fit = dot->gameObject()->AddComponent<LayoutElement>();
-        fit->preferredWidth = fit->preferredHeight = 80;
+        fit->preferredWidth = fit->preferredHeight = 70;
         auto* tap = dot->gameObject()->AddComponent<Button>();
         tap->targetGraphic = dot;
         Ref<Image> dotRef(dot);
@@ -328,10 +412,46 @@ void BuildLeaderboardPage(GameSelectionMenu* m, Transform* root, Transform* boar
         });
     }
     lb->colorsButtonParent = colours->transform();
-    GameObject* you = Node("youWinnerPanel", w, Spot::At(kCentre, {0, -520}, {900, 80}));
+    // The user's winner card: the picture in a ring under a crown, turning rays behind.
+    GameObject* you = Hidden(Node("youWinnerPanel", w, Spot::At(kCentre, {0, -350}, {900, 400})));
+    Transform* y = you->transform();
+    you->AddComponent<Image>()->color = Palette::brandLight;
+    lb->youIstWinnerText = Line("youIstWinnerText", y, "", 36, {150, 100}, {560, 70},
+                                Palette::brandDark, TextAnchor::MiddleCenter);
+    GameObject* anim = Node("WinnerAnim", y, Spot::At(kCentre, {-260, -10}, {360, 360}));
+    GameObject* rays = Node("istWinnerAnimParent", anim->transform(), Spot::Fill());
+    Image* burst = Fill("WinnerRays", rays->transform(), Color::white(),
+                        Spot::At(kCentre, {0, 0}, {340, 340}));
+    burst->sprite = Rays();
+    const Vector2 sparkles[] = {{-140, 120}, {150, 100}, {130, -140}};
+    for (int i = 0; i < 3; ++i) {
+        Image* sparkle = Fill("WinnerSparkle" + std::to_string(i + 1), rays->transform(),
+                              Color::white(), Spot::At(kCentre, sparkles[i], {44, 44}));
+        sparkle->sprite = Sparkle();
+    }
+    Image* winnerRing =
+        Fill("WinnerRing", y, Color::white(), Spot::At(kCentre, {-260, -20}, {200, 200}));
+    winnerRing->sprite =
+        Sprites::Generate({SpriteShape::Circle, Color::white(), "", Color::white(), 200, 200});
+    Image* crown =
+        Fill("WinnerCrown", y, Color::white(), Spot::At(kCentre, {-260, 125}, {120, 100}));
+    crown->sprite = Crown();
+    GameObject* pictureHolder =
+        Node("WinnerPictureHolder", y, Spot::At(kCentre, {-260, -20}, {170, 170}));
+    Image* winnerPicture =
+        Fill("WinnerPicture", pictureHolder->transform(), Color::white(), Spot::Fill());
+    winnerPicture->sprite = Sprites::Generate(
+        {SpriteShape::Circle, Palette::brandLight, "\u263A", Palette::brandDark, 170, 170});
+    lb->istWinnercongratsText = Line("istWinnercongratsText", y, "", 60, {150, 0}, {560, 100},
+                                     kLeagueColors[3], TextAnchor::MiddleCenter);
+    lb->istWinnercongratsText->fontStyle = FontStyle::Bold;
+    Named(m, "winnerCongratsText",
+          Line("winnerCongratsText", y, "", 28, {150, -110}, {560, 60}, Palette::muted));
+    // The rays turn and the crown breathes while the card shows (the tweens die with them).
+    you->AddComponent<WinnerAnimation>()->Set(rays->transform(), crown->transform());
     lb->youWinnerPanel = you;
     Ref<GameObject> winnersRef(winners);
-    Tap(Link("WinnersCloseButton", w, "\u2715", 60, Spot::At(kCentre, {410, 580}, {110, 110})),
+    Tap(Link("WinnersCloseButton", w, "\u2715", 60, Spot::At(kCentre, {410, 630}, {110, 110})),
         [winnersRef] {
             if (GameObject* p = winnersRef.get()) p->SetActive(false);
         });
@@ -341,6 +461,56 @@ void BuildLeaderboardPage(GameSelectionMenu* m, Transform* root, Transform* boar
     for (int i = 0; i < 5; ++i)
         for (Text* label : (*panels[i])->GetComponentsInChildren<Text>(true))
             label->rightToLeft = false;  // rows come shaped
+}
+
+void BuildMainLeagueCard(GameSelectionMenu* m, Transform* tab) {
+    auto* lb = m->gameObject()->GetComponent<KivoLeaderBoard>();
+    if (!lb) return;
+    // A white card; on its left the league's tile with the badge in a ring, then the texts.
+    Image* card =
+        Fill("mainRankCard", tab, Color::white(), Spot::At(kCentre, {245, 545}, {450, 170}));
+    Transform* c = card->transform();
+    Image* tile =
+        Fill("mainRankBackground", c, kLeagueColors[0], Spot::At(kCentre, {-140, 0}, {170, 170}));
+    lb->mainRankBackground = tile;
+    Image* disc = Fill("mainRankDisc", c, Color::white(), Spot::At(kCentre, {-140, 0}, {136, 136}));
+    disc->sprite =
+        Sprites::Generate({SpriteShape::Circle, Color::white(), "", Color::white(), 136, 136});
+    Image* ring =
+        Fill("mainRankRing", c, kLeagueColors[0], Spot::At(kCentre, {-140, 0}, {148, 148}));
+    ring->sprite = FromSvg(
+        "<circle cx='64' cy='64' r='58' fill='none' stroke='white' "
+        "stroke-width='10'/>",
+        148);
+    lb->mainRankRing = ring;
+    Image* badge =
+        Fill("mainRankImage", c, Color::white(), Spot::At(kCentre, {-140, 0}, {104, 104}));
+    badge->sprite = lb->rankSprites[0];
+    lb->mainRankImage = badge;
+    auto* open = card->gameObject()->AddComponent<Button>();
+    open->targetGraphic = card;
+    Ref<KivoLeaderBoard> lbRef(lb);
+    Tap(open, [lbRef] {
+        if (KivoLeaderBoard* l = lbRef.get()) l->RankCheckButton();
+    });
+    lb->mainRankText = Line("mainRankText", c, "", 34, {85, 52}, {250, 50}, Palette::brandDark,
+                            TextAnchor::MiddleLeft);
+    lb->mainRankText->fontStyle = FontStyle::Bold;
+    Named(m, "mainTotalPtsWriting",
+          Line("mainTotalPtsWriting", c, "", 22, {30, 10}, {140, 36}, Palette::muted,
+               TextAnchor::MiddleLeft, 12));
+    lb->mainPointsText = Line("mainPointsText", c, "", 34, {160, 10}, {110, 44}, Palette::brand,
+                              TextAnchor::MiddleRight);
+    lb->mainPointsText->fontStyle = FontStyle::Bold;
+    lb->mainlevelFilledBar = Bar("mainlevelFilledBar", c, {85, -28}, {250, 16}, Palette::brandLight,
+                                 &lb->mainlevelFilledBarBG);
+    lb->mainRemainingPointsText = Line("mainRemainingPointsText", c, "", 22, {-5, -60}, {70, 40},
+                                       Palette::brandDark, TextAnchor::MiddleLeft, 12);
+    Named(m, "mainLevelUpWriting",
+          Line("mainLevelUpWriting", c, "", 18, {120, -60}, {180, 44}, Palette::muted,
+               TextAnchor::MiddleLeft, 10));
+    for (Text* label : card->gameObject()->GetComponentsInChildren<Text>(true))
+        label->rightToLeft = false;
 }
 
 }  // namespace kq::legacy

@@ -11,6 +11,8 @@ namespace legacy {
 
 // `board` is the leaderboard tab's page; the pop-ups and league pages go under `root`.
 void BuildLeaderboardPage(GameSelectionMenu* m, Transform* root, Transform* board);
+// The main menu's copy of the user's league, on the training tab; opens the board.
+void BuildMainLeagueCard(GameSelectionMenu* m, Transform* tab);
 
 }  // namespace legacy
 }  // namespace kq

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "legacy/GameSelectionMenu.h"
+#include "legacy/mainMenuTranslation.h"
 #include "services/ui/UiKit.h"
 
 namespace kq::legacy::menukit {
@@ -28,6 +29,13 @@ inline Text* Line(const std::string& name, Transform* parent, const std::string&
     t->resizeTextMinSize = minSize;
     t->resizeTextMaxSize = size;
     return t;
+}
+
+// A label the menu's text binder writes, under its field name.
+inline Text* Named(GameSelectionMenu* menu, const std::string& field, Text* label) {
+    if (auto* binder = menu->gameObject()->GetComponent<mainMenuTranslation>())
+        binder->labels[field] = label;
+    return label;
 }
 
 template <class F>

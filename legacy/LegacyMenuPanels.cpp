@@ -19,11 +19,10 @@ using namespace menukit;
 
 namespace {
 
-// A label written from the screen texts once they are in.
-template <class F>
-Text* Bound(GameSelectionMenu* m, Text* label, F text) {
-    m->textBindings.push_back({label, text});
-    return label;
+// One label under both directions' field names.
+Text* NamedBoth(GameSelectionMenu* m, const std::string& rtl, const std::string& ltr, Text* label) {
+    Named(m, rtl, label);
+    return Named(m, ltr, label);
 }
 
 GameObject* Notice(const std::string& name, Transform* parent, Color fill, Vector2 at) {
@@ -59,24 +58,21 @@ void BuildEditor(GameSelectionMenu* m, Transform* account) {
     editor->AddComponent<Canvas>()->set_enabled(false);
     m->personalInfoCanvas = m->personalInfoCanvasRTL = editor->GetComponent<Canvas>();
     Transform* e = editor->transform();
-    Bound(m,
+    Named(m, "editorNameWritingText",
           Line("NameCaption", e, "", 30, {-330, 160}, {320, 50}, Palette::muted,
-               TextAnchor::MiddleLeft),
-          [](const AppTranslation& x) { return x.mainMenuPanels.Account.AccountNameText; });
+               TextAnchor::MiddleLeft));
     m->nameInputField = m->nameInputFieldRTL =
         Input("nameInputField", e, false, Spot::At(kCentre, {0, 85}, {960, 100}));
-    Bound(m,
+    Named(m, "editorAgeWritingText",
           Line("AgeCaption", e, "", 30, {-330, -5}, {320, 50}, Palette::muted,
-               TextAnchor::MiddleLeft),
-          [](const AppTranslation& x) { return x.mainMenuPanels.Account.age; });
+               TextAnchor::MiddleLeft));
     InputField* age = Input("ageInputField", e, false, Spot::At(kCentre, {-240, -90}, {480, 100}));
     age->set_contentType(InputField::ContentType::IntegerNumber);
     age->characterLimit = 3;
     m->ageInputField = m->ageInputFieldRTL = age;
     Button* save = Action("SavePersonalInfoButton", e, "\u2713", Palette::brand, Color::white(),
                           Spot::At(kCentre, {250, -90}, {440, 100}));
-    Bound(m, LabelOf(save),
-          [](const AppTranslation& x) { return x.mainMenuPanels.Account.saveButtonText; });
+    NamedBoth(m, "saveBtnText_RTL", "saveBtnText", LabelOf(save));
     Tap(save, OnMenu(m, [](GameSelectionMenu& menu) { menu.SavePersonalInfo(); }));
     m->personalInfoPanel = m->personalInfoPanelRTL = editor;
 }
@@ -85,8 +81,8 @@ void BuildAvatarChooser(GameSelectionMenu* m, Transform* profile) {
     GameObject* chooser = Hidden(Panel("editPicturePanel", profile, Color{0, 0, 0, 0.55f}));
     Transform* c = chooser->transform();
     Fill("ChooserBox", c, Color::white(), Spot::At(kCentre, {0, 0}, {960, 1100}));
-    Bound(m, Line("ChooseAvatarText", c, "", 46, {0, 460}, {880, 80}, Palette::brandDark),
-          [](const AppTranslation& x) { return x.mainMenuPanels.Account.chooseAvatarText; });
+    Named(m, "chooseAvatarText",
+          Line("ChooseAvatarText", c, "", 46, {0, 460}, {880, 80}, Palette::brandDark));
     GameObject* grid = Node("userAvatarsParent", c, Spot::At(kCentre, {0, 120}, {860, 540}));
     auto* layout = grid->AddComponent<GridLayoutGroup>();
     layout->cellSize = {240, 240};
@@ -111,12 +107,11 @@ void BuildAvatarChooser(GameSelectionMenu* m, Transform* profile) {
             OnMenu(m, [faceRef](GameSelectionMenu& menu) { menu.SelectAvatar(faceRef.get()); }));
     }
     m->userAvatarsParent = grid->transform();
-    Bound(m, Line("OrProfileText", c, "", 36, {0, -250}, {880, 60}, Palette::muted),
-          [](const AppTranslation& x) { return x.mainMenuPanels.Account.orProfileText; });
+    Named(m, "orProfileText",
+          Line("OrProfileText", c, "", 36, {0, -250}, {880, 60}, Palette::muted));
     Button* gallery = Action("SelectGalaryAvatarButton", c, "\u25A3", Palette::brand,
                              Color::white(), Spot::At(kCentre, {0, -360}, {700, 120}));
-    Bound(m, LabelOf(gallery),
-          [](const AppTranslation& x) { return x.mainMenuPanels.Account.chooseProfileText; });
+    Named(m, "chooseProfileText", LabelOf(gallery));
     Tap(gallery, OnMenu(m, [](GameSelectionMenu& menu) { menu.SelectGalaryAvatar(); }));
     Ref<GameObject> chooserRef(chooser);
     Tap(Link("ChooserCloseButton", c, "\u2715", 60, Spot::At(kCentre, {400, 480}, {110, 110})),
@@ -132,9 +127,8 @@ void BuildPasswordPage(GameSelectionMenu* m, Transform* profile) {
     m->changePasswordCanvas = page->GetComponent<Canvas>();
     Transform* p = page->transform();
     BackButton(m, p);
-    Bound(
-        m, Line("PasswordHeading", p, "", 56, {0, 700}, {880, 100}, Palette::brandDark),
-        [](const AppTranslation& x) { return x.mainMenuPanels.Account.changePasswordButtonText; });
+    Named(m, "changePasswordText2",
+          Line("PasswordHeading", p, "", 56, {0, 700}, {880, 100}, Palette::brandDark));
     const std::tuple<const char*, Ref<InputField>*, Ref<GameObject>*, Ref<GameObject>*, int, float>
         fields[] = {{"currentPasswordInputField", &m->currentPasswordInputField,
                      &m->wrongPassAlertObj, &m->rtlWrongPassAlertObj, 0, 440},
@@ -143,16 +137,10 @@ void BuildPasswordPage(GameSelectionMenu* m, Transform* profile) {
                     {"confirmPasswordInputField", &m->confirmPasswordInputField,
                      &m->wrongConfirmPassword, &m->rtlWrongConfirmPassword, 2, -60}};
     for (const auto& [name, field, ltr, rtl, caption, y] : fields) {
-        const int which = caption;
-        Bound(m,
+        const char* captions[] = {"currentPasswordText", "newPasswordText", "confirmPasswordText"};
+        Named(m, captions[caption],
               Line(std::string(name) + "Caption", p, "", 34, {0, y + 95}, {880, 56}, Palette::muted,
-                   TextAnchor::MiddleLeft),
-              [which](const AppTranslation& x) {
-                  const auto& a = x.mainMenuPanels.Account;
-                  return which == 0   ? a.currentPasswordText
-                         : which == 1 ? a.newPasswordText
-                                      : a.accConfirmPasswordText;
-              });
+                   TextAnchor::MiddleLeft));
         InputField* f = Input(name, p, true, Spot::At(kCentre, {0, y}, {880, 120}));
         f->onValueChanged.AddListener(
             OnMenuValue(m, [](GameSelectionMenu& menu) { menu.MobilePasswordReset(); }));
@@ -169,16 +157,13 @@ void BuildPasswordPage(GameSelectionMenu* m, Transform* profile) {
         Line("newPasswordResponseText2", p, "", 30, {0, -150}, {880, 50}, Palette::error);
     Button* save = Action("SaveNewPasswordButton", p, "\u2713", Palette::brand, Color::white(),
                           Spot::At(kCentre, {0, -290}, {700, 130}));
-    Bound(m, LabelOf(save),
-          [](const AppTranslation& x) { return x.mainMenuPanels.Account.saveButtonText; });
+    Named(m, "savePasswordText", LabelOf(save));
     Tap(save, OnMenu(m, [](GameSelectionMenu& menu) { menu.SaveNewPassword(); }));
     GameObject* byPhone =
         Node("mobileResetPasswordObj", p, Spot::At(kCentre, {0, -470}, {880, 160}));
     Button* phone =
         Link("ResetPasswordByNumberButton", byPhone->transform(), "\u260E", 40, Spot::Fill());
-    Bound(m, LabelOf(phone), [](const AppTranslation& x) {
-        return x.RegisterationPanels.SignUpResponses.mobileResetPasswordText;
-    });
+    Named(m, "mobilePasswordStatmentText", LabelOf(phone));
     Tap(phone, OnMenu(m, [](GameSelectionMenu& menu) { menu.ResetPasswordByNumber(); }));
     m->mobileResetPasswordObj = byPhone;
     m->changePasswordPanel = page;
@@ -199,8 +184,8 @@ void BuildProfilePages(GameSelectionMenu* m, Transform* root, APIsManager* api) 
     m->accoutPage = RectOf(account);
     m->accountNormalPos = RectOf(Node("accountNormalPos", profile->transform()));
     Transform* a = account->transform();
-    Bound(m, Line("AccountHeading", a, "", 58, {0, 820}, {900, 100}, Palette::brandDark),
-          [](const AppTranslation& x) { return x.mainMenuPanels.Profile.accountText; });
+    Named(m, "accoutButtonText",
+          Line("AccountHeading", a, "", 58, {0, 820}, {900, 100}, Palette::brandDark));
     Image* avatar =
         Fill("userAvatarImageLTR", a, Color::white(), Spot::At(kCentre, {0, 640}, {240, 240}));
     avatar->sprite = AvatarPicture(0);
@@ -222,16 +207,14 @@ void BuildProfilePages(GameSelectionMenu* m, Transform* root, APIsManager* api) 
                 {"ageText", &m->ageText, 330, 1},
                 {"emailText", &m->emailText, 230, 2}};
     for (const Row& r : rows) {
-        const int which = r.caption;
-        Bound(m,
+        const char* captions[] = {"nameWritingText", "ageWritingText", "emailWritingText"};
+        Named(m, captions[r.caption],
               Line(std::string(r.name) + "Caption", a, "", 30, {-280, r.y}, {360, 60},
-                   Palette::muted, TextAnchor::MiddleLeft),
-              [which](const AppTranslation& x) {
-                  const auto& t = x.mainMenuPanels.Account;
-                  return which == 0 ? t.AccountNameText : which == 1 ? t.age : t.accountEmailText;
-              });
+                   Palette::muted, TextAnchor::MiddleLeft));
         *r.value =
             Line(r.name, a, "", 44, {160, r.y}, {560, 80}, Palette::ink, TextAnchor::MiddleLeft);
+        // The binder aligns the name and the age by direction (the answer writes them).
+        if (r.caption < 2) Named(m, r.name, r.value->get());
     }
     m->dotAge = m->rtlDotAge = Dot("dotAge", a, {-470, 330});
     m->dotGender = m->rtlDotGender = Dot("dotGender", a, {-470, 100});
@@ -239,10 +222,8 @@ void BuildProfilePages(GameSelectionMenu* m, Transform* root, APIsManager* api) 
          {std::pair{"maleToggle", &m->maleToggle}, std::pair{"femaleToggle", &m->femaleToggle}}) {
         const bool male = name[0] == 'm';
         Toggle* t = Check(name, a, Spot::At(kCentre, {male ? -200.0f : 200.0f, 100}, {340, 90}));
-        Bound(m, CheckLabel(t), [male](const AppTranslation& x) {
-            return male ? x.mainMenuPanels.playerProfile.maleText
-                        : x.mainMenuPanels.playerProfile.femaleText;
-        });
+        NamedBoth(m, male ? "maleGenderText_RTL" : "femaleGenderText_RTL",
+                  male ? "maleGenderText" : "femaleGenderText", CheckLabel(t));
         t->onValueChanged.AddListener(
             OnMenuValue(m, [](GameSelectionMenu& menu) { menu.GenderToggle(); }));
         *toggle = t;
@@ -254,32 +235,25 @@ void BuildProfilePages(GameSelectionMenu* m, Transform* root, APIsManager* api) 
     m->completeProfileObj = Notice("completeProfileObj", a, Color{0.2f, 0.66f, 0.42f, 1}, {0, 0});
     m->newPasswordResponseObj =
         Notice("newPasswordResponseObj", a, Color{0.2f, 0.66f, 0.42f, 1}, {0, 0});
-    Bound(m, m->incompleteProfileObj->GetComponentInChildren<Text>(true),
-          [](const AppTranslation& x) { return x.mainMenuPanels.Account.incompleteProfileText; });
-    Bound(m, m->completeProfileObj->GetComponentInChildren<Text>(true),
-          [](const AppTranslation& x) { return x.mainMenuPanels.Account.completeProfileText; });
+    Named(m, "inCompleteProfileTxt", m->incompleteProfileObj->GetComponentInChildren<Text>(true));
+    Named(m, "completeProfileTxt", m->completeProfileObj->GetComponentInChildren<Text>(true));
     // The buttons: edit, password, language, settings, log-out.
     Button* edit = Action("EditAccountButton", a, "\u270E", Palette::brand, Color::white(),
                           Spot::At(kCentre, {-220, -130}, {420, 110}), 40);
-    Bound(m, LabelOf(edit),
-          [](const AppTranslation& x) { return x.mainMenuPanels.Account.EditButtonText; });
+    NamedBoth(m, "editBtnText_RTL", "editBtnText", LabelOf(edit));
     Tap(edit, OnMenu(m, [](GameSelectionMenu& menu) { menu.EditAccountButton(); }));
     m->editButton = m->rtlEditButton = edit->gameObject();
     Button* password = Action("ChangePasswordButton", a, "\u26BF", Palette::brandLight,
                               Palette::brandDark, Spot::At(kCentre, {220, -130}, {420, 110}), 34);
-    Bound(m, LabelOf(password), [](const AppTranslation& x) {
-        return x.mainMenuPanels.Account.changePasswordButtonText;
-    });
+    Named(m, "changePasswordBtnText", LabelOf(password));
     Tap(password, OnMenu(m, [](GameSelectionMenu& menu) { menu.ChangePassword(); }));
     Button* language = Action("LanguageSelectionButton", a, "\u0639 / A", Palette::brandLight,
                               Palette::brandDark, Spot::At(kCentre, {0, -270}, {860, 110}), 40);
-    Bound(m, LabelOf(language),
-          [](const AppTranslation& x) { return x.mainMenuPanels.Settings.languageText; });
+    Named(m, "languageButtonText", LabelOf(language));
     Tap(language, OnMenu(m, [](GameSelectionMenu& menu) { menu.LanguageSelection(); }));
     Button* settings = Action("SettingsButton", a, "\u2699", Palette::brandLight,
                               Palette::brandDark, Spot::At(kCentre, {0, -400}, {860, 110}), 40);
-    Bound(m, LabelOf(settings),
-          [](const AppTranslation& x) { return x.mainMenuPanels.Profile.settingsText; });
+    Named(m, "settingsButtonText", LabelOf(settings));
     Tap(settings, OnMenu(m, [](GameSelectionMenu& menu) { menu.SettingsButton(); }));
 
     BuildEditor(m, a);
@@ -289,18 +263,21 @@ void BuildProfilePages(GameSelectionMenu* m, Transform* root, APIsManager* api) 
 
     GameObject* logOut = Hidden(Panel("logOutPanel", profile->transform(), Color{0, 0, 0, 0.55f}));
     Fill("LogOutBox", logOut->transform(), Color::white(), Spot::At(kCentre, {0, 0}, {900, 500}));
-    Bound(m,
-          Line("LogOutQuestion", logOut->transform(), "", 46, {0, 120}, {820, 120}, Palette::ink),
-          [](const AppTranslation& x) { return x.mainMenuPanels.Account.logoutButtonText; });
-    Tap(Action("LogOutYesButton", logOut->transform(), "\u2713", Palette::brand, Color::white(),
-               Spot::At(kCentre, {-210, -100}, {360, 130})),
-        OnMenu(m, [](GameSelectionMenu& menu) { menu.LogOut(); }));
+    Named(m, "logoutstatement1",
+          Line("LogOutQuestion", logOut->transform(), "", 46, {0, 150}, {820, 90}, Palette::ink));
+    Named(m, "logoutstatement2",
+          Line("LogOutQuestion2", logOut->transform(), "", 34, {0, 60}, {820, 80}, Palette::muted));
+    Button* yes = Action("LogOutYesButton", logOut->transform(), "\u2713", Palette::brand,
+                         Color::white(), Spot::At(kCentre, {-210, -100}, {360, 130}));
+    Named(m, "yesLogoutText", LabelOf(yes));
+    Tap(yes, OnMenu(m, [](GameSelectionMenu& menu) { menu.LogOut(); }));
     Ref<GameObject> logOutRef(logOut);
-    Tap(Action("LogOutNoButton", logOut->transform(), "\u2715", Color::white(), Palette::brand,
-               Spot::At(kCentre, {210, -100}, {360, 130})),
-        [logOutRef] {
-            if (GameObject* p = logOutRef.get()) p->SetActive(false);
-        });
+    Button* no = Action("LogOutNoButton", logOut->transform(), "\u2715", Color::white(),
+                        Palette::brand, Spot::At(kCentre, {210, -100}, {360, 130}));
+    Named(m, "noLogoutText", LabelOf(no));
+    Tap(no, [logOutRef] {
+        if (GameObject* p = logOutRef.get()) p->SetActive(false);
+    });
     m->logOutPanel = logOut;
     m->sharePanel = Hidden(Panel("sharePanel", profile->transform(), Color{0, 0, 0, 0.55f}));
     (void)api;
@@ -311,27 +288,22 @@ void BuildSettingsPage(GameSelectionMenu* m, Transform* profile) {
     m->settingsPanel = settings;
     Transform* s = settings->transform();
     BackButton(m, s);
-    Bound(m, Line("SettingsHeading", s, "", 58, {0, 820}, {900, 100}, Palette::brandDark),
-          [](const AppTranslation& x) { return x.mainMenuPanels.Settings.settingsText; });
-    using Texts = kq::Settings;
+    Named(m, "settingsHeadingText",
+          Line("SettingsHeading", s, "", 58, {0, 820}, {900, 100}, Palette::brandDark));
     struct Switch {
         const char* name;
+        const char* field;  // the caption's field name, left to right
         Ref<Toggle>* ltr;
         Ref<Toggle>* rtl;
-        std::string Texts::*caption;
         int kind;  // 0 sound, 1 tutorials, 2.. the four notifications
     } switches[] = {
-        {"soundToggle", &m->soundToggle, &m->rtlSoundToggle, &Texts::soundsText, 0},
-        {"tutorialToggle", &m->tutorialToggle, &m->rtlTutorialToggle, &Texts::tutorialSettingsext,
-         1},
-        {"dailyTrainingToggle", &m->dailyTrainingToggle, &m->rtlDailyTrainingToggle,
-         &Texts::dailyTrainingNotificationText, 2},
-        {"gameVersionToggle", &m->gameVersionToggle, &m->rtlGameVersionToggle,
-         &Texts::newVersionNotificationText, 3},
-        {"appVersionToggle", &m->appVersionToggle, &m->rtlAppVersionToggle,
-         &Texts::newAppVersionNotificationText, 4},
-        {"newGameToggle", &m->newGameToggle, &m->rtlNewGameToggle, &Texts::newGameNotificationText,
-         5},
+        {"soundToggle", "soundSettingsText", &m->soundToggle, &m->rtlSoundToggle, 0},
+        {"tutorialToggle", "tutorialSettingsText", &m->tutorialToggle, &m->rtlTutorialToggle, 1},
+        {"dailyTrainingToggle", "dailyNotificationText", &m->dailyTrainingToggle,
+         &m->rtlDailyTrainingToggle, 2},
+        {"gameVersionToggle", "newGameVerText", &m->gameVersionToggle, &m->rtlGameVersionToggle, 3},
+        {"appVersionToggle", "newAppVerText", &m->appVersionToggle, &m->rtlAppVersionToggle, 4},
+        {"newGameToggle", "newGameText", &m->newGameToggle, &m->rtlNewGameToggle, 5},
     };
     for (const bool rtl : {false, true}) {
         GameObject* page = Node(rtl ? "rtlSettingsPage" : "ltrSettingsPage", s);
@@ -339,13 +311,12 @@ void BuildSettingsPage(GameSelectionMenu* m, Transform* profile) {
         for (size_t i = 0; i < 6; ++i) {
             const Switch& w = switches[i];
             const float y = 640.0f - 120.0f * float(i);
-            const auto caption = w.caption;
-            Bound(
-                m,
-                Line(std::string(rtl ? "rtl_" : "") + w.name + "Text", page->transform(), "", 38,
-                     {rtl ? 80.0f : -80.0f, y}, {760, 90}, Palette::ink,
-                     rtl ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft),
-                [caption](const AppTranslation& x) { return x.mainMenuPanels.Settings.*caption; });
+            std::string field = w.field;
+            if (rtl) field = "rtl" + std::string(1, char(std::toupper(field[0]))) + field.substr(1);
+            Named(m, field,
+                  Line(std::string(rtl ? "rtl_" : "") + w.name + "Text", page->transform(), "", 38,
+                       {rtl ? 80.0f : -80.0f, y}, {760, 90}, Palette::ink,
+                       rtl ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft));
             std::string name = w.name;
             if (rtl) name = "rtl" + std::string(1, char(std::toupper(name[0]))) + name.substr(1);
             Toggle* t = Check(name, page->transform(),
@@ -391,12 +362,9 @@ void BuildSettingsPage(GameSelectionMenu* m, Transform* profile) {
         Button* b = Action(l.name, s, l.glyph, Palette::brandLight, Palette::brandDark,
                            Spot::At(kCentre, {0, l.y}, {860, 120}), 40);
         const int which = l.which;
-        Bound(m, LabelOf(b), [which](const AppTranslation& x) {
-            const auto& t = x.mainMenuPanels.Settings;
-            return which == 0   ? t.faq
-                   : which == 1 ? t.legalDocument_Text
-                                : t.termsAndConditions_Text;
-        });
+        const char* fields[] = {"fAQText", "privacyPolicyText", "termsText"};
+        const char* rtlFields[] = {"rtlFAQText", "rtlPrivacyPolicyText", "rtlTermsText"};
+        NamedBoth(m, rtlFields[which], fields[which], LabelOf(b));
         Tap(b, OnMenu(m, [which](GameSelectionMenu& menu) {
                 if (which == 0)
                     menu.FAQsButton();
@@ -408,8 +376,7 @@ void BuildSettingsPage(GameSelectionMenu* m, Transform* profile) {
     }
     Button* logOutButton = Action("LogOutButton", s, "\u23FB", Palette::error, Color::white(),
                                   Spot::At(kCentre, {0, -620}, {860, 120}), 40);
-    Bound(m, LabelOf(logOutButton),
-          [](const AppTranslation& x) { return x.mainMenuPanels.Account.logoutButtonText; });
+    NamedBoth(m, "logoutButtoText_RTL", "logoutButtoText", LabelOf(logOutButton));
     Tap(logOutButton,
         OnMenu(m, [](GameSelectionMenu& menu) { menu.panelActiveButton(menu.logOutPanel.get()); }));
     // The questions pages, one per direction.
@@ -454,18 +421,17 @@ void BuildStatisticsPages(GameSelectionMenu* m, Transform* root) {
     GameObject* all = Hidden(Panel("allGamesStatOption", root, Palette::page));
     m->allGamesStatOption = all;
     BackButton(m, all->transform());
-    Bound(m,
+    Named(m, "allgamesStatText",
           Line("AllGamesHeadingText", all->transform(), "", 54, {0, 820}, {860, 100},
-               Palette::brandDark),
-          [](const AppTranslation& x) { return x.mainMenuPanels.Stat.allGamesHeadingText; });
+               Palette::brandDark));
     for (const bool rtl : {false, true}) {
         ScrollRect* scroll = ui::CreateScrollView(
             all->transform(), rtl ? "userStatsGameParentRTL" : "userStatsGameParentLTR",
-            {1000, 1450}, {0, -60}, {1000, 2300});
+            {1000, 1450}, {0, -60}, {1000, 2900});
         scroll->horizontal = false;
         Transform* grid = scroll->content->transform();
         auto* layout = grid->gameObject()->AddComponent<GridLayoutGroup>();
-        layout->cellSize = {300, 320};
+        layout->cellSize = {300, 420};
         layout->spacing = {20, 20};
         layout->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
         layout->constraintCount = 3;
@@ -476,21 +442,20 @@ void BuildStatisticsPages(GameSelectionMenu* m, Transform* root) {
             const GameCatalogEntry* entry = FindGameEntry(id);
             GameObject* tile =
                 Node((rtl ? "rtlStatGameTile" : "StatGameTile") + std::to_string(id), grid);
-            Image* icon =
-                Fill((rtl ? "rtlStatGameIcon" : "StatGameIcon") + std::to_string(id),
-                     tile->transform(), Color::white(), Spot::At({0.5f, 1}, {0, -110}, {200, 200}));
-            if (size_t(id) <= m->gameIconsSprite.size())
-                icon->sprite = m->gameIconsSprite[size_t(id - 1)];
+            // Child 0 the name, child 1 the description (the binder finds them there).
             Text* name =
                 Label("GameName", tile->transform(), entry ? entry->name : "", 28, Palette::ink,
-                      TextAnchor::MiddleCenter, Spot::At({0.5f, 0}, {0, 45}, {290, 80}));
+                      TextAnchor::MiddleCenter, Spot::At({0.5f, 0}, {0, 150}, {290, 70}));
             ShrinkToFit(name, 16);
-            Bound(m, name, [id, fallback = name->text()](const AppTranslation& x) {
-                const auto& names = x.mainMenuPanels.gameNames;
-                return size_t(id) <= names.size() && !names[size_t(id - 1)].empty()
-                           ? names[size_t(id - 1)]
-                           : fallback;
-            });
+            Text* description =
+                Label("GameDescription", tile->transform(), "", 20, Palette::muted,
+                      TextAnchor::UpperCenter, Spot::At({0.5f, 0}, {0, 60}, {290, 110}));
+            ShrinkToFit(description, 12);
+            Image* icon =
+                Fill((rtl ? "rtlStatGameIcon" : "StatGameIcon") + std::to_string(id),
+                     tile->transform(), Color::white(), Spot::At({0.5f, 1}, {0, -100}, {180, 180}));
+            if (size_t(id) <= m->gameIconsSprite.size())
+                icon->sprite = m->gameIconsSprite[size_t(id - 1)];
             auto* pick = icon->gameObject()->AddComponent<Button>();
             pick->targetGraphic = icon;
             Ref<Transform> tileRef(tile->transform());
@@ -565,10 +530,9 @@ void BuildStatisticsPages(GameSelectionMenu* m, Transform* root) {
     }
     highlight->transform()->SetAsFirstSibling();
     m->noStatPanel = Hidden(Node("noStatPanel", b, Spot::At(kCentre, {0, -100}, {940, 300})));
-    Bound(
-        m,
-        Line("NoStatText", m->noStatPanel->transform(), "", 40, {0, 0}, {900, 260}, Palette::muted),
-        [](const AppTranslation& x) { return x.mainMenuPanels.Stat.playNowDescrpText; });
+    Named(m, "playNowDescrpText",
+          Line("NoStatText", m->noStatPanel->transform(), "", 40, {0, 0}, {900, 260},
+               Palette::muted));
     GameObject* skeleton =
         Hidden(Node("statSkeletonPanel", b, Spot::At(kCentre, {0, 100}, {1000, 1400})));
     Fill("SkeletonPicture", skeleton->transform(), Color{1, 1, 1, 0.9f}, Spot::Fill());
@@ -577,8 +541,7 @@ void BuildStatisticsPages(GameSelectionMenu* m, Transform* root) {
         {SpriteShape::RoundedRect, Palette::brandLight, "\u2026", Palette::muted, 300, 400});
     Button* play = Action("StatPlayNowButton", b, "\u25B6", Palette::accent, Color::white(),
                           Spot::At({0.5f, 0}, {0, 300}, {760, 130}), 44);
-    Bound(m, LabelOf(play),
-          [](const AppTranslation& x) { return x.mainMenuPanels.Stat.playNowButtonText; });
+    Named(m, "playNowButtonText", LabelOf(play));
     Tap(play, OnMenu(m, [](GameSelectionMenu& menu) { menu.StatPlayNow(); }));
 }
 

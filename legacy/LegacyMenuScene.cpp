@@ -9,6 +9,7 @@
 #include "legacy/APIsManager.h"
 #include "legacy/CalendarController.h"
 #include "legacy/GameSelectionMenu.h"
+#include "legacy/KivoLeaderBoard.h"
 #include "legacy/LeaderboardScene.h"
 #include "legacy/LegacyMenuKit.h"
 #include "legacy/LegacyMenuPanels.h"
@@ -71,20 +72,17 @@ void BuildTypeButtons(GameSelectionMenu* m, Transform* tab, const Looks& looks) 
     for (int i = 0; i < 3; ++i) {
         const Type& t = types[i];
         Button* b = Action(t.name, tab, "", t.color, Color::white(),
-                           Spot::At({0.5f, 1}, {0, -620.0f - 190.0f * float(i)}, {940, 170}));
+                           Spot::At({0.5f, 1}, {0, -640.0f - 170.0f * float(i)}, {940, 150}));
         Text* label = LabelOf(b);
         label->gameObject()->name = std::string(t.name) + "Text";
         label->alignment = TextAnchor::MiddleCenter;
         label->rectTransform()->set_anchoredPosition({0, 25});
         label->fontSize = 52;
-        const int which = i;
-        m->textBindings.push_back({label, [which](const AppTranslation& x) {
-                                       const TrainingPanel& p = x.mainMenuPanels.Training_Panel;
-                                       const std::string* names[] = {
-                                           &p.easyTrainingButtonText, &p.interTrainingButtonText,
-                                           &p.challengingTrainingButtonText};
-                                       return *names[which];
-                                   }});
+        // One label serves both directions.
+        const char* fields[] = {"easyTrainingBtnText", "interTrainingBtnText",
+                                "challengingTrainingBtnText"};
+        Named(m, fields[i], label);
+        Named(m, std::string(fields[i]) + "_Rtl", label);
         const int index = t.index;
         Tap(b, OnMenu(m, [index](GameSelectionMenu& menu) { menu.TrainingOptions(index); }));
         // Both directions' progress pictures; the empty bar until a game is done.
@@ -153,16 +151,17 @@ void BuildTrainingTab(GameSelectionMenu* m, Transform* t, const Looks& looks) {
     m->todayTrainingWriting->fontStyle = FontStyle::Bold;
     m->todayTrainingText = Line("todayTrainingText", t, "", 38, {0, 720}, {940, 90}, Palette::muted,
                                 TextAnchor::MiddleLeft);
-    Image* week = Fill("WeekCard", t, Palette::brandLight, Spot::At(kCentre, {0, 560}, {940, 130}));
+    // The week's days on the left; the user's league card beside it.
+    Image* week =
+        Fill("WeekCard", t, Palette::brandLight, Spot::At(kCentre, {-245, 545}, {450, 170}));
     m->mainDaysText =
-        Line("mainDaysText", week->transform(), "", 35, {-200, 0}, {300, 120}, Palette::brandDark);
-    m->mainDaysWritingText = Line("mainDaysWritingText", week->transform(), "", 25, {160, 0},
-                                  {420, 120}, Palette::brandDark);
+        Line("mainDaysText", week->transform(), "", 44, {0, 30}, {420, 80}, Palette::brandDark);
+    m->mainDaysWritingText = Line("mainDaysWritingText", week->transform(), "", 25, {0, -40},
+                                  {420, 70}, Palette::brandDark);
     BuildTypeButtons(m, t, looks);
     // The games grid: child n − 1 is game n; a tile starts its game outside the plan.
-    m->textBindings.push_back(
-        {Line("AllGamesHeading", t, "", 40, {0, -170}, {940, 70}, Palette::muted),
-         [](const AppTranslation& x) { return x.mainMenuPanels.gamesPanel.gamesText; }});
+    Named(m, "gamesHeadingText",
+          Line("AllGamesHeading", t, "", 40, {0, -170}, {940, 70}, Palette::muted));
     ScrollRect* scroll =
         ui::CreateScrollView(t, "GamesScroll", {1000, 560}, {0, -500}, {1000, 1300});
     scroll->horizontal = false;
@@ -184,14 +183,7 @@ void BuildTrainingTab(GameSelectionMenu* m, Transform* t, const Looks& looks) {
         name->resizeTextForBestFit = true;
         name->resizeTextMinSize = 16;
         name->resizeTextMaxSize = 30;
-        // The game's name in the user's language, by its place in the texts' list.
-        m->textBindings.push_back({name, [id, fallback = name->text()](const AppTranslation& x) {
-                                       const auto& names = x.mainMenuPanels.gameNames;
-                                       return size_t(id) <= names.size() &&
-                                                      !names[size_t(id - 1)].empty()
-                                                  ? names[size_t(id - 1)]
-                                                  : fallback;
-                                   }});
+        (void)name;  // written by the text binder from the texts' list, by position
         Image* icon = Fill("Icon", tile->transform(), Color::white(),
                            Spot::At({0.5f, 1}, {0, -110}, {200, 200}));
         if (size_t(id) <= m->gameIconsSprite.size())
@@ -256,9 +248,13 @@ CalendarController* BuildCalendar(GameSelectionMenu* m, Transform* page, APIsMan
     GameObject* days = Node("Days", holder->transform(), Spot::At(kCentre, {0, -130}, {490, 360}));
     days->transform()->set_localScale({1.8f, 1.8f, 1});
     const char* weekdays[] = {"M", "T", "W", "T", "F", "S", "S"};
-    for (int c = 0; c < 7; ++c)
-        Line(std::string("Weekday") + std::to_string(c), holder->transform(), weekdays[c], 34,
-             {-378.0f + 126.0f * float(c), 210}, {110, 60}, Palette::muted);
+    auto* binder = m->gameObject()->GetComponent<mainMenuTranslation>();
+    for (int c = 0; c < 7; ++c) {
+        Text* day =
+            Line(std::string("Weekday") + std::to_string(c), holder->transform(), weekdays[c], 34,
+                 {-378.0f + 126.0f * float(c), 210}, {110, 60}, Palette::muted);
+        if (binder) binder->dayNamesText.push_back(day);  // Monday first, as the columns
+    }
     auto cell = [] {
         GameObject* item = GameObject::CreateWith<RectTransform>("Item");
         RectOf(item)->set_sizeDelta({64, 54});
@@ -296,34 +292,28 @@ void BuildStatistics(GameSelectionMenu* m, Transform* root, APIsManager* api) {
     GameObject* stats = Hidden(Panel("statParentPanel", root, Palette::page));
     m->statParentPanel = stats;
     Transform* s = stats->transform();
-    m->textBindings.push_back(
-        {Line("StatisticsHeading", s, "", 60, {0, 780}, {940, 120}, Palette::brandDark),
-         [](const AppTranslation& x) { return x.mainMenuPanels.statistics.statisticTitle; }});
+    Named(m, "statisticsHeadingText",
+          Line("StatisticsHeading", s, "", 60, {0, 780}, {940, 120}, Palette::brandDark));
     struct Option {
         const char* name;
         const char* glyph;
         float y;
-        std::string Stat::*title;
-        std::string Stat::*description;
+        const char* title;
+        const char* description;
         void (GameSelectionMenu::*handler)();
-    } options[] = {{"AllGamesStatButton", "\u25A6", 300, &Stat::allGamesText,
-                    &Stat::allGamesDescriptionText, &GameSelectionMenu::AllGamesStateButton},
-                   {"TrainingStatButton", "\u2630", -100, &Stat::trainingProgramText,
-                    &Stat::trainingProgramDescpText, &GameSelectionMenu::AllTrainingStatPanel}};
+    } options[] = {{"AllGamesStatButton", "\u25A6", 300, "allGamesText", "allGamesDespText",
+                    &GameSelectionMenu::AllGamesStateButton},
+                   {"TrainingStatButton", "\u2630", -100, "trainingProgramText",
+                    "trainingProgramDespText", &GameSelectionMenu::AllTrainingStatPanel}};
     for (const Option& o : options) {
         Button* b = Action(o.name, s, o.glyph, Palette::brandLight, Palette::brandDark,
                            Spot::At(kCentre, {0, o.y}, {900, 340}), 60);
         Text* label = LabelOf(b);
         label->rectTransform()->set_anchoredPosition({0, 80});
-        const auto title = o.title;
-        m->textBindings.push_back(
-            {label, [title](const AppTranslation& x) { return x.mainMenuPanels.Stat.*title; }});
-        const auto description = o.description;
-        m->textBindings.push_back({Line(std::string(o.name) + "Description", b->transform(), "", 32,
-                                        {0, -60}, {820, 160}, Palette::muted),
-                                   [description](const AppTranslation& x) {
-                                       return x.mainMenuPanels.Stat.*description;
-                                   }});
+        Named(m, o.title, label);
+        Named(m, o.description,
+              Line(std::string(o.name) + "Description", b->transform(), "", 32, {0, -60},
+                   {820, 160}, Palette::muted));
         Bind(b, m, o.handler);
     }
     GameObject* trainingPage = Hidden(Panel("trainingStatPanel", root, Palette::page));
@@ -381,9 +371,10 @@ void BuildLeaderboard(GameSelectionMenu* m, Transform* root) {
         for (Text* label : row->GetComponentsInChildren<Text>(true)) label->rightToLeft = false;
         return row;
     };
-    Tap(Action("PrizesButton", b, "\u2605", Palette::accent, Color::white(),
-               Spot::At(kCentre, {385, 180}, {210, 100})),
-        OnMenu(m, [](GameSelectionMenu& menu) {
+    Button* prizesButton = Action("PrizesButton", b, "\u2605", Palette::accent, Color::white(),
+                                  Spot::At(kCentre, {385, 180}, {210, 100}));
+    Named(m, "prizesTextButton", LabelOf(prizesButton));
+    Tap(prizesButton, OnMenu(m, [](GameSelectionMenu& menu) {
             menu.panelActiveButton(menu.prizePanel.get());
             menu.FirebaseEventForLeaderBoard("prizes");
         }));
@@ -430,15 +421,8 @@ void BuildTabBar(GameSelectionMenu* m, Transform* root) {
         *t.label =
             Label(labelNames[i], bar->transform(), "", 26, Palette::ink, TextAnchor::MiddleCenter,
                   Spot::At({0.125f + 0.25f * float(i), 0.5f}, {0, -62}, {250, 40}));
-        const int which = i;
-        m->textBindings.push_back({*t.label, [which](const AppTranslation& x) {
-                                       const TrainingPanel& p = x.mainMenuPanels.Training_Panel;
-                                       const std::string* names[] = {
-                                           &p.trainingButtonText, &p.statButtonText,
-                                           &p.profileButtonText,
-                                           &x.mainMenuPanels.leaderBoard.topPlayersText};
-                                       return *names[which];
-                                   }});
+        const char* fields[] = {"trainingBtnText", "statBtnText", "profileBtnText", "lDBtnText"};
+        Named(m, fields[i], t.label->get());
     }
 }
 
@@ -490,6 +474,7 @@ void BuildRootPanels(GameSelectionMenu* m, APIsManager* api, Transform* root) {
 
 void BuildLegacyMenu(APIsManager* api, GameObject* menuPanel) {
     auto* m = menuPanel->AddComponent<GameSelectionMenu>();
+    auto* binder = menuPanel->AddComponent<mainMenuTranslation>();
     // Built inactive: creation collects the widgets once they all exist.
     Transform* t = menuPanel->transform();
     for (const GameData& game : AllGameDatas()) m->gameIconsSprite.push_back(game.miniIcon);
@@ -506,7 +491,19 @@ void BuildLegacyMenu(APIsManager* api, GameObject* menuPanel) {
     BuildStatistics(m, t, api);
     BuildProfile(m, t, api);
     BuildLeaderboard(m, t);
+    legacy::BuildMainLeagueCard(m, trainingTab->transform());
     BuildTabBar(m, t);
+    // What the text binder finds by itself, and the twins it shows by direction.
+    binder->gameNamesParent = m->mainMenuGamesParent;
+    binder->ltrAllGamesStats = m->userStatsGameParentLTR->gameObject();
+    binder->rtlAllGamesStats = m->userStatsGameParentRTL->gameObject();
+    if (auto* lb = menuPanel->GetComponent<KivoLeaderBoard>()) {
+        binder->ranksParent = lb->ranksMainButtonsParent;
+        binder->twins.push_back({lb->monthlyWinnerDataPanelRTL, lb->monthlyWinnerDataPanelLTR});
+    }
+    binder->twins.insert(binder->twins.begin(), {{m->userStatsGameParentRTL->gameObject(),
+                                                  m->userStatsGameParentLTR->gameObject()},
+                                                 {m->rtlSettingsPage, m->ltrSettingsPage}});
     BuildRootPanels(m, api, api->transform());
     m->quitPanel = api->quitPanel;
     // The older shell writes its texts already shaped for their direction.

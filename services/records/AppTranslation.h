@@ -223,6 +223,9 @@ struct TrainingPanel {
     std::string easyTrainingButtonUnlockedText;
     std::string interTrainingButtonUnlockedText;
     std::string challengingTrainingButtonUnlockedText;
+    std::string easyTrainingButtonLockedText;
+    std::string interTrainingButtonLockedText;
+    std::string challengingTrainingButtonLockedText;
     std::string startTrainingButtonText;
     std::string startTrainingText;
     std::string continueTrainingButtonText;
@@ -234,9 +237,10 @@ struct TrainingPanel {
 KQ_RECORD(TrainingPanel, trainingButtonText, profileButtonText, statButtonText, todayTrainingText,
           easyTrainingButtonText, interTrainingButtonText, challengingTrainingButtonText,
           easyTrainingButtonUnlockedText, interTrainingButtonUnlockedText,
-          challengingTrainingButtonUnlockedText, startTrainingButtonText, startTrainingText,
-          continueTrainingButtonText, doneTrainingButtonText, TodayEasyPanel, TodayInterPanel,
-          TodayChallengingPanel)
+          challengingTrainingButtonUnlockedText, easyTrainingButtonLockedText,
+          interTrainingButtonLockedText, challengingTrainingButtonLockedText,
+          startTrainingButtonText, startTrainingText, continueTrainingButtonText,
+          doneTrainingButtonText, TodayEasyPanel, TodayInterPanel, TodayChallengingPanel)
 
 struct Profile {
     std::string accountText;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
 #include <sstream>
 
 #include "engine/core/Application.h"
@@ -24,6 +25,7 @@
 #include "engine/store/CredentialStore.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/testing/ScriptDriver.h"
+#include "engine/text/Arabic.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "framework/ScoreRules.h"
@@ -36,6 +38,7 @@
 #include "legacy/LegacyScene.h"
 #include "legacy/RegisterationPanelsTranslation.h"
 #include "legacy/ShareScreenScript.h"
+#include "legacy/mainMenuTranslation.h"
 #include "services/ApiHandler.h"
 #include "services/GlobalScript.h"
 #include "services/Overlay.h"
@@ -429,6 +432,57 @@ class LegacyMenuFlows : public LegacyFlows {
         client.token = user;
         return client.Get(path);
     }
+    // A user at 6 000 points, all played last month, who has seen no league pop-up yet.
+    void LastMonthsWinner(int language, const std::string& direction) {
+        OpenData();
+        SignedIn(language, direction);
+        testing::ServiceClient client(*service);
+        client.token = user;
+        ASSERT_EQ(client.PostResultOn("2026-11-15", 1, 60000).status, 200);
+        client.Raw("POST", "/test/today", R"({"date":"2026-12-28"})");
+        PlayerPrefs::SetInt("UserRank", 0);
+    }
+    // The main menu's copy of league L and the user's winner card in its colour (the user's
+    // picture itself untinted), and a colour button recolouring the card.
+    void ExpectLeagueCopies(KivoLeaderBoard& lb, int L) {
+        EXPECT_EQ(lb.mainRankImage->sprite, lb.rankSprites[size_t(L)]);
+        for (Image* i :
+             {lb.mainRankRing.get(), lb.mainRankBackground.get(), lb.mainlevelFilledBar.get()})
+            EXPECT_EQ(i->color, lb.rankColor[size_t(L)]) << i->gameObject()->name;
+        EXPECT_FLOAT_EQ(lb.mainlevelFilledBarBG->color.a, 0.4f);
+        EXPECT_FLOAT_EQ(lb.mainlevelFilledBar->fillAmount(), lb.levelFilledBar->fillAmount());
+        EXPECT_GT(lb.mainlevelFilledBar->fillAmount(), 0.0f);
+        EXPECT_EQ(lb.mainRankText->text(), lb.rankDetailsText->text());
+        EXPECT_FALSE(lb.mainRemainingPointsText->text().empty());
+        // The pop-up and the card have their captions, though the board beat the texts.
+        EXPECT_FALSE(lb.unlockedRankText1->text().empty());
+        EXPECT_FALSE(lb.istWinnercongratsText->text().empty());
+        GameObject* winners = Find("monthlyWinnerPanelParent");
+        winners->SetActive(true);
+        Frames(1);
+        ASSERT_TRUE(Active("youWinnerPanel"));
+        auto colours = [&] {
+            std::vector<Color> out;
+            for (const char* name : {"WinnerRays", "WinnerSparkle1", "WinnerRing", "WinnerCrown"})
+                out.push_back(Find(name)->GetComponent<Image>()->color);
+            return out;
+        };
+        for (const Color& c : colours()) EXPECT_EQ(c, lb.rankColor[size_t(L)]);
+        Image* picture = Find("WinnerPicture")->GetComponent<Image>();
+        EXPECT_EQ(picture->color, Color::white());
+        EXPECT_EQ(picture->sprite, lb.userAvatarSprite);
+        EXPECT_NE(picture->sprite, nullptr);
+        EXPECT_EQ(Find("WinnersBox")->GetComponent<Image>()->color, Color::white());
+        // The rays turn while the card shows.
+        Transform* rays = Find("istWinnerAnimParent")->transform();
+        const float before = rays->localEulerAngles().z;
+        Frames(30);
+        EXPECT_NE(rays->localEulerAngles().z, before);
+        Line("tap Colour4");
+        for (const Color& c : colours()) EXPECT_EQ(c, lb.rankColor[4]);
+        EXPECT_EQ(picture->color, Color::white());
+        winners->SetActive(false);
+    }
     std::string user;
     std::unique_ptr<ScriptDriver> driver;
 };
@@ -551,6 +605,20 @@ TEST_F(LegacyMenuFlows, ArabicMenuPagesCalendarAndPrizes) {
     EXPECT_FALSE(month->GetComponent<Text>()->text().empty());
     EXPECT_EQ(CalendarController::year, "2026");
     EXPECT_EQ(CalendarController::month, "12");
+    // Every label the scene hands the text binder is one its table writes or aligns.
+    auto* binder = Find("mainMenuPanel")->GetComponent<mainMenuTranslation>();
+    ASSERT_NE(binder, nullptr);
+    std::set<std::string> known;
+    for (const legacy::MenuTextRow& row : legacy::MainMenuTextRows())
+        known.insert({row.rtlLabel, row.ltrLabel});
+    for (const legacy::MenuAlignment& a : legacy::MainMenuAlignments()) known.insert(a.label);
+    for (const auto& [name, label] : binder->labels) {
+        EXPECT_TRUE(known.count(name)) << name << " is written by no row";
+        ASSERT_NE(label.get(), nullptr) << name;
+    }
+    EXPECT_EQ(binder->Label("lDBtnText")->text(),
+              text::ShapeArabic(
+                  AppTranslationManager::app_Translation->mainMenuPanels.Stat.leaderboardText));
     GameObject* prizes = Find("PrizeScroll");
     ASSERT_NE(prizes, nullptr);
     int rows = 0;
@@ -738,15 +806,7 @@ TEST_F(LegacyMenuFlows, StatisticsIgnoreAStrangeTileAndSayWhenAGameIsMissing) {
 // in the bars' own): its picture and colour, the pop-up once per league, numbered lists, the
 // country choice and the winners.
 TEST_F(LegacyMenuFlows, LeaderboardLeaguesCountryChoiceAndMonthlyWinners) {
-    OpenData();
-    SignedIn(1, "ltr");
-    {
-        testing::ServiceClient client(*service);
-        client.token = user;
-        ASSERT_EQ(client.PostResultOn("2026-11-15", 1, 60000).status, 200);
-        client.Raw("POST", "/test/today", R"({"date":"2026-12-28"})");
-    }
-    PlayerPrefs::SetInt("UserRank", 0);
+    LastMonthsWinner(1, "ltr");
     StartScene();
     RunScript("legacy_leaderboard.script");
     auto* lb = GameObject::FindObjectOfType<KivoLeaderBoard>();
@@ -773,6 +833,7 @@ TEST_F(LegacyMenuFlows, LeaderboardLeaguesCountryChoiceAndMonthlyWinners) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->transform()->GetChild(1)->gameObject()->GetComponent<Text>()->text(),
               "Menu User");
+    ExpectLeagueCopies(*lb, 2);
     // Leaving the menu and coming back asks again, without the pop-up.
     const int boards = ServiceRequests("users-points");
     GameObject* menu = Find("mainMenuPanel");
@@ -798,6 +859,22 @@ TEST_F(LegacyMenuFlows, LeaderboardLeaguesCountryChoiceAndMonthlyWinners) {
     EXPECT_EQ(PlayerPrefs::GetString("countryCode"), "KSA");
     EXPECT_TRUE(LogContains("users-points?code=KSA&language_id=1"));
     EXPECT_TRUE(LogContains("prizes?language_id=1&country_code=KSA"));
+}
+
+// The same user in Arabic: the right-to-left winners with the user's card, the league card of
+// the training tab (it opens the board) and the lists numbered "#1".
+TEST_F(LegacyMenuFlows, ArabicLeaderboardOfLastMonthsWinner) {
+    LastMonthsWinner(2, "rtl");
+    StartScene();
+    RunScript("legacy_leaderboard_ar.script");
+    auto* lb = GameObject::FindObjectOfType<KivoLeaderBoard>();
+    ASSERT_NE(lb, nullptr);
+    EXPECT_FALSE(Find("monthlyWinnerDataPanelLTR")->activeSelf());
+    Transform* bronze = lb->bronzePanelContent.get();
+    ASSERT_GE(bronze->childCount(), 1);
+    EXPECT_EQ(bronze->GetChild(0)->GetChild(0)->gameObject()->GetComponent<Text>()->text(), "#1");
+    EXPECT_TRUE(Active("bronzePanel"));
+    ExpectLeagueCopies(*lb, 2);
 }
 
 // A board that fails or cannot be read: the skeleton goes, the board stays, a line says so, and

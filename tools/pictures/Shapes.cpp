@@ -37,6 +37,13 @@ void UndoArrow(Svg& s, const std::string& rim) {
            Paint::Fill("#ffffff").WithStroke(rim, 3));
 }
 
+Svg LifeBurst(const std::string& fill, const std::string& rim, const std::string& core) {
+    Svg s(120, 120);
+    s.Polygon(StarPoints(60, 60, 58, 24, 10), Paint::Fill(fill).WithStroke(rim, 3));
+    s.Polygon(StarPoints(60, 60, 30, 12, 10), Paint::Fill(core));
+    return s;
+}
+
 Svg DottedFrame(double width, double height, double dot, double gap, const std::string& colour) {
     Svg s(width, height);
     const double inset = dot + 2;

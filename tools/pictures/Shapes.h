@@ -17,6 +17,10 @@ Svg RoundFace(const std::string& id, const std::string& base, const std::string&
 // A 64 x 64 life heart in `fill` with a `rim` outline and a shine.
 Svg LifeHeart(const std::string& fill, const std::string& rim);
 
+// A 120 x 120 burst of ten points in `fill` with a `rim` outline and a `core` heart: where a life
+// icon goes.
+Svg LifeBurst(const std::string& fill, const std::string& rim, const std::string& core);
+
 // A tutorial's frame around a control: round dots of radius `dot` in `colour` along the edges of
 // a width x height box, about `gap` apart.
 Svg DottedFrame(double width, double height, double dot, double gap, const std::string& colour);

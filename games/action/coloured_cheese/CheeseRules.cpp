@@ -184,6 +184,28 @@ int NextLevel(int level) {
     return level == INT_MAX ? level : level + 1;
 }
 
+const std::vector<TrackItem>& TutorialTrack() {
+    using K = TrackKind;
+    static const std::vector<TrackItem> track = {
+        {K::Stop, 2, 4},       // swipe up, lane 2 to 1
+        {K::OwnCheese, 1, 7},  //
+        {K::Stop, 1, 12},      // swipe down, lane 1 to 2
+        {K::WrongCheese, 1, 17}, {K::OwnCheese, 2, 17}, {K::OwnCheese, 2, 21},
+        {K::Stop, 2, 25},                                                  // the hole
+        {K::Hole, 2, 28.5f},     {K::OwnCheese, 1, 31}, {K::Stop, 2, 37},  // the pepper
+        {K::Pepper, 2, 40.5f},   {K::OwnCheese, 1, 43}, {K::OwnCheese, 2, 48},
+        {K::Stop, 2, 53},  // the colour portion
+        {K::Portion, 1, 57},     {K::NewCheese, 1, 62}, {K::NewCheese, 2, 62},
+        {K::Stop, 2, 66},  // the mousetrap
+        {K::Trap, 2, 69.5f},     {K::NewCheese, 1, 72}, {K::NewCheese, 2, 78},
+    };
+    return track;
+}
+
+float TutorialHomeX(int tiles, int recycles, float length) {
+    return float(tiles + recycles - 1) * length + kHomeInLastTile;
+}
+
 std::string ClockLabel(int min, int secInt) {
     if (min < 0) return "00:00";
     if (secInt < 10) return std::to_string(min) + " :0" + std::to_string(secInt);

@@ -95,6 +95,23 @@ int JumpToLevelStore(int level);
 // The next level, saturating.
 int NextLevel(int level);
 
+// The tutorial's hand-laid track: stop marks between the lessons and what each lesson shows, on
+// lanes 1 and 2 only (the tutorial never reaches lane 0). Ordered by x.
+enum class TrackKind { Stop, OwnCheese, WrongCheese, Hole, Pepper, Portion, NewCheese, Trap };
+struct TrackItem {
+    TrackKind kind;
+    int lane;  // the portion spans every lane
+    float x;
+};
+const std::vector<TrackItem>& TutorialTrack();
+// Where the home stands in the last background tile (from its middle), and where the mouse meets
+// the trigger that starts the walk home (from the home).
+constexpr float kHomeInLastTile = -6.0f;
+constexpr float kHomeTriggerBeforeHome = -2.0f;
+// The x of the tutorial's home: after `recycles` of `tiles` tiles `length` long, the last tile
+// follows the frontmost one.
+float TutorialHomeX(int tiles, int recycles, float length);
+
 // The bonus clock's label: "0 :09" ... "0 :00" while under ten seconds, "00:00" once time is up.
 std::string ClockLabel(int min, int secInt);
 

@@ -49,14 +49,6 @@ Svg Tray() {
     return s;
 }
 
-
-Svg Burst() {
-    Svg s(120, 120);
-    s.Polygon(StarPoints(60, 60, 58, 24, 10), Paint::Fill("#ff7043").WithStroke("#bf360c", 3));
-    s.Polygon(StarPoints(60, 60, 30, 12, 10), Paint::Fill("#ffe082"));
-    return s;
-}
-
 }  // namespace
 
 KQ_PICTURE_SET(PickTheLettersPictures, "pick_the_letters") {
@@ -67,7 +59,7 @@ KQ_PICTURE_SET(PickTheLettersPictures, "pick_the_letters") {
     set.Add("shelf", Shelf());
     set.Add("tray", Tray());
     set.Add("heart", LifeHeart("#e8455b", "#8e1b2e"));
-    set.Add("burst", Burst());
+    set.Add("burst", LifeBurst("#ff7043", "#bf360c", "#ffe082"));
     set.Add("hand", PointingHand("#8a5a3c"));
 }
 

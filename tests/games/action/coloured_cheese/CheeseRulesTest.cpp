@@ -310,6 +310,37 @@ TEST(CheeseRules, StoredLevelFromTheServerAndTheJumpToTheBonusLevel) {
     EXPECT_GT(JumpToLevelStore(INT_MAX - 3), 0) << "no overflow near the top";
 }
 
+TEST(CheeseRules, TheTutorialTrackRunsItsLessonsInOrderBeforeTheHome) {
+    using K = TrackKind;
+    const auto& track = TutorialTrack();
+    // The lessons as the stop marks bring them: each hazard after its own mark, close enough
+    // behind it to be on screen while its lesson points at it (the view shows 4.6 units ahead).
+    std::vector<K> lessons;
+    float lastStop = -1, previous = -1;
+    for (const TrackItem& item : track) {
+        EXPECT_GE(item.x, previous) << "ordered by x";
+        previous = item.x;
+        EXPECT_TRUE(item.lane == 1 || item.lane == 2) << item.x << ": lane 0 is out of reach";
+        if (item.kind == K::Stop) {
+            lastStop = item.x;
+            lessons.push_back(K::Stop);
+        }
+        if (item.kind == K::Hole || item.kind == K::Pepper || item.kind == K::Trap) {
+            lessons.push_back(item.kind);
+            EXPECT_GT(item.x - lastStop, 1.0f);
+            EXPECT_LT(item.x - lastStop, 4.0f) << "the arrow's hazard is in view";
+        }
+        if (item.kind == K::Portion) lessons.push_back(K::Portion);
+    }
+    EXPECT_EQ(lessons, (std::vector<K>{K::Stop, K::Stop, K::Stop, K::Hole, K::Stop, K::Pepper,
+                                       K::Stop, K::Portion, K::Stop, K::Trap}));
+    // The walk home starts at its trigger: the whole track lies before it, after the tutorial's
+    // four recycles of the three tiles.
+    const float trigger = TutorialHomeX(3, 4, 15.58f) + kHomeTriggerBeforeHome;
+    EXPECT_LT(track.back().x + 1.0f, trigger);
+    EXPECT_NEAR(TutorialHomeX(3, 4, 15.58f), 6 * 15.58f + kHomeInLastTile, 1e-3f);
+}
+
 TEST(CheeseRules, ClockLabels) {
     struct Case {
         int min, sec;
