@@ -1,10 +1,10 @@
-// --open-game of a catalogue game that has no scene yet: the program says so and stops at once,
-// instead of waiting under the loading overlay for a scene that never comes.
+// --open-game refusals: an id that names no game ends the program at once, and a catalogue game
+// whose scene is not registered is refused before anything waits under the loading overlay for a
+// scene that never comes.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
-#include "games/GameTable.h"
+#include "engine/core/SceneManager.h"
+#include "framework/OpenGame.h"
 #include "services/ui/GameCatalog.h"
 #include "tests/support/GameFixture.h"
 
@@ -13,22 +13,25 @@ namespace {
 
 class OpenGame : public testing::GameTest {};
 
-TEST_F(OpenGame, AGameWithoutASceneFailsAtOnce) {
-    const auto& table = GameTable();
-    const GameCatalogEntry* unbuilt = nullptr;
-    for (const GameCatalogEntry& entry : GameCatalog())
-        if (std::none_of(table.begin(), table.end(),
-                         [&](const GameRegistration& g) { return g.gameId == entry.gameId; })) {
-            unbuilt = &entry;
-            break;
-        }
-    if (!unbuilt) GTEST_SKIP() << "every catalogue game has its scene";
+TEST_F(OpenGame, AnIdOfNoGameEndsTheProgramAtOnce) {
     const std::string folder = ProgramDataFolder();
-    // Before the fix the program sat under the loading overlay until it was killed (-1).
-    double elapsed = 0;
-    const int rc = RunProgram(
-        {"--data-dir", folder, "--open-game", std::to_string(unbuilt->gameId)}, 1.0, &elapsed);
-    EXPECT_EQ(rc, 2) << unbuilt->name << ": still running after " << elapsed << " s";
+    for (const char* id : {"99", "0", "two", "3x"}) {
+        double elapsed = 0;
+        const int rc = RunProgram({"--data-dir", folder, "--open-game", id}, 1.0, &elapsed);
+        EXPECT_EQ(rc, 2) << id << ": still running after " << elapsed << " s";
+    }
+}
+
+// The fixture registers a game's scene only when a test opens it, so here no game has one.
+TEST_F(OpenGame, AGameWithoutASceneIsRefusedBeforeItLoads) {
+    const GameCatalogEntry* parking = FindGameEntry(2);
+    ASSERT_NE(parking, nullptr);
+    ASSERT_FALSE(SceneManager::HasScene(parking->sceneName));
+    std::string error;
+    EXPECT_FALSE(OpenGameAtStart("2", service->BaseUrl(), error));
+    EXPECT_NE(error.find(parking->name + " has no scene yet"), std::string::npos) << error;
+    StepSeconds(0.5);
+    EXPECT_FALSE(SceneManager::HasPendingLoad());
 }
 
 }  // namespace
