@@ -1,8 +1,11 @@
 # Helpers that keep each area's CMakeLists.txt to a few lines.
 
-# kq_library(NAME DIR [DEPS ...]): a static library of every .cpp below DIR (relative to this area).
+# kq_library(NAME [STATIC] [SOURCES ...] [DEPS ...]): a library of every .cpp below this area's folder
+# unless SOURCES are given; shared unless KQ_SHARED_LIBS is off (see the top CMakeLists.txt).
+# STATIC: always static, for the test helpers: they link GoogleTest, which exists only as a static
+# library and must not be copied into a shared one beside the copy in the test program.
 function(kq_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "STATIC" "" "DEPS;SOURCES" ${ARGN})
   if(ARG_SOURCES)
     set(srcs ${ARG_SOURCES})
   else()
@@ -10,7 +13,11 @@ function(kq_library name)
     # Picture generators belong to the picture tool, not to the program (kq_pictures below).
     list(FILTER srcs EXCLUDE REGEX "/Pictures\\.cpp$")
   endif()
-  add_library(${name} STATIC ${srcs})
+  set(type ${KQ_LIBRARY_TYPE})
+  if(ARG_STATIC)
+    set(type STATIC)
+  endif()
+  add_library(${name} ${type} ${srcs})
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   kq_note_links(${name} ${ARG_DEPS})
