@@ -210,8 +210,8 @@ GameShell BuildGameShell(const GameShellOptions& o) {
                                Color::white(), 256, 256}));
     countDown->animationClip = "CountPop";
     countDown->gamePlayPanel = s.gamePlayPanel;
-    countDown->countingClip = {AudioClips::Get("tick"), AudioClips::Get("tick"),
-                               AudioClips::Get("tick")};
+    countDown->countingClip = {AudioClips::Get("countdown1"), AudioClips::Get("countdown2"),
+                               AudioClips::Get("countdown3")};
 
     // --- Pause and retry ---
     Image* pause = FullPanel(root, "PausePanel", kPanelDim, false);

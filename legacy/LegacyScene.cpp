@@ -5,7 +5,6 @@
 #include "services/ApiHandler.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/SoundSynth.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
@@ -719,7 +718,8 @@ void LegacyScene::Build() {
     b.m->geolocationURL = ServiceRoot(base) + "geo/json";
     canvas->gameObject()->AddComponent<FirebaseNotificationController>();
     AudioSource* click = canvas->gameObject()->AddComponent<AudioSource>();
-    (void)click;
+    click->playOnAwake = false;
+    click->clip = AudioClips::Get("button");
     BuildRoot(b, loader, fetcher);
 
     // The splash draws above everything until it opens the first panels.

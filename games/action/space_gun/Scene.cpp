@@ -525,7 +525,7 @@ void BuildSpaceGunScene() {
     m->coinPrefab = CoinPrefab();
     m->MissileBlastPrefab = BlastPrefab(1.0f);
     m->flyingscoopDestroyClip = AudioClips::Get("blast");
-    m->flyingscoopDestroyCoinsClip = AudioClips::Get("bonus");
+    m->flyingscoopDestroyCoinsClip = AudioClips::Get("bossCoins");
     m->coinGenClip = AudioClips::Get("coin");
 
     // The background, larger than the view so its shakes never show an edge.

@@ -234,8 +234,9 @@ void SetUpGuide(SquirrelGuide* guide, const GuideBoard& g, const SpritePtr& norm
     }
     guide->normalImage = normal;
     guide->pressedImage = pressed;
-    guide->obstacleShowSound = {AudioClips::Get("pop"), AudioClips::Get("whoosh")};
-    guide->obstacleHitSound = AudioClips::Get("hit");
+    guide->obstacleShowSound = {AudioClips::Get("branchesShown"),
+                                AudioClips::Get("branchesHidden")};
+    guide->obstacleHitSound = AudioClips::Get("branchHit");
 }
 
 Image* Blocker(Transform* area, const std::string& name) {
@@ -376,8 +377,8 @@ void BuildSquirrelScene() {
     }
     game->normalSprite = normal;
     game->pressedSprite = pressed;
-    game->obstacleShowSound = {AudioClips::Get("pop"), AudioClips::Get("whoosh")};
-    game->obstacleHitSound = AudioClips::Get("hit");
+    game->obstacleShowSound = {AudioClips::Get("branchesShown"), AudioClips::Get("branchesHidden")};
+    game->obstacleHitSound = AudioClips::Get("branchHit");
 
     Image* panel = ui::CreatePicture(area, "NextLevelPanel", Picture("banner", 640, 130),
                                      {640, 130}, {0, 650});

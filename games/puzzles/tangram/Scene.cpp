@@ -289,8 +289,8 @@ void BuildPieces(Play& play, const tangram::TutorialHints* hints) {
         c->TransPiecesParent = play.pieces;
         c->gridSize = tangram::kGrid;
         c->hintBool = hints && hints->guided == i;
-        c->touchSound = AudioClips::Get("button");
-        c->positionSound = AudioClips::Get("tick");
+        c->touchSound = AudioClips::Get("pieceTouch");
+        c->positionSound = AudioClips::Get("piecePlace");
         play.controllers[std::size_t(i)] = c;
     }
     for (int i = 0; i < kPieces; ++i)
