@@ -210,8 +210,19 @@ TEST_F(AudioTest, PlayAgainCutsOffAndStopEndsOneShots) {
     Seconds(0.3);
     src->clip = Tone(0.45f);  // set the clip, stop and play: what played before is cut
     src->Stop();
+    // Cut without a click: the old sound dies away over a few milliseconds.
+    int fading = 0;
+    for (int c = 0; c < Mix_AllocateChannels(-1); ++c)
+        fading += Mix_Playing(c) && Mix_FadingChannel(c) == MIX_FADING_OUT;
+    EXPECT_EQ(fading, 1);
     src->Play();
     EXPECT_FLOAT_EQ(src->time(), 0);
+    // Restarted again and again within one frame: one sound plays, none pile up.
+    for (int i = 0; i < 12; ++i) {
+        src->Stop();
+        src->Play();
+    }
+    EXPECT_LE(Mix_Playing(-1), 2);  // the last one, and the first sound still dying away
     Seconds(0.4);
     EXPECT_TRUE(src->isPlaying());
     Seconds(0.1);

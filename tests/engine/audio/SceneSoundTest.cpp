@@ -38,6 +38,14 @@ float FileLoudness(const std::string& name) {
     return LoudnessDb(ToFloat(pcm), pcm.rate);
 }
 
+// Mixer channels playing on, not counting those dying away over their last milliseconds.
+int Sounding() {
+    int n = 0;
+    for (int c = 0; c < Mix_AllocateChannels(-1); ++c)
+        if (Mix_Playing(c) && Mix_FadingChannel(c) != MIX_FADING_OUT) ++n;
+    return n;
+}
+
 class BalanceSound : public testing::SceneTest {
   protected:
     BalanceSound() : SceneTest(games::the_balance()) {}
@@ -94,7 +102,7 @@ TEST_F(BalanceSound, TheTuneLoopsUnderThePlayAndStopsWithTheScene) {
     Step(0.1);
     EXPECT_EQ(Tune(), nullptr);
     EXPECT_EQ(AudioSource::playingVoices(), 0);
-    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(Sounding(), 0);
 }
 
 }  // namespace
