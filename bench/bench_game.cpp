@@ -42,10 +42,7 @@ namespace {
 void OpenHeadless(const kq::GameRegistration& game) {
     using namespace kq;
     Engine::Reset();
-    RenderSettings rs;
-    rs.width = 540;
-    rs.height = 960;
-    RenderSystem::Init(rs);
+    RenderSystem::Init(kq::bench::ProgramWindow());
     Input::Install();
     UISystem::Install();
     GlobalScript::gameData.game_id = std::to_string(game.gameId);

@@ -16,17 +16,22 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/files/PersistentData.h"
+#include "engine/input/Input.h"
 #include "engine/json/Record.h"
 #include "engine/kits/Kits.h"
 #include "engine/net/HttpClient.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/store/CredentialStore.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/testing/ScriptDriver.h"
+#include "engine/ui/Canvas.h"
 #include "framework/OpenGame.h"
 #include "games/GameTable.h"
+#include "screens/menu/GameElementHandler.h"
 #include "screens/menu/HomePageHandler.h"
 #include "screens/menu/MenuScene.h"
 #include "services/ApiHandler.h"
+#include "services/DelegateHandler.h"
 #include "services/GlobalScript.h"
 #include "services/SuccessAnswer.h"
 #include "tests/support/DataFolder.h"
@@ -96,6 +101,8 @@ struct SignedUpMenu {
         GlobalScript::SetSelectedDomainsIndex({3, 0, 1});
         ok = GlobalScript::app_Translation.has_value();
     }
+    // The world goes before the service and the data folder it talks to and stores in.
+    ~SignedUpMenu() { Engine::Reset(); }
 };
 
 SignedUpMenu& Menu() {
@@ -135,26 +142,45 @@ double Since(std::chrono::steady_clock::time_point start) {
 // the pause panel's Quit to the menu's first drawn frame (`back`), in milliseconds.
 bool OpenAndLeaveThePigeon(double& opening, double& back) {
     const std::string game = "8-ThePigeon";
+    ScriptDriver driver = Driver();
+    auto failed = [&](const std::string& what) {
+        std::fprintf(stderr, "bench_menu: %s %s\n", what.c_str(), driver.error().c_str());
+        return false;
+    };
     SceneManager::LoadScene(kGamesMenuScene);
     Engine::Step(1.0 / 60);
-    if (!StepUntil(HomeShown)) return false;
-    ScriptDriver driver = Driver();
-    for (const char* line : {"wait-until-active HomeTile_1 20", "tap BottomGames", "wait 0.5",
-                             "tap GameTile_0_8", "expect-active GameDataPage"})
-        if (!driver.RunLine(line)) return false;
+    if (!StepUntil(HomeShown)) return failed("the menu did not start");
+    for (const char* line : {"wait-until-active HomeTile_1 20", "tap BottomGames", "wait 0.5"})
+        if (!driver.RunLine(line)) return failed(line);
+    // The tile may lie below the fold for this user's domains: opened as its tap opens it.
+    GameObject* tile = GameObject::Find("GameTile_0_8");
+    auto* element = tile ? tile->GetComponent<GameElementHandler>() : nullptr;
+    if (!element) return failed("no tile GameTile_0_8");
+    DelegateHandler::OpenGame(element->gameListData, element->gameData, element->from,
+                              element->domainType);
+    if (!driver.RunLine("wait-until-active GameDataPage 2")) return failed("the game's page");
     auto start = std::chrono::steady_clock::now();
-    if (!driver.RunLine("tap PlayButton")) return false;
-    if (!StepUntil([&] { return SceneManager::GetActiveScene().name == game; })) return false;
+    if (!driver.RunLine("tap PlayButton")) return failed("tap PlayButton");
+    if (!StepUntil([&] { return SceneManager::GetActiveScene().name == game; }))
+        return failed("the game's scene");
     Engine::Step(1.0 / 60);  // its first frame drawn
     opening = Since(start);
-    for (const char* line : {"wait-until-active TutorialPanel 15", "tap SkipTutorialButton",
-                             "wait-until-active CountDownPanel 15", "wait 3.2", "tap PauseButton",
-                             "expect-active PausePanel"})
-        if (!driver.RunLine(line)) return false;
+    // The tutorial the first time, the count-down afterwards.
+    auto active = [](const char* name) {
+        GameObject* go = GameObject::Find(name);
+        return go && go->activeInHierarchy();
+    };
+    if (!StepUntil([&] { return active("TutorialPanel") || active("CountDownPanel"); }))
+        return failed("neither the tutorial nor the count-down");
+    if (active("TutorialPanel") && !driver.RunLine("tap SkipTutorialButton"))
+        return failed("tap SkipTutorialButton");
+    for (const char* line :
+         {"wait-until-active GamePlayPanel 15", "tap PauseButton", "expect-active PausePanel"})
+        if (!driver.RunLine(line)) return failed(line);
     start = std::chrono::steady_clock::now();
-    if (!driver.RunLine("tap QuitButton")) return false;
+    if (!driver.RunLine("tap QuitButton")) return failed("tap QuitButton");
     if (!StepUntil([] { return SceneManager::GetActiveScene().name == kGamesMenuScene; }))
-        return false;
+        return failed("back to the menu");
     Engine::Step(1.0 / 60);
     back = Since(start);
     return StepUntil(HomeShown);
@@ -165,15 +191,23 @@ void OpenGameFigure(benchmark::State& state, bool wayBack) {
         state.SkipWithError("the local service or the sign-up failed");
         return;
     }
+    // Frames drawn, as a person sees them, and taps that land where the program's would.
+    if (!RenderSystem::Init(kq::bench::ProgramWindow())) {
+        state.SkipWithError("the headless renderer did not start");
+        return;
+    }
+    Input::Install();
+    UISystem::Install();
     for (auto _ : state) {
         double opening = 0, back = 0;
         if (!OpenAndLeaveThePigeon(opening, back)) {
             state.SkipWithError("the pigeon could not be opened and left from the games page");
-            return;
+            break;
         }
         state.counters["value"] = wayBack ? back : opening;
     }
     state.SetLabel("ms");
+    RenderSystem::Shutdown();
 }
 void BM_OpenGame(benchmark::State& state) {
     OpenGameFigure(state, false);

@@ -21,14 +21,14 @@ class LineReporter : public benchmark::BenchmarkReporter {
         for (const Run& run : runs) {
             // The median of the repetitions; a figure measured once (a whole run's memory) as it
             // is.
-            const bool once = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-            if (!once && (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median"))
-                continue;
             if (run.error_occurred) {
                 std::fprintf(stderr, "%s: %s\n", run.run_name.function_name.c_str(),
                              run.error_message.c_str());
                 continue;
             }
+            const bool once = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+            if (!once && (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median"))
+                continue;
             std::string name = run.run_name.function_name;
             // The unit is the benchmark's own label ("ms", "us"); its value is the counter "value".
             auto it = run.counters.find("value");
