@@ -90,7 +90,8 @@ std::int64_t UserOfToken(Database& db, const httplib::Request& req) {
     if (header.size() <= bearer.size() || strncasecmp(header.c_str(), bearer.c_str(), 7) != 0)
         throw HttpError{401, "Unauthenticated."};
     std::string token = header.substr(bearer.size());
-    auto row = db.QueryOne(
+    // Outside the request's transaction: a token check alone takes no lock.
+    auto row = db.ReadOne(
         "SELECT user_id FROM tokens WHERE token_hash = ?1 AND expires_at > datetime('now')",
         {TokenDigest(token)});
     if (!row) throw HttpError{401, "Unauthenticated."};
@@ -365,7 +366,7 @@ void Service::Register(const Route& route) {
                 if (!call.body.is_object()) throw HttpError{400, "The body must be a JSON object."};
             }
             if (route.body == Body::Json && call.body.is_null()) call.body = Json::object();
-            if (route.token) call.user_id = UserOfToken(call.Db(), req);
+            if (route.token) call.user_id = UserOfToken(db_, req);
             Reply reply = route.handler(call);
             if (call.tx) call.tx->Commit();
             if (fault && fault->bent != Bent::None)

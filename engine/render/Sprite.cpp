@@ -4,11 +4,16 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <cmath>
 #include <map>
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/Font.h"
 
 namespace kq {
@@ -17,6 +22,11 @@ std::map<std::string, SpritePtr>& Cache() {
     static std::map<std::string, SpritePtr> cache;
     return cache;
 }
+
+// Each scene load, once the new scene is built, lets go of what only the old one drew: the pictures
+// both scenes show stay loaded, and the persistent objects keep theirs.
+const int kReleaseOnSceneLoad =
+    SceneManager::AddSceneLoadedListener([](const Scene&) { Sprites::ReleaseUnused(); });
 
 // Signed distance (pixels, negative inside) of the point to the shape in a w x h box.
 float ShapeDistance(SpriteShape shape, float x, float y, float w, float h) {
@@ -288,6 +298,26 @@ SpritePtr Sprites::Placeholder(const std::string& name) {
 
 void Sprites::Clear() {
     Cache().clear();
+}
+
+size_t Sprites::ReleaseUnused() {
+    size_t released = std::erase_if(Cache(), [](const auto& entry) {
+        // Held by the cache alone: no component, list or persistent object draws it any more.
+        return !entry.second || entry.second.use_count() == 1;
+    });
+#if defined(__GLIBC__)
+    // Pictures are many blocks of a few hundred kilobytes: hand the freed pages back to the system
+    // rather than keep them in the allocator's pools.
+    if (released > 0) malloc_trim(0);
+#endif
+    return released;
+}
+
+std::vector<std::string> Sprites::CachedKeys() {
+    std::vector<std::string> keys;
+    keys.reserve(Cache().size());
+    for (const auto& entry : Cache()) keys.push_back(entry.first);
+    return keys;
 }
 
 }  // namespace kq
