@@ -147,7 +147,7 @@ GameShell BuildGameShell(const GameShellOptions& o) {
         ui::CreateImage(play->transform(), "ResponseImage", {1, 1, 1, 0}, {320, 320}, {0, 250});
     s.responseImage->raycastTarget = false;
 
-    // --- Start panel (hidden as soon as the scene starts; the texts still go there) ---
+    // --- Start panel (hidden until the replies are in; a game with a demo opens on it) ---
     Image* start = FullPanel(root, "MainMenu", o.startPanelColor.value_or(kPanelDim), true);
     s.startPanel = start->gameObject();
     s.demoArea = ui::CreateRect("DemoArea", start->transform(), {1080, 1920});
@@ -373,7 +373,6 @@ GameShell BuildGameShell(const GameShellOptions& o) {
     ui->tutorialPanel = s.tutorialPanel;
     if (s.levelSelectionPanel) ui->levelSelectionPanel = s.levelSelectionPanel;
     ui->multilevelReplayBool = o.multilevelReplayBool;
-    ui->waitForPlayButton = o.startPanelWaitsForPlay;
 
     s.texts = shellObject->AddComponent<AccessGameTranslation>();
     AccessGameTranslation* t = s.texts;
@@ -401,6 +400,7 @@ GameShell BuildGameShell(const GameShellOptions& o) {
     s.demoWorld = GameObject::Create("DemoWorld");
     PanelWorldLink::Link(s.playWorld, {s.gamePlayPanel, s.tutorialPanel}, shellObject);
     PanelWorldLink::Link(s.demoWorld, {s.startPanel}, shellObject);
+    ui->demoRoots = {s.startArea->gameObject(), s.demoArea->gameObject(), s.demoWorld};
     if (o.onPlayStart) s.gamePlayPanel->AddComponent<PlayStartHook>()->onPlayStart = o.onPlayStart;
     return s;
 }

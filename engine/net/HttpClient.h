@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/YieldInstruction.h"
 #include "engine/net/HttpRequest.h"
@@ -35,8 +36,9 @@ class HttpOperation : public YieldInstruction {
 
 // Every request runs at once, any number in parallel, without a time-out of its own unless the
 // request sets one. A request goes out once: when a kept-alive connection closes before any answer
-// the request fails as a connection error and is never sent again on its own. Completion and callbacks happen inside Poll(), on the thread that calls it;
-// the client is not thread-safe and belongs to that one thread.
+// the request fails as a connection error and is never sent again on its own. Completion and
+// callbacks happen inside Poll(), on the thread that calls it; the client is not thread-safe and
+// belongs to that one thread.
 class HttpClient {
   public:
     using Callback = std::function<void(const HttpResponse&)>;
@@ -58,8 +60,19 @@ class HttpClient {
     void Poll();
     // Blocks up to timeoutMs until a transfer has something to do (for loops without frames).
     void WaitForActivity(int timeoutMs);
-    // Requests sent and not yet completed by Poll.
+    // Requests sent and not yet completed by Poll (held answers too).
     std::size_t InFlight() const;
+
+    // Holds back the answers of one route (a URL path, or its last segments, as "user-game-info"
+    // or "api/auth/user-game-info"): its requests still run, but they complete only after
+    // Release(route), at the next Poll, in the order they finished. For scripts that test a late
+    // answer.
+    void Hold(const std::string& route);
+    void Release(const std::string& route);
+    // The answers held back now.
+    std::size_t Held() const;
+    // Whether the URL's path is the route or ends with it, segment by segment.
+    static bool RouteMatches(const std::string& url, const std::string& route);
 
   private:
     struct Impl;

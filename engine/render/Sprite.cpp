@@ -8,7 +8,9 @@
 #include <malloc.h>
 #endif
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 
 #include "engine/core/Log.h"
@@ -160,6 +162,24 @@ std::string SpriteRecipe::Key() const {
     return buf + glyph;
 }
 
+std::string SpriteRecipe::Describe() const {
+    static const char* const shapes[] = {"rect",    "rounded", "circle", "triangle",
+                                         "diamond", "star",    "ring"};
+    const int index = int(shape);
+    auto byte = [](float v) { return int(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    char colour[16];
+    if (byte(color.a) == 255)
+        std::snprintf(colour, sizeof colour, "#%02X%02X%02X", byte(color.r), byte(color.g),
+                      byte(color.b));
+    else
+        std::snprintf(colour, sizeof colour, "#%02X%02X%02X%02X", byte(color.r), byte(color.g),
+                      byte(color.b), byte(color.a));
+    std::string out =
+        std::string("recipe:") + (index >= 0 && index < 7 ? shapes[index] : "shape") + " " + colour;
+    if (!glyph.empty()) out += " \"" + glyph + "\"";
+    return out + " " + std::to_string(width) + "x" + std::to_string(height);
+}
+
 Color ColorFromName(const std::string& name) {
     uint32_t h = 2166136261u;
     for (unsigned char c : name) h = (h ^ c) * 16777619u;
@@ -213,6 +233,7 @@ SpritePtr Sprites::TryLoad(const std::string& path, int width, int height) {
     auto sprite = Sprite::Create(tex);
     auto slash = path.find_last_of('/');
     sprite->name = path.substr(slash == std::string::npos ? 0 : slash + 1);
+    sprite->source = path;
     Cache()[key] = sprite;
     return sprite;
 }
@@ -224,7 +245,12 @@ SpritePtr Sprites::Load(const std::string& path, int width, int height) {
     if (it != Cache().end()) return it->second;
     Debug::LogWarning("Sprites: no picture \"" + path + "\" under assets/; drawing a placeholder");
     auto slash = path.find_last_of('/');
-    auto sprite = Placeholder(path.substr(slash == std::string::npos ? 0 : slash + 1));
+    // A sprite of its own: the generated placeholder it copies is shared by its recipe.
+    SpritePtr sprite = Placeholder(path.substr(slash == std::string::npos ? 0 : slash + 1));
+    if (sprite) {
+        sprite = std::make_shared<Sprite>(*sprite);
+        sprite->source = "missing:" + path;
+    }
     Cache()["missing:" + path] = sprite;
     return sprite;
 }
@@ -249,7 +275,10 @@ SpritePtr Sprites::Generate(const SpriteRecipe& recipe) {
     auto it = Cache().find(key);
     if (it != Cache().end()) return it->second;
     auto sprite = Draw(recipe);
-    if (sprite) sprite->name = recipe.glyph.empty() ? "generated" : recipe.glyph;
+    if (sprite) {
+        sprite->name = recipe.glyph.empty() ? "generated" : recipe.glyph;
+        sprite->source = recipe.Describe();
+    }
     Cache()[key] = sprite;
     return sprite;
 }

@@ -454,7 +454,6 @@ void BuildColouredCheeseScene() {
     options.levelBonusIndex = 15;
     // An endless game: uploads never cap the level.
     options.gameTotalLevels = INT_MAX;
-    options.startPanelWaitsForPlay = true;
     options.startPanelColor = Color{0.2f, 0.12f, 0.05f, 0.78f};
     options.background = {0.36f, 0.25f, 0.16f, 1};
     options.onPlayStart = [] {

@@ -506,7 +506,6 @@ void BuildSpaceGunScene() {
     options.levelBonusIndex = 0;
     // An endless game: uploads never cap the level.
     options.gameTotalLevels = INT_MAX;
-    options.startPanelWaitsForPlay = true;
     options.startPanelColor = Color{0.03f, 0.05f, 0.15f, 0.55f};
     options.background = {0.04f, 0.06f, 0.2f, 1};
     options.onPlayStart = [] {

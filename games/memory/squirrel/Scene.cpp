@@ -1,4 +1,4 @@
-// The squirrel scene: the shell with a two-minute clock; the tree with the play's three bands of
+// The squirrel scene: the shell with a four-minute clock; the tree with the play's three bands of
 // 15 puzzles and their exit markers, the level banner, the hint button and the blocker; the
 // tutorial's own tree with its arrow, exit hands and tracing hand; the start panel's small demo
 // tree. The puzzles come from assets/Squirrel/puzzles.json.
@@ -333,7 +333,9 @@ void BuildSquirrelScene() {
     options.basicScoreIncrement = 10;
     options.levelBonusIndex = 9;
     options.gameTotalLevels = 1;  // no levels
-    options.clockMinutes = 2;
+    // Four minutes: a quick player (about a second to choose each exit) reaches the master band
+    // and can play through all 45 puzzles; at two minutes no more than 26 fit.
+    options.clockMinutes = 4;
     options.background = {0.76f, 0.9f, 0.98f, 1};
     GameShell shell = BuildGameShell(options);
 

@@ -234,7 +234,6 @@ void BuildCalculationSearchScene() {
     options.gameTotalLevels = 1;  // the service keeps no levels of this game
     options.clockMinutes = 3;     // set per level by the game
     options.clockSeconds = 0;
-    options.startPanelWaitsForPlay = true;
     options.background = {0.95f, 0.93f, 0.87f, 1};
     GameShell shell = BuildGameShell(options);
     Transform* root = shell.canvas->transform();

@@ -41,6 +41,7 @@ class EyesPlay : public testing::GameTest {
 TEST_F(EyesPlay, TheTutorialEndsAfterFourRightAnswersAndTheServiceKeepsItsStatus) {
     Language(false);
     ASSERT_TRUE(OpenGame(games::eyes_on_the_card()));
+    PlayFromStartPanel();
     Run("wait-until-active TutorialPanel 15");
     Run("wait 0.3");
     int previous = FaceShown("Tutorial");
@@ -67,6 +68,7 @@ TEST_F(EyesPlay, FacesComparedWithTheOneBeforeReachTheColourQuestionsAndTheClock
     Language(false);
     PlayerPrefs::SetInt("TutorialEyes", 1);
     ASSERT_TRUE(OpenGame(games::eyes_on_the_card()));
+    PlayFromStartPanel();
     Run("wait-until-active GamePlayPanel 20");
     // The first card shows as the play starts: the one to remember.
     int previous = FaceShown("");
@@ -99,6 +101,7 @@ TEST_F(EyesPlay, FacesComparedWithTheOneBeforeReachTheColourQuestionsAndTheClock
 TEST_F(EyesPlay, ArabicTutorialAndPlay) {
     Language(true);
     ASSERT_TRUE(OpenGame(games::eyes_on_the_card()));
+    PlayFromStartPanel();
     Run("wait-until-active TutorialPanel 15");
     Run("wait 3");
     Run("screenshot eyes_ar_tutorial.png");
