@@ -205,9 +205,9 @@ GameShell BuildGameShell(const GameShellOptions& o) {
     countDown->countDownImage = countImage;
     const Color countColors[3] = {kRed, kOrange, kGreen};
     for (int i = 0; i < 3; ++i)
-        countDown->countDown.push_back(
-            Sprites::Generate({SpriteShape::Circle, countColors[i], std::to_string(3 - i),
-                               Color::white(), 256, 256}));
+        countDown->countDown.push_back(Picture("framework/shell/count_" + std::to_string(3 - i),
+                                               {SpriteShape::Circle, countColors[i],
+                                                std::to_string(3 - i), Color::white(), 256, 256}));
     countDown->animationClip = "CountPop";
     countDown->gamePlayPanel = s.gamePlayPanel;
     countDown->countingClip = {AudioClips::Get("countdown1"), AudioClips::Get("countdown2"),
@@ -259,6 +259,10 @@ GameShell BuildGameShell(const GameShellOptions& o) {
         ui::CreateImage(boardPanel->transform(), "FinalScoreBoard", kCard, {940, 1400});
     board->FinalScoreBoard = finalBoard->gameObject();
     Transform* fb = finalBoard->transform();
+    // The trophy stands on the board's top edge.
+    Image* trophy = ui::CreateImage(fb, "BoardTrophy", Color::white(), {220, 220}, {0, 790},
+                                    Sprites::Load("framework/shell/trophy"));
+    trophy->raycastTarget = false;
     board->gameName_Text = Label(fb, "BoardGameName", "", 64, {880, 110}, {0, 600}, kInk);
     board->earnedPoint_Lable_Text =
         Label(fb, "EarnedPointsCaption", "POINTS EARNED", 44, {880, 70}, {0, 470}, kInk);
@@ -297,6 +301,9 @@ GameShell BuildGameShell(const GameShellOptions& o) {
     board->legendText = Label(lb, "LegendTitle", "LEGEND!", 80, {880, 120}, {0, 560}, kOrange);
     board->newTopScoreLable_Text =
         Label(lb, "NewTopScoreCaption", "NEW TOP SCORE", 52, {880, 90}, {0, 440}, kInk);
+    Image* laurel = ui::CreateImage(lb, "AvatarLaurel", Color::white(), {460, 460}, {0, 160},
+                                    Sprites::Load("framework/shell/laurel"));
+    laurel->raycastTarget = false;
     board->PlayerAvtar = ui::CreateImage(
         lb, "PlayerAvatar", Color::white(), {320, 320}, {0, 160},
         Sprites::Generate({SpriteShape::Circle, kBlue, "\u263A", Color::white(), 256, 256}));

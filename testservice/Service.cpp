@@ -256,6 +256,7 @@ bool Service::Prepare(std::string* error) {
         options_.content_dir.empty() ? KQ_SERVICE_CONTENT_DIR : options_.content_dir;
     content_ = std::make_unique<Content>();
     if (!content_->Load(content_dir, error)) return false;
+    mediaDir_ = content_dir + "/media";
     for (const auto& rule : options_.faults)
         if (!faults_.AddRule(rule, error)) return false;
     try {
@@ -417,7 +418,7 @@ void Service::RegisterMedia() {
                     if (auto fault = faults_.Take("media/" + req.matches[1].str()))
                         if (fault->delay_ms > 0)
                             std::this_thread::sleep_for(std::chrono::milliseconds(fault->delay_ms));
-                    auto png = DrawPicture(req.matches[1].str());
+                    auto png = DrawPicture(req.matches[1].str(), mediaDir_);
                     if (!png) {
                         res.status = 404;
                         return;

@@ -182,6 +182,13 @@ void CommanCanvas::Awake() {
     }
     InternetCheck();
     Instance = this;
+    // Every canvas of the app, the scenes' too, shrinks on tall screens and expands on the
+    // others, so the whole reference height stays on screen; it is chosen each time a canvas is
+    // fitted, so a window that changes shape gets the rule again.
+    CanvasScaler::screenShapeRule = [](int w, int h) {
+        return CanvasShouldShrink(w, h) ? CanvasScaler::ScreenMatchMode::Shrink
+                                        : CanvasScaler::ScreenMatchMode::Expand;
+    };
     DontDestroyOnLoad(gameObject());
     Overlay::Register(this);
 }
@@ -192,6 +199,7 @@ void CommanCanvas::Start() {
 
 void CommanCanvas::Update() {
     InternetCheck();
+    if (Screen::width != fittedWidth_ || Screen::height != fittedHeight_) SetCanvas();
 }
 
 void CommanCanvas::OnDestroy() {
@@ -211,6 +219,8 @@ void CommanCanvas::InternetCheck() {
 }
 
 void CommanCanvas::SetCanvas() {
+    fittedWidth_ = Screen::width;
+    fittedHeight_ = Screen::height;
     const int w = std::max(1, Screen::width), h = Screen::height;
     const float ratio = float(h) / float(w);
     if (auto* scaler = GetComponent<CanvasScaler>()) {

@@ -17,7 +17,7 @@ struct GameCatalogEntry {
     std::string sceneName;  // "<id>-" + the name without blanks or punctuation
     std::string fileName;   // the game's text cache below "/Translation/"
     Color color;            // the game's colour on its pictures
-    std::string glyph;      // the symbol on its icon
+    std::string picture;    // the game's own drawing on its tiles and icon ("pigeon/pigeon_grey")
 };
 
 // Every game, in game-id order.
