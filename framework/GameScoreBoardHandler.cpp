@@ -6,6 +6,7 @@
 #include "engine/text/Case.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "framework/GamePlayUIController.h"
 #include "framework/KivoScoringSystem.h"
@@ -14,7 +15,9 @@
 #include "services/ApiHandler.h"
 #include "services/GamesTranslationManager.h"
 #include "services/GlobalScript.h"
+#include "services/ResultOutbox.h"
 #include "services/SuccessAnswer.h"
+#include "services/rtl/RtlLabel.h"
 #include "services/ui/CommanResources.h"
 
 namespace kq {
@@ -41,6 +44,15 @@ const ScoreBoardPanel* BoardTexts() {
 
 void GameScoreBoardHandler::Start() {
     Captions();
+}
+
+void GameScoreBoardHandler::Update() {
+    Text* line = resultWaitingText.get();
+    if (!line) return;
+    const std::string& key = ApiHandler::lastResultKey;
+    const bool waiting = !key.empty() && ResultOutbox::Contains(key);
+    if (waiting && !line->gameObject()->activeSelf()) SetRtlText(line, ResultWaitingText());
+    if (line->gameObject()->activeSelf() != waiting) line->gameObject()->SetActive(waiting);
 }
 
 void GameScoreBoardHandler::Captions() {
@@ -117,6 +129,11 @@ void GameScoreBoardHandler::OpenPart(bool legend) {
     for (size_t k = 0; k < elements.size(); ++k) {
         GameObject* e = elements[k].get();
         if (!e) continue;
+        // Buttons stand whole from the first frame: a button scaled to nothing takes no tap.
+        if (e->GetComponent<Button>()) {
+            e->transform()->set_localScale(Vector3::one());
+            continue;
+        }
         e->transform()->set_localScale(Vector3::zero());
         Tweens::Scale(e->transform(), Vector3::one(), 0.2f)
             ->SetEase(Ease::Linear)

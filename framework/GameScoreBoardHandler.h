@@ -33,6 +33,7 @@ class GameScoreBoardHandler : public Behaviour {
         legendPtsText;
     Ref<Text> replayButtonText, change_Text;
     Ref<GameObject> changeGameBtn;
+    Ref<Text> resultWaitingText;  // shown while the play's result waits in the outbox
     std::vector<Ref<GameObject>> legendScreenElements, finalScreenElements;  // scene
     bool currentScoreDone = false;
     bool legendScoreAppear = false;
@@ -43,6 +44,7 @@ class GameScoreBoardHandler : public Behaviour {
     static inline std::function<void(const std::string& adType, std::function<void()>)> showAd;
 
     void Start() override;
+    void Update() override;
     void OpenScreen(int score);
 
     void ClickToReplay();

@@ -293,6 +293,13 @@ GameShell BuildGameShell(const GameShellOptions& o) {
     board->change_Text = LabelOf(boardChange);
     board->finalScreenElements.push_back(boardReplay->gameObject());
     board->finalScreenElements.push_back(boardChange->gameObject());
+    // One line under the buttons while the play's result waits to be sent.
+    board->resultWaitingText =
+        Label(fb, "ResultWaitingText", "", 32, {880, 70}, {0, -650}, kOrange);
+    board->resultWaitingText->resizeTextForBestFit = true;
+    board->resultWaitingText->resizeTextMinSize = 18;
+    board->resultWaitingText->resizeTextMaxSize = 32;
+    board->resultWaitingText->gameObject()->SetActive(false);
 
     Image* legend =
         ui::CreateImage(boardPanel->transform(), "LegendScoreBoard", kCard, {940, 1400});

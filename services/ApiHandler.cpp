@@ -102,6 +102,10 @@ Routine ApiHandler::Exchange(HttpRequest request, Options options, AnswerSink an
                    AnswerForLog(response.body));
     }
     if (answered) answered(response);
+    // The service answers again: results it missed before go now. A result's own answer does
+    // not start a round (the round sends results itself).
+    if (response.isHttpSuccess() && where.find("/user-game-status") == std::string::npos)
+        if (ApiHandler* api = Instance()) api->FlushOutbox();
 }
 
 Routine ApiHandler::ApiRequest(HttpRequest request, Options options, ApiCallback callback) {
@@ -120,7 +124,7 @@ Routine ApiHandler::ApiRequest(HttpRequest request, Options options, ApiCallback
                         if (response.connectionError)
                             // The transport's words ("transfer closed with 64 bytes remaining")
                             // are in the log.
-                            callback(false, NoConnectionText());
+                            callback(false, ConnectionFailureText(response.error));
                         else
                             callback(true, response.body);
                     });

@@ -76,6 +76,13 @@ class ApiHandler : public Behaviour {
     bool UserGameInfoBool = false;
     bool tutorialInfoBool = false;
 
+    // The Idempotency-Key of the last result this session sent; the score board shows a line
+    // while that result waits in the outbox.
+    static inline std::string lastResultKey;
+    // Sends the results kept in the outbox, one after the other, while the service takes them;
+    // does nothing while signed out, without any, or while a round is under way.
+    void FlushOutbox();
+
     // Set by the in-game shell to raise its static tutorial flag: "get-tutorial-status" calls it
     // when the user has not finished the game's tutorial.
     static inline std::function<void()> openTutorial;
@@ -178,6 +185,8 @@ class ApiHandler : public Behaviour {
     void Send(HttpRequest request, Options options, ApiCallback callback);
     Routine UserGameInfo(int gameID, Ref<GameObject> currentGameMM, LabelSink menuScoreText,
                          LabelSink menuStatText);
+    Routine SendOutbox();
+    bool flushing_ = false;
     Routine DownloadImage(std::string url, PictureCallback callBack);
     Routine DownloadPrizeImage(std::string url, int index, IndexedPictureCallback callBack);
 

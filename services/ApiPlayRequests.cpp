@@ -12,6 +12,7 @@
 #include "services/GlobalScript.h"
 #include "services/Overlay.h"
 #include "services/OverlayLogic.h"
+#include "services/ResultOutbox.h"
 #include "services/SuccessAnswer.h"
 
 namespace kq {
@@ -60,7 +61,7 @@ Routine ApiHandler::UserGameInfo(int gameID, Ref<GameObject> currentGameMM, Labe
     const HttpResponse& response = *answered;
     if (response.connectionError) {
         // The game still starts, from its stored values; the box tells why the server's are not in.
-        Overlay::ShowError("ERROR", NoConnectionText());
+        Overlay::ShowError("ERROR", ConnectionFailureText(response.error));
     } else {
         if (std::optional<APIUserGameData> read =
                 ReadSuccessAnswer<APIUserGameData>(response.body)) {
@@ -134,9 +135,79 @@ Routine ApiHandler::UserGameStatus(int gameID, int highestScore, int currentScor
     result.gameplay_stat_2 = _gameplay_stat_2;
     if (trainingBool) result.training_group = training_group;
     HttpRequest request = Build("POST", "user-game-status", kSessionJson);
-    request.SetBody(json::ToJson(result));
-    Routine exchange = ApiRequest(std::move(request), {}, nullptr);
+    const OutboxEntry entry{ResultOutbox::NewKey(), json::ToJson(result)};
+    lastResultKey = entry.key;
+    request.SetBody(entry.body);
+    request.SetHeader("Idempotency-Key", entry.key);
+    auto answered = std::make_shared<HttpResponse>();
+    Routine exchange = Exchange(std::move(request), {},
+                                [answered](const HttpResponse& response) { *answered = response; });
     co_await std::move(exchange);
+    switch (ClassifySend(*answered)) {
+        case SendOutcome::Taken:
+            break;
+        case SendOutcome::NotSent:
+            // Kept, and sent again once the service answers.
+            Debug::LogWarning("user-game-status: not taken (" +
+                              (answered->connectionError
+                                   ? answered->error
+                                   : "HTTP " + std::to_string(answered->status)) +
+                              "); the result waits in the outbox");
+            ResultOutbox::Add(entry);
+            break;
+        case SendOutcome::Unknown:
+            // It may be stored already: never sent a second time.
+            Debug::LogWarning(
+                "user-game-status: the answer was lost after sending; not sent again");
+            break;
+        case SendOutcome::Refused:
+            Debug::LogWarning("user-game-status: refused (HTTP " +
+                              std::to_string(answered->status) + ")");
+            break;
+    }
+}
+
+namespace {
+
+// Clears the outbox round's flag when its routine ends in any way.
+struct FlushingFlag {
+    Ref<ApiHandler> api;
+    bool* flag;
+    FlushingFlag(ApiHandler* handler, bool* f) : api(handler), flag(f) { *flag = true; }
+    ~FlushingFlag() {
+        if (api) *flag = false;
+    }
+    FlushingFlag(const FlushingFlag&) = delete;
+    FlushingFlag& operator=(const FlushingFlag&) = delete;
+};
+
+}  // namespace
+
+void ApiHandler::FlushOutbox() {
+    if (flushing_ || GlobalScript::SessionToken().empty() || ResultOutbox::Entries().empty())
+        return;
+    StartCoroutine(SendOutbox());
+}
+
+Routine ApiHandler::SendOutbox() {
+    FlushingFlag flag(this, &flushing_);
+    for (const OutboxEntry& entry : ResultOutbox::Entries()) {
+        HttpRequest request = Build("POST", "user-game-status", kSessionJson);
+        request.SetBody(entry.body);
+        request.SetHeader("Idempotency-Key", entry.key);
+        auto answered = std::make_shared<HttpResponse>();
+        Routine exchange = Exchange(std::move(request), Options::NoWait(),
+                                    [answered](const HttpResponse& r) { *answered = r; });
+        co_await std::move(exchange);
+        const SendOutcome outcome = ClassifySend(*answered);
+        // Still out of reach: the rest waits for the next round.
+        if (outcome == SendOutcome::NotSent) co_return;
+        Debug::Log(std::string("outbox: a kept result ") +
+                   (outcome == SendOutcome::Taken     ? "was taken"
+                    : outcome == SendOutcome::Refused ? "was refused and is dropped"
+                                                      : "lost its answer and is not sent again"));
+        ResultOutbox::Remove(entry.key);
+    }
 }
 
 namespace {
@@ -182,7 +253,7 @@ Routine ApiHandler::GetTutorialStatus(int game_id, std::string tutorialPP) {
     std::string problem, shown;
     if (response.connectionError) {
         problem = response.error;
-        shown = NoConnectionText();
+        shown = ConnectionFailureText(response.error);
     } else if (!response.isHttpSuccess()) {
         problem = "HTTP " + std::to_string(response.status);
         // The server's own message when it sent one; never an error page's markup.
@@ -209,9 +280,13 @@ Routine ApiHandler::GetTutorialStatus(int game_id, std::string tutorialPP) {
         self->tutorialInfoBool = true;
         co_return;
     }
-    PlayerPrefs::SetInt(tutorialPP, answer.value);
+    // A tutorial seen here stays seen: when its report failed the server still says 0, and the
+    // shell reports it again at the next start.
+    const int seen = PlayerPrefs::GetInt(tutorialPP, 0) == 1 ? 1 : answer.value;
+    if (seen != answer.value) Debug::Log("tutorial seen here; the server's 0 is not taken");
+    PlayerPrefs::SetInt(tutorialPP, seen);
     PlayerPrefs::SetInt("tutorials", 1);
-    Debug::Log("tutorial status " + std::to_string(answer.value) + ", tutorials 1");
+    Debug::Log("tutorial status " + std::to_string(seen) + ", tutorials 1");
     if (PlayerPrefs::GetInt(tutorialPP, 0) == 0 && PlayerPrefs::GetInt("tutorials", 0) == 1 &&
         openTutorial)
         openTutorial();

@@ -90,7 +90,7 @@ Routine GamesTranslationManager::GameTranslation(std::string gameTranslationPP, 
     const HttpResponse& response = op->response();
     if (response.connectionError) {
         ReportFailure(path, gameTranslationPP, gameDataFetching, response.error,
-                      NoConnectionText());
+                      ConnectionFailureText(response.error));
         co_return;
     }
     Debug::Log("game texts answered " + std::to_string(response.status) + ": " +

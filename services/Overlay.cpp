@@ -32,4 +32,15 @@ void Overlay::ShowError(const std::string& title, const std::string& msg) {
     }
 }
 
+void Overlay::ShowError(const std::string& title, const std::string& msg,
+                        std::function<void()> retry) {
+    if (current)
+        current->ErrorWithRetry(title, msg, std::move(retry));
+    else
+        ShowError(title, msg);
+}
+bool Overlay::ErrorShowing() {
+    return current && current->ErrorOpen();
+}
+
 }  // namespace kq

@@ -2,6 +2,7 @@
 // registers itself here; without one the requests still work and only log.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace kq {
@@ -13,6 +14,14 @@ class Overlay {
     virtual void CloseLoading() = 0;
     // title "ERROR" or "OOPS!"; msg a JSON body (its "message" is shown) or a plain text.
     virtual void Error(const std::string& title, const std::string& msg) = 0;
+    // The error box, and once it is closed a "Try again" button that runs `retry` (once).
+    virtual void ErrorWithRetry(const std::string& title, const std::string& msg,
+                                std::function<void()> retry) {
+        (void)retry;
+        Error(title, msg);
+    }
+    // Whether the error box is on screen.
+    virtual bool ErrorOpen() const { return false; }
 
     // The registered overlay, null when there is none.
     static Overlay* Current();
@@ -25,6 +34,9 @@ class Overlay {
     static void ShowLoading();
     static void HideLoading();
     static void ShowError(const std::string& title, const std::string& msg);
+    static void ShowError(const std::string& title, const std::string& msg,
+                          std::function<void()> retry);
+    static bool ErrorShowing();
 };
 
 }  // namespace kq

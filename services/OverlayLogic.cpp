@@ -101,6 +101,16 @@ std::string NoConnectionText() {
     return "No connection to the server. Please check your connection and try again.";
 }
 
+std::string ServerUnreachableText() {
+    if (GlobalScript::RightToLeft())
+        return "تعذر الوصول إلى الخادم. تحقق من اتصالك وحاول مرة أخرى لاحقًا.";
+    return "The server could not be reached. Please check your connection and try again later.";
+}
+
+std::string ConnectionFailureText(const std::string& transportError) {
+    return transportError == "offline" ? NoConnectionText() : ServerUnreachableText();
+}
+
 std::string ServerErrorText() {
     if (GlobalScript::RightToLeft()) return "حدث خطأ في الخادم. يرجى المحاولة لاحقًا.";
     return "Something went wrong on the server. Please try again later.";

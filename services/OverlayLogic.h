@@ -41,5 +41,11 @@ std::string AnswerForLog(const std::string& body);
 // server's detail goes to the log, never on screen.
 std::string NoConnectionText();
 std::string ServerErrorText();
+// A request that left a device with a network but reached no answer (refused, dropped, timed
+// out): the server could not be reached.
+std::string ServerUnreachableText();
+// The words for a failed transfer with this transport error: "offline" is the device's own lack
+// of network, anything else the server's.
+std::string ConnectionFailureText(const std::string& transportError);
 
 }  // namespace kq

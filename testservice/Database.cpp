@@ -145,6 +145,14 @@ CREATE TABLE IF NOT EXISTS sign_ins (
   user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
   signed_in_at TEXT NOT NULL
 );
+CREATE TABLE IF NOT EXISTS idempotency (
+  user_id INTEGER NOT NULL,
+  route TEXT NOT NULL,
+  key TEXT NOT NULL,
+  status INTEGER NOT NULL,
+  body TEXT NOT NULL,
+  PRIMARY KEY (user_id, route, key)
+);
 CREATE TABLE IF NOT EXISTS password_resets (
   id INTEGER PRIMARY KEY,
   email TEXT NOT NULL,

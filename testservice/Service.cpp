@@ -368,7 +368,28 @@ void Service::Register(const Route& route) {
             }
             if (route.body == Body::Json && call.body.is_null()) call.body = Json::object();
             if (route.token) call.user_id = UserOfToken(db_, req);
+            // A request sent again with the key of one already answered gets that answer and
+            // changes nothing; keys are the user's own, per route.
+            const std::string key = req.get_header_value("Idempotency-Key");
+            const std::string routeName = RouteName(req.path);
+            if (!key.empty()) {
+                if (key.size() > 200) throw HttpError{422, "The Idempotency-Key is too long."};
+                if (auto seen = call.Db().QueryOne(
+                        "SELECT status, body FROM idempotency WHERE user_id = ? AND route = ? "
+                        "AND key = ?",
+                        {call.user_id, routeName, key})) {
+                    call.tx->Commit();
+                    Json body = Json::parse(seen->Text(1), nullptr, false);
+                    return SendJson(res, int(seen->Int(0)), body);
+                }
+            }
             Reply reply = route.handler(call);
+            if (!key.empty())
+                call.Db().Run(
+                    "INSERT INTO idempotency (user_id, route, key, status, body) VALUES (?, ?, ?, "
+                    "?, "
+                    "?)",
+                    {call.user_id, routeName, key, std::int64_t(reply.status), reply.body.dump()});
             if (call.tx) call.tx->Commit();
             if (fault && fault->bent != Bent::None)
                 SendBent(fault->bent, req, res, std::move(reply));

@@ -183,9 +183,13 @@ struct HttpClient::Impl {
         curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        if (request.timeout() > 0)
-            curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS,
-                             std::max(1L, static_cast<long>(request.timeout() * 1000)));
+        const HttpTimeouts limits = HttpClient::Timeouts();
+        auto millis = [](double seconds) {
+            return std::max(1L, static_cast<long>(seconds * 1000));
+        };
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, millis(limits.connectSeconds));
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS,
+                         millis(request.timeout() > 0 ? request.timeout() : limits.totalSeconds));
 
         const std::string& method = request.method();
         bool hasBody = request.bodyKind() != HttpBodyKind::None || MethodCarriesBody(method);
@@ -236,6 +240,21 @@ struct HttpClient::Impl {
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t.headers);
     }
 };
+
+namespace {
+std::mutex timeoutsLock;
+HttpTimeouts timeouts;
+}  // namespace
+
+HttpTimeouts HttpClient::Timeouts() {
+    std::lock_guard hold(timeoutsLock);
+    return timeouts;
+}
+
+void HttpClient::SetTimeouts(HttpTimeouts value) {
+    std::lock_guard hold(timeoutsLock);
+    timeouts = value;
+}
 
 HttpClient::HttpClient() : impl_(std::make_unique<Impl>()) {}
 HttpClient::~HttpClient() = default;
@@ -296,6 +315,7 @@ void HttpClient::Poll() {
             long status = 0;
             curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
             response.status = status;
+            response.requestSent = transfer->sends > 0;
             if (transfer->resendRefused) {
                 response.connectionError = true;
                 response.status = 0;

@@ -34,11 +34,18 @@ class HttpOperation : public YieldInstruction {
     bool done_ = false;
 };
 
-// Every request runs at once, any number in parallel, without a time-out of its own unless the
-// request sets one. A request goes out once: when a kept-alive connection closes before any answer
-// the request fails as a connection error and is never sent again on its own. Completion and
-// callbacks happen inside Poll(), on the thread that calls it; the client is not thread-safe and
-// belongs to that one thread.
+// How long a request may take: to connect, and in all. Expiry fails the request as a connection
+// error, like a dropped connection.
+struct HttpTimeouts {
+    double connectSeconds = 10;
+    double totalSeconds = 30;
+};
+
+// Every request runs at once, any number in parallel, within the client's time-outs (a request's
+// own SetTimeout replaces the total one). A request goes out once: when a kept-alive connection
+// closes before any answer the request fails as a connection error and is never sent again on its
+// own. Completion and callbacks happen inside Poll(), on the thread that calls it; the client is
+// not thread-safe and belongs to that one thread.
 class HttpClient {
   public:
     using Callback = std::function<void(const HttpResponse&)>;
@@ -50,6 +57,11 @@ class HttpClient {
 
     // The process-wide client that the frame loop polls.
     static HttpClient& Main();
+
+    // The time-outs of every request sent from now on, by every client (10 s and 30 s unless a
+    // test shortens them).
+    static HttpTimeouts Timeouts();
+    static void SetTimeouts(HttpTimeouts timeouts);
 
     // Starts the transfer; while the network is not reachable it fails at the next Poll as a
     // connection error "offline" without touching the network. A method or header with a line

@@ -61,7 +61,7 @@ class HttpRequest {
     HttpRequest& SetBody(std::string bytes, std::string contentType = "");
     HttpRequest& SetForm(const UrlEncodedForm& form);
     HttpRequest& SetMultipart(MultipartForm form);
-    // Seconds for the whole transfer; 0 (the default) waits as long as the transport does.
+    // Seconds for the whole transfer; 0 (the default) takes the client's total time-out.
     HttpRequest& SetTimeout(double seconds);
 
     const std::string& method() const { return method_; }
@@ -92,6 +92,9 @@ struct HttpResponse {
     // The transfer did not complete (refused, DNS, TLS, time-out, offline); see error.
     bool connectionError = false;
     std::string error;
+    // The request reached a connection and may have been acted on, even without an answer; false
+    // when it surely never left (offline, refused, no connection made).
+    bool requestSent = false;
     long status = 0;  // 0 when no HTTP answer arrived
     HttpHeaders headers;
     std::string body;

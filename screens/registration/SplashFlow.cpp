@@ -56,4 +56,10 @@ SplashEffects SplashFlow::OnTranslation(bool ok, const std::string& error, int u
     return fx;
 }
 
+void SplashFlow::Retry() {
+    stopped_ = false;
+    languagesArrived_ = false;
+    sceneName_.clear();
+}
+
 }  // namespace kq

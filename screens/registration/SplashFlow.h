@@ -29,6 +29,10 @@ class SplashFlow {
     // The translation check answered; `userLogIn` is the stored stay-signed-in flag.
     SplashEffects OnTranslation(bool ok, const std::string& error, int userLogIn);
 
+    // "Try again" after an error: the start-up asks from the language list on; the display time
+    // already passed stays passed.
+    void Retry();
+
     bool needClose() const { return needClose_; }
     const std::string& sceneName() const { return sceneName_; }
     bool loaded() const { return loaded_; }

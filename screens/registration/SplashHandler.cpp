@@ -89,7 +89,15 @@ void SplashHandler::CheckLanguageAndWalk() {
 void SplashHandler::Apply(const SplashEffects& fx) {
     if (fx.openLoading) Overlay::ShowLoading();
     if (fx.closeLoading) Overlay::HideLoading();
-    if (fx.showError) Overlay::ShowError("ERROR", fx.errorText);
+    if (fx.showError) {
+        // A dead end no more: once the box is closed, "Try again" starts the asking over.
+        Ref<SplashHandler> self(this);
+        Overlay::ShowError("ERROR", fx.errorText, [self] {
+            if (!self) return;
+            self->flow_.Retry();
+            self->CheckLanguage();
+        });
+    }
     if (fx.runTranslationCheck) CheckLanguageAndWalk();
     if (!fx.loadScene.empty()) {
         sceneName = fx.loadScene;

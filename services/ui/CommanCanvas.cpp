@@ -83,8 +83,32 @@ void CommanCanvas::Error(const std::string& titleText, const std::string& msg) {
     if (GameObject* box = ErroeMsg.get()) box->SetActive(true);
 }
 
+void CommanCanvas::ErrorWithRetry(const std::string& titleText, const std::string& msg,
+                                  std::function<void()> retry) {
+    Error(titleText, msg);
+    retry_ = std::move(retry);
+}
+
+bool CommanCanvas::ErrorOpen() const {
+    GameObject* box = ErroeMsg.get();
+    return box && box->activeInHierarchy();
+}
+
 void CommanCanvas::CloseError() {
     if (GameObject* box = ErroeMsg.get()) box->SetActive(false);
+    if (!retry_) return;
+    if (GameObject* again = tryAgainBtn.get()) {
+        if (Text* label = again->GetComponentInChildren<Text>(true))
+            SetRtlText(label, GlobalScript::RightToLeft() ? "حاول مرة أخرى" : "Try again");
+        again->SetActive(true);
+    }
+}
+
+void CommanCanvas::ClickToTryAgain() {
+    if (GameObject* again = tryAgainBtn.get()) again->SetActive(false);
+    std::function<void()> retry = std::move(retry_);
+    retry_ = nullptr;
+    if (retry) retry();
 }
 
 // --- Splash and camera ---
@@ -331,6 +355,15 @@ CommanCanvas* CreateCommanCanvas() {
     overlay->restartAppBtnText = restart->GetComponentInChildren<Text>();
     overlay->internetConnectionPanel = offline->gameObject();
 
+    // "Try again" after a failed start, over the splash picture and under the error box.
+    Button* again =
+        ui::CreateButton(root, "TryAgainBtn", "Try again", {520, 140}, {0, -560}, accent);
+    static_cast<Image*>(again->targetGraphic.get())->sprite = Panel(520, 140);
+    again->onClick.AddListener([self] {
+        if (CommanCanvas* c = self.get()) c->ClickToTryAgain();
+    });
+    overlay->tryAgainBtn = again->gameObject();
+
     // Error box over everything: title, message, close button.
     Image* error = FullScreen(root, "ErroeMsg", {0, 0, 0, 0.55f});
     Image* box = ui::CreateImage(error->transform(), "ErrorBox", Color::white(), {920, 760}, {},
@@ -349,6 +382,7 @@ CommanCanvas* CreateCommanCanvas() {
     loading->gameObject()->SetActive(false);
     offline->gameObject()->SetActive(false);
     error->gameObject()->SetActive(false);
+    again->gameObject()->SetActive(false);
     Engine::EndBuild();
     return CommanCanvas::Instance.get();
 }

@@ -58,7 +58,13 @@ class CommanCanvas : public Behaviour, public Overlay {
     void ClickToRestart();
     // --- Error box: title and the JSON body's "message", or the text itself ---
     void Error(const std::string& title, const std::string& msg) override;
+    void ErrorWithRetry(const std::string& title, const std::string& msg,
+                        std::function<void()> retry) override;
+    bool ErrorOpen() const override;
     void CloseError();
+    // The "Try again" button offered after an error box with a retry; it runs the retry once.
+    Ref<GameObject> tryAgainBtn;
+    void ClickToTryAgain();
     // --- Splash and camera ---
     void CloseSplash();
     void SetCamera(Camera* cam);
@@ -77,6 +83,7 @@ class CommanCanvas : public Behaviour, public Overlay {
     void OnDestroy() override;
 
   private:
+    std::function<void()> retry_;
     void InternetCheck();
     void SetCanvas();
     // The screen size SetCanvas last fitted the canvas to: a change sets it again.

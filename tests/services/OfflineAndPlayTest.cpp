@@ -270,6 +270,13 @@ TEST_F(OfflineAndPlayTest, TutorialStatusStoresValueAndOpensTheTutorial) {
         EXPECT_EQ(PlayerPrefs::GetInt("tutorials"), 1);
     }
     EXPECT_EQ(opened, 1);  // only for value 0
+    // A skip the server never heard of (its "set" failed): the stored 1 wins over the server's 0,
+    // and the tutorial does not come back.
+    server.Answer("get-tutorial-status", 200, R"({"status":"success","value":0})");
+    shell->StartCoroutine(api->GetTutorialStatus(8, "Tutorial8"));
+    ASSERT_TRUE(StepUntil([&] { return api->tutorialInfoBool; }));
+    EXPECT_EQ(PlayerPrefs::GetInt("Tutorial8", -1), 1);
+    EXPECT_EQ(opened, 1);
 
     // A failed answer: nothing stored, the error box says why, and the game may start.
     struct Failure {
@@ -367,6 +374,7 @@ TEST_F(OfflineAndPlayTest, SettingsAdsAndDeviceAnswers) {
     ASSERT_TRUE(StepUntil([] { return PlayerPrefs::GetInt("DeviceInfo", 0) == 1; }));
 }
 
+// A server that cannot be reached is said so; "no internet" is kept for a device without network.
 TEST_F(OfflineAndPlayTest, AFailedConnectionCallsBackTheAppsWordsAndLogsTheDetail) {
     api->baseUrl = "http://127.0.0.1:1/api/auth/";
     for (const char* dir : {"ltr", "rtl"}) {
@@ -376,13 +384,16 @@ TEST_F(OfflineAndPlayTest, AFailedConnectionCallsBackTheAppsWordsAndLogsTheDetai
         api->ApiGameList([&](bool ok, const std::string& body) { answer = {ok, body}; });
         ASSERT_TRUE(StepUntil([&] { return answer.has_value(); }));
         EXPECT_FALSE(answer->first);
-        EXPECT_EQ(answer->second, NoConnectionText()) << dir;
+        EXPECT_EQ(answer->second, ServerUnreachableText()) << dir;
+        EXPECT_NE(answer->second, NoConnectionText()) << dir;
         EXPECT_TRUE(LogContains("Couldn't connect")) << "the transport's words are logged";
     }
     // The Arabic words on Arabic screens, the English ones otherwise.
-    const std::string arabic = NoConnectionText();
+    const std::string arabic = ServerUnreachableText();
     GlobalScript::SetLanguageDir("ltr");
-    EXPECT_NE(NoConnectionText(), arabic);
+    EXPECT_NE(ServerUnreachableText(), arabic);
+    EXPECT_EQ(ConnectionFailureText("offline"), NoConnectionText());
+    EXPECT_EQ(ConnectionFailureText("Empty reply from server"), ServerUnreachableText());
 }
 
 TEST_F(OfflineAndPlayTest, UserGeneralReplacesCountryZeroByUae) {

@@ -267,6 +267,10 @@ double ProcessorSeconds(pid_t pid) {
 }
 }  // namespace
 
+std::string GameTest::AppBinary() {
+    return KQ_APP_BINARY;
+}
+
 int GameTest::RunProgram(const std::vector<std::string>& args, double timeoutSeconds,
                          double* elapsed) const {
     std::vector<std::string> all = {KQ_APP_BINARY, "--headless", "--server", service->BaseUrl()};

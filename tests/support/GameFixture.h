@@ -93,6 +93,8 @@ class GameTest : public ::testing::Test {
                    double* elapsed = nullptr) const;
     // Where screenshots go (build/screenshots).
     static std::string ScreenshotDir();
+    // The kivoquest program's path, for a test that starts and stops it itself.
+    static std::string AppBinary();
 
     std::unique_ptr<DataFolder> data;
     std::unique_ptr<LocalService> service;

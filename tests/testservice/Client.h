@@ -25,7 +25,8 @@ class ServiceClient {
         client_.set_read_timeout(30, 0);
     }
 
-    std::string token;  // sent as "Bearer " + token when set
+    std::string token;              // sent as "Bearer " + token when set
+    httplib::Headers extraHeaders;  // sent with every API request
 
     // Keeps one connection for every request, as the app's client does, instead of opening and
     // closing thousands of sockets under load.
@@ -80,6 +81,7 @@ class ServiceClient {
     httplib::Headers Headers() const {
         httplib::Headers h = {{"X-Requested-With", "XMLHttpRequest"}};
         if (!token.empty()) h.emplace("Authorization", "Bearer " + token);
+        h.insert(extraHeaders.begin(), extraHeaders.end());
         return h;
     }
     static Answer Done(const httplib::Result& r) {

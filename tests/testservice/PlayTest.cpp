@@ -28,6 +28,37 @@ class PlayTest : public ::testing::Test {
     ServiceClient client_{service_};
 };
 
+// A result sent again with its Idempotency-Key is answered as the first time and stored once, also
+// when the first answer never reached the client.
+TEST_F(PlayTest, AResultSentAgainWithItsKeyIsStoredOnce) {
+    const Json play{{"game_id", 3}, {"score", 40}, {"time", "00:01:00"}};
+    client_.extraHeaders = {{"Idempotency-Key", "k-1"}};
+    Answer first = Result(play);
+    Answer again = Result(play);
+    EXPECT_EQ(again.body, first.body);
+    EXPECT_EQ(Results(), 1);
+
+    client_.extraHeaders = {{"Idempotency-Key", "k-2"}};
+    ASSERT_EQ(
+        client_.SetFault({{"route", "user-game-status"}, {"bent", "lost"}, {"times", 1}}).status,
+        200);
+    EXPECT_EQ(client_.PostJson("user-game-status", play).status, 0) << "the answer is lost";
+    EXPECT_EQ(Results(), 2) << "stored before the connection closed";
+    Answer resent = Result(play);
+    EXPECT_EQ(resent.json["status"], "success") << resent.body;
+    EXPECT_EQ(Results(), 2);
+
+    // Another user's key of the same text is another result.
+    ServiceClient other(service_);
+    ASSERT_EQ(other.SignUp("Other", "other@example.com", "longpassword").status, 200);
+    other.extraHeaders = {{"Idempotency-Key", "k-1"}};
+    EXPECT_EQ(other.PostJson("user-game-status", play).status, 200);
+    EXPECT_EQ(Results(), 3);
+    client_.extraHeaders.clear();
+    Result(play);
+    EXPECT_EQ(Results(), 4) << "without a key every arrival counts";
+}
+
 TEST_F(PlayTest, ResultsComeBackInUserGameInfo) {
     Result({{"game_id", 12},
             {"score", 700},

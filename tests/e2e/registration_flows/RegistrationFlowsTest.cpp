@@ -4,6 +4,11 @@
 // same folder.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "engine/core/Engine.h"
@@ -12,6 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/kits/Kits.h"
 #include "engine/kits/LocalIdentities.h"
+#include "engine/net/HttpClient.h"
 #include "engine/render/Sprite.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/testing/ScriptDriver.h"
@@ -25,6 +31,7 @@
 #include "screens/registration/SignInHandler.h"
 #include "services/GlobalScript.h"
 #include "services/Overlay.h"
+#include "services/OverlayLogic.h"
 #include "services/ui/CommanCanvas.h"
 #include "services/ui/LegalPages.h"
 #include "tests/support/FlowTest.h"
@@ -472,6 +479,47 @@ TEST_F(RegistrationFlows, StoppedServiceShowsTheErrorBoxAndTheSplashStays) {
     RunScript("service_stopped.script");
     EXPECT_TRUE(ErrorBoxTitled("ERROR"));
     EXPECT_FALSE(LoadingShown());
+}
+
+// A server that takes the connection and never answers: the splash says it could not be reached
+// within the time-out and offers "Try again", which reaches the registration once a real service
+// answers on that port.
+TEST_F(RegistrationFlows, ASilentServerTimesOutAndTryAgainReachesTheRegistration) {
+    int silent = socket(AF_INET, SOCK_STREAM, 0);
+    int on = 1;
+    setsockopt(silent, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(listen(silent, 8), 0);  // the kernel accepts; nobody reads or answers
+    socklen_t len = sizeof addr;
+    getsockname(silent, reinterpret_cast<sockaddr*>(&addr), &len);
+    const int port = ntohs(addr.sin_port);
+
+    const HttpTimeouts saved = HttpClient::Timeouts();
+    HttpClient::SetTimeouts({0.5, 0.8});
+    StopApp();
+    OpenData();
+    SceneManager::ClearScenes();
+    RegistrationScenes::serverBase = "http://127.0.0.1:" + std::to_string(port) + "/api/auth/";
+    RegistrationScenes::Register();
+    SceneManager::LoadScene(0);
+    Engine::Step(0);
+    EXPECT_TRUE(FramesUntil([] { return ErrorBoxShown(); }, 600)) << "no word within the time-out";
+    HttpClient::SetTimeouts(saved);
+    EXPECT_EQ(CommanCanvas::Instance->msgText->text(), ServerUnreachableText());
+    ASSERT_TRUE(RunLines({"expect-scene 0-Splash", "screenshot silent_server_error.png",
+                          "tap CloseErrorBtn", "frames 2", "expect-active TryAgainBtn",
+                          "screenshot silent_server_try_again.png"}));
+
+    close(silent);
+    testing::LocalService back({"--port", std::to_string(port)});
+    ASSERT_TRUE(back.ok()) << back.error();
+    ASSERT_EQ(back.port(), port);
+    ASSERT_TRUE(RunLines({"tap TryAgainBtn", "wait-until-scene 0-Registration 15"}));
+    EXPECT_FALSE(ScriptDriver::FindObject("TryAgainBtn", false));
+    EXPECT_EQ(testing::ServiceLogLines(back, "/api/auth/get-languages "), 1);
 }
 
 TEST_F(RegistrationFlows, UnreadableLanguageListShowsTheErrorBox) {

@@ -379,14 +379,52 @@ TEST_F(HttpClientTest, CallbacksRunInsidePollOnTheCallingThread) {
     EXPECT_EQ(second->response().status, 200);
 }
 
-TEST_F(HttpClientTest, TimeOutOnlyWhenTheCallerSetsOne) {
+TEST_F(HttpClientTest, TimeOutsEndRequestsAsConnectionFailures) {
+    EXPECT_EQ(HttpClient::Timeouts().connectSeconds, 10);
+    EXPECT_EQ(HttpClient::Timeouts().totalSeconds, 30);
+
+    // A request's own time-out.
     auto op = Run(HttpRequest::Get(server.Url("/slow")).SetTimeout(0.2));
     EXPECT_TRUE(op->response().connectionError);
     EXPECT_NE(op->response().error.find("timed out"), std::string::npos) << op->response().error;
+    EXPECT_TRUE(op->response().requestSent);
 
     auto patient = Run(HttpRequest::Get(server.Url("/slow")));
     EXPECT_FALSE(patient->response().connectionError) << patient->response().error;
     EXPECT_EQ(patient->response().body, "late");
+
+    // The client's total time-out: a server that takes the connection and never answers.
+    const HttpTimeouts saved = HttpClient::Timeouts();
+    HttpClient::SetTimeouts({10, 0.2});
+    int silent = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(listen(silent, 8), 0);  // the kernel completes the connection; nothing reads it
+    socklen_t len = sizeof addr;
+    getsockname(silent, reinterpret_cast<sockaddr*>(&addr), &len);
+    auto hung =
+        Run(HttpRequest::Post("http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/never")
+                .SetBody("{}"));
+    close(silent);
+    HttpClient::SetTimeouts(saved);
+    EXPECT_TRUE(hung->response().connectionError);
+    EXPECT_EQ(hung->response().status, 0);
+    EXPECT_NE(hung->response().error.find("timed out"), std::string::npos)
+        << hung->response().error;
+    // It reached a connection: the server may have taken it.
+    EXPECT_TRUE(hung->response().requestSent);
+
+    // A request that never reached a connection surely did not arrive.
+    auto refused = Run(
+        HttpRequest::Post("http://127.0.0.1:" + std::to_string(ClosedPort()) + "/").SetBody(""));
+    EXPECT_TRUE(refused->response().connectionError);
+    EXPECT_FALSE(refused->response().requestSent);
+    Reachability::ForceOffline(true);
+    auto offline = Run(HttpRequest::Get(server.Url("/echo")));
+    EXPECT_EQ(offline->response().error, "offline");
+    EXPECT_FALSE(offline->response().requestSent);
 }
 
 TEST_F(HttpClientTest, FollowsRedirectsButOnlyOverHttp) {
