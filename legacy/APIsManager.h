@@ -90,6 +90,11 @@ class APIsManager : public Behaviour {
     Ref<Text> signInResponseText;
     Ref<GameObject> resetPasswordSuccessResponseObj, resetPasswordfailResponseObj;
     Ref<Text> resetPasswordTextResponse;
+    // The reset screen's line that the mail went out: shown only after the service confirmed it.
+    Ref<GameObject> resetMailSentObj;
+    // Over the menu when a log-out did not happen: why (the user stays signed in).
+    Ref<GameObject> logOutFailResponseObj;
+    Ref<Text> logOutResponseText;
     // Found at start-up: children 1 and 2 of each field.
     Ref<GameObject> missedEmailObj, missedPassword, confirmPasswordObj, rtlMissedEmailObj,
         rtlMissedPassword, rtlConfirmPasswordObj, missedSignInObj, missedSignPassObj,

@@ -6,11 +6,13 @@
 #include "legacy/APIsManager.h"
 #include "legacy/AppTranslationManager.h"
 #include "legacy/FacebookManager.h"
+#include "legacy/LegacyMessages.h"
 #include "legacy/LegacyRequest.h"
 #include "legacy/LegacyRules.h"
 #include "legacy/Panels.h"
 #include "services/FirebaseHandler.h"
 #include "services/GlobalScript.h"
+#include "services/OverlayLogic.h"
 #include "services/records/OlderClientRecords.h"
 
 namespace kq {
@@ -93,6 +95,7 @@ void APIsManager::LogInOption() {
 void APIsManager::ForgotPassword() {
     Show(signinPanel, false);
     Show(forgotPasswordPanel, true);
+    Show(resetMailSentObj, false);
     SetField(forgotPasswordEmailText, TextOf(loginEmailText));
     ButtonSoundPlay();
 }
@@ -154,7 +157,7 @@ Routine APIsManager::SignUpCheck() {
                         legacy_rows::kSignUp, reply);
     if (reply->connectionFailed()) {
         SigningResponseText(signUpFailResponseObj.get(), signUpSuccessResponseObj.get(),
-                            signUpResponseText.get(), Shaped(reply->response().error));
+                            signUpResponseText.get(), Shaped(LegacyFailureText(*reply)));
         Layer(signUpCanvas, true);
         Show(signUpPanel, true);
         co_return;
@@ -174,15 +177,18 @@ Routine APIsManager::SignUpCheck() {
     bool shown = false;
     for (const auto* list : {&fail.errors.email, &fail.errors.password})
         for (const std::string& entry : *list) {
-            if (entry.empty()) continue;
+            const std::string said = ServerSentence(entry, "");
+            if (said.empty()) continue;
             SigningResponseText(signUpFailResponseObj.get(), signUpSuccessResponseObj.get(),
-                                signUpResponseText.get(), Shaped(entry));
+                                signUpResponseText.get(), Shaped(said));
             shown = true;
         }
-    // A refusal without field errors still takes the loading panel down and says why.
+    // A refusal without field errors (or an answer that is none) still takes the loading panel
+    // down and says why.
     if (!shown)
         SigningResponseText(signUpFailResponseObj.get(), signUpSuccessResponseObj.get(),
-                            signUpResponseText.get(), Shaped(answer.message));
+                            signUpResponseText.get(),
+                            Shaped(LegacyFailureText(*reply, answer.message)));
 }
 
 void APIsManager::LogIn() {
@@ -241,7 +247,7 @@ void APIsManager::LogInInfoProcessing(const LegacyReply& reply) {
             Show(signinPanel, true);
             // The sign-in screen says what went wrong rather than coming back silently.
             SigningResponseText(signInfailResponseObj.get(), signInSuccessResponseObj.get(),
-                                signInResponseText.get(), Shaped(reply.response().error));
+                                signInResponseText.get(), Shaped(LegacyFailureText(reply)));
             return;
         case SignInOutcome::SignedIn:
             sessionToken = "Bearer " + token;
@@ -258,8 +264,11 @@ void APIsManager::LogInInfoProcessing(const LegacyReply& reply) {
         case SignInOutcome::Refused:
             Layer(signInCanvas, true);
             Show(signinPanel, true);
+            // A refusal without a readable message (a server's page, an empty answer) still says
+            // that the sign-in did not happen.
             SigningResponseText(signInfailResponseObj.get(), signInSuccessResponseObj.get(),
-                                signInResponseText.get(), Shaped(message));
+                                signInResponseText.get(),
+                                Shaped(LegacyFailureText(reply, message)));
             return;
     }
 }
@@ -286,25 +295,20 @@ Routine APIsManager::SocialSignin(std::string provider, std::string token,
                         legacy_rows::kSocialLogIn, reply);
     SetLabel(responseCheckText, address + WithoutSecrets(reply->body()));
     SuccessResponseParams answer;
-    if (!kq::json::FromJson(reply->body(), answer)) {
-        // Nothing readable came back: the loading panel must not stay up.
-        if (reply->connectionFailed())
-            SigningResponseText(signInfailResponseObj.get(), signInSuccessResponseObj.get(),
-                                signInResponseText.get(), Shaped(reply->response().error));
-        else
-            Show(loadingPanel, false);
-        co_return;
-    }
-    if (answer.status == "success") {
+    const bool read = static_cast<bool>(kq::json::FromJson(reply->body(), answer));
+    if (read && answer.status == "success") {
         if (!Shown(loadingPanel)) LoadingPanelDisplay("");
         sSignInType = provider;
         LogInInfoProcessing(*reply);
         co_return;
     }
+    // Refused, or nothing readable came back: the loading panel goes and both screens say why.
+    const std::string said = LegacyFailureText(
+        *reply, answer.errorMessage.empty() ? answer.message : answer.errorMessage);
     SigningResponseText(signUpFailResponseObj.get(), signUpSuccessResponseObj.get(),
-                        signUpResponseText.get(), Shaped(answer.errorMessage));
+                        signUpResponseText.get(), Shaped(said));
     SigningResponseText(signInfailResponseObj.get(), signInSuccessResponseObj.get(),
-                        signInResponseText.get(), Shaped(answer.errorMessage));
+                        signInResponseText.get(), Shaped(said));
 }
 
 void APIsManager::ForgotPasswordNumberEntered() {
@@ -320,6 +324,7 @@ void APIsManager::ForgotPasswordNumberEntered() {
         return;
     }
     LoadingPanelDisplay("");
+    Show(resetMailSentObj, false);
     SignUpSystem form;
     form.email = address;
     form.language_id = LanguageId();
@@ -334,20 +339,19 @@ Routine APIsManager::ForgotPasswordResponseCheck(HttpRequest request) {
     auto reply = std::make_shared<LegacyReply>();
     co_await SendLegacy(std::move(request), legacy_rows::kResetByMail, reply);
     SuccessResponseParams answer;
-    const bool read = static_cast<bool>(kq::json::FromJson(reply->body(), answer));
-    std::string text = answer.message;
-    if (reply->connectionFailed()) text = reply->response().error;
-    if (read || reply->connectionFailed()) {
-        // The answer's status picks the pop-up, in either direction.
-        const bool ok =
-            !reply->connectionFailed() && ResetPopUpFor(answer.status) == ResetPopUp::Success;
-        SigningResponseText(
-            ok ? resetPasswordSuccessResponseObj.get() : resetPasswordfailResponseObj.get(),
-            ok ? resetPasswordfailResponseObj.get() : resetPasswordSuccessResponseObj.get(),
-            resetPasswordTextResponse.get(), Shaped(text));
-    } else {
-        Show(loadingPanel, false);
-    }
+    const bool read = !reply->connectionFailed() &&
+                      static_cast<bool>(kq::json::FromJson(reply->body(), answer)) &&
+                      reply->response().isHttpSuccess();
+    // The answer's status picks the pop-up, in either direction; only a confirmed reset says the
+    // mail went out.
+    const bool ok = read && ResetPopUpFor(answer.status) == ResetPopUp::Success;
+    const std::string text =
+        ok ? ServerSentence(answer.message, "") : LegacyFailureText(*reply, answer.message);
+    SigningResponseText(
+        ok ? resetPasswordSuccessResponseObj.get() : resetPasswordfailResponseObj.get(),
+        ok ? resetPasswordfailResponseObj.get() : resetPasswordSuccessResponseObj.get(),
+        resetPasswordTextResponse.get(), Shaped(text));
+    Show(resetMailSentObj, ok);
     StartCoroutine(TurnOffPopUp(resetPasswordSuccessResponseObj, resetPasswordfailResponseObj,
                                 resetPasswordTextResponse));
 }
@@ -367,12 +371,21 @@ Routine APIsManager::LogOutRoutine(HttpRequest request) {
         FacebookManager::Instance()->Logout();
     else if (provider == "google")
         GoogleSignOut();
-    if (!reply->response().isHttpSuccess()) {
+    // Only an answer that says so signs out: a page or a broken answer leaves the session on
+    // the service, so the user stays signed in here too.
+    SuccessResponseParams answer;
+    const bool done = reply->response().isHttpSuccess() &&
+                      static_cast<bool>(kq::json::FromJson(reply->body(), answer)) &&
+                      answer.status == "success";
+    if (!done) {
         Debug::Log("log-out failed: " + (reply->connectionFailed()
                                              ? reply->response().error
                                              : "HTTP " + std::to_string(reply->response().status)));
-        // Signed in still; the loading panel opened for the request goes.
+        // Signed in still; the loading panel opened for the request goes, and the menu says so.
         Show(loadingPanel, false);
+        if (Text* t = logOutResponseText.get())
+            t->set_text(Shaped(LegacyFailureText(*reply, answer.message)));
+        Show(logOutFailResponseObj, true);
         co_return;
     }
     PlayerPrefs::SetInt("UserLogIn", 0);

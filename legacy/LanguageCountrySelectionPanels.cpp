@@ -72,6 +72,45 @@ void LanguageCountrySelectionPanels::Start() {
 
 void LanguageCountrySelectionPanels::Update() {
     InternetAvailabilityCheck();
+    ListFailureCheck();
+}
+
+namespace {
+
+bool ActiveSelf(GameObject* o) {
+    return o && o->activeSelf();
+}
+
+}  // namespace
+
+void LanguageCountrySelectionPanels::ListFailureCheck() {
+    using Lists = AvailableLanguages_Countries;
+    ListFailure failure = ListFailure::None;
+    if (ActiveSelf(ChildPanel(2)))
+        failure = Lists::languagesFailure;
+    else if (ActiveSelf(ChildPanel(1)))
+        failure = Lists::countriesFailure;
+    GameObject* panel = listFailedPanel.get();
+    if (!panel) return;
+    if (failure == ListFailure::None) {
+        if (panel->activeSelf()) panel->SetActive(false);
+        return;
+    }
+    const std::string message = ListFailureText(failure);
+    if (Text* t = listFailedText.get(); t && t->text() != message) t->set_text(message);
+    if (!panel->activeSelf()) panel->SetActive(true);
+}
+
+void LanguageCountrySelectionPanels::RetryList() {
+    using Lists = AvailableLanguages_Countries;
+    AvailableLanguages_Countries* fetcher = availableLanguages_Countries.get();
+    if (!fetcher) return;
+    // On the fetcher: the routine outlives a panel closed meanwhile.
+    if (ActiveSelf(ChildPanel(2)) && Lists::languagesFailure != ListFailure::None)
+        fetcher->StartCoroutine(fetcher->AccessLanguages());
+    else if (ActiveSelf(ChildPanel(1)) && Lists::countriesFailure != ListFailure::None)
+        fetcher->StartCoroutine(fetcher->AccessCountries());
+    ListFailureCheck();
 }
 
 void LanguageCountrySelectionPanels::InternetAvailabilityCheck() {
@@ -199,7 +238,8 @@ void LanguageCountrySelectionPanels::LanguageSelection() {
     resetLanguageBool = true;
     if (GameObject* after = GameObject::FindWithTag("AfterSplash"))
         if (auto* loader = after->GetComponent<AppTranslationManager>())
-            StartCoroutine(loader->AppTranslation(p + 1));
+            // On the loader: these panels close as soon as the choice is made from the menu.
+            loader->StartCoroutine(loader->AppTranslation(p + 1));
     const bool rtl = e->direction == "rtl";
     if (Text* t = loadingStatmentText.get())
         t->set_text(rtl ? text::ShapeArabic(e->languageLoadingStatment)

@@ -346,7 +346,9 @@ void BuildForgotPassword(Parts& b, Transform* api) {
     PopUps(t, "reset", -40, b.m->resetPasswordSuccessResponseObj, b.m->resetPasswordfailResponseObj,
            b.m->resetPasswordTextResponse, "resetPasswordSuccessResponseObj",
            "resetPasswordfailResponseObj", "resetPasswordTextResponse");
-    Line(b, "enterEmailResponseText2", t, "", 34, {0, -220}, {860, 160}, Palette::muted);
+    b.m->resetMailSentObj =
+        Hidden(Line(b, "enterEmailResponseText2", t, "", 34, {0, -220}, {860, 160}, Palette::muted)
+                   ->gameObject());
     On(Bound("BackForgotPasswordButton", t, "goBackButtonText", b, "", {0, -420}, Color::white(),
              Palette::brand),
        b.m, &APIsManager::BackForgotPassword);
@@ -531,6 +533,21 @@ void BuildFirstPanels(Parts& b, AvailableLanguages_Countries* fetcher, StepScrol
     Label("Text", offline->transform(), "\u26A0", 120, Palette::error, TextAnchor::MiddleCenter,
           Spot::At(kCentre, {0, 0}, {300, 200}));
     panels->internetConnectionPanel = offline;
+    // A list that could not be had: why, and a retry; the list behind fills in once it comes.
+    GameObject* failed = Hidden(FullPanel("listFailedPanel", t, Color{0, 0, 0, 0.55f}));
+    Fill("ListFailedBox", failed->transform(), Color::white(),
+         Spot::At(kCentre, {0, 0}, {940, 640}));
+    Label("ListFailedSign", failed->transform(), "\u26A0", 110, Palette::error,
+          TextAnchor::MiddleCenter, Spot::At(kCentre, {0, 200}, {300, 140}));
+    Text* why = Label("listFailedText", failed->transform(), "", 40, Palette::ink,
+                      TextAnchor::MiddleCenter, Spot::At(kCentre, {0, 20}, {860, 220}));
+    why->resizeTextForBestFit = true;
+    why->resizeTextMinSize = 24;
+    On(kit::Action("RetryListButton", failed->transform(), "\u21BB", Palette::brand, Color::white(),
+                   Spot::At(kCentre, {0, -200}, {400, 140})),
+       panels, &LanguageCountrySelectionPanels::RetryList);
+    panels->listFailedPanel = failed;
+    panels->listFailedText = why;
     b.m->firstPanels = first;
 }
 
@@ -588,6 +605,22 @@ void BuildOverlays(Parts& b, AppTranslationManager* loader,
     Line(b, "noInternetText", offline->transform(), "", 40, {0, 30}, {820, 100});
     Line(b, "noInternetText2", offline->transform(), "", 34, {0, -90}, {820, 100}, Palette::muted);
     b.m->internetConnectionPanel = offline;
+    // A log-out that did not happen, over the menu: why, and a close.
+    GameObject* notOut = Hidden(FullPanel("logOutFailResponseObj", b.root, Color{0, 0, 0, 0.55f}));
+    Fill("LogOutFailBox", notOut->transform(), Color::white(),
+         Spot::At(kCentre, {0, 0}, {900, 520}));
+    Text* why = Label("logOutResponseText", notOut->transform(), "", 40, Palette::ink,
+                      TextAnchor::MiddleCenter, Spot::At(kCentre, {0, 70}, {820, 260}));
+    why->resizeTextForBestFit = true;
+    why->resizeTextMinSize = 24;
+    Ref<GameObject> notOutRef(notOut);
+    kit::Action("LogOutFailCloseButton", notOut->transform(), "\u2713", Palette::brand,
+                Color::white(), Spot::At(kCentre, {0, -160}, {400, 130}))
+        ->onClick.AddListener([notOutRef] {
+            if (GameObject* p = notOutRef.get()) p->SetActive(false);
+        });
+    b.m->logOutFailResponseObj = notOut;
+    b.m->logOutResponseText = why;
 }
 
 void BuildFacebookAndShare(Parts& b) {
