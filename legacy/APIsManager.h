@@ -92,6 +92,8 @@ class APIsManager : public Behaviour {
     Ref<Text> resetPasswordTextResponse;
     // The reset screen's line that the mail went out: shown only after the service confirmed it.
     Ref<GameObject> resetMailSentObj;
+    // The page a social sign-in starts from: a failed one goes back to the sign-in screen.
+    Ref<GameObject> socialSignInPanel;
     // Over the menu when a log-out did not happen: why (the user stays signed in).
     Ref<GameObject> logOutFailResponseObj;
     Ref<Text> logOutResponseText;
@@ -133,6 +135,10 @@ class APIsManager : public Behaviour {
     void Back();
     void SigningResponseText(GameObject* activePanel, GameObject* deactivePanel, Text* responseText,
                              const std::string& responseStatement);
+    // SigningResponseText for a message in logical order (the app's or the server's words),
+    // which the label lays out in the stored direction.
+    void ShowMessage(GameObject* activePanel, GameObject* deactivePanel, Text* responseText,
+                     const std::string& message);
     Routine TurnOffPopUp(Ref<GameObject> deactivatePanel1, Ref<GameObject> deactivatePanel2,
                          Ref<Text> popUpText);
     void ButtonSoundPlay();

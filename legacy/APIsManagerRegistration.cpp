@@ -156,8 +156,8 @@ Routine APIsManager::SignUpCheck() {
                                            legacy_rows::kSignUp, sessionToken, LegacyBody(form)),
                         legacy_rows::kSignUp, reply);
     if (reply->connectionFailed()) {
-        SigningResponseText(signUpFailResponseObj.get(), signUpSuccessResponseObj.get(),
-                            signUpResponseText.get(), Shaped(LegacyFailureText(*reply)));
+        ShowMessage(signUpFailResponseObj.get(), signUpSuccessResponseObj.get(),
+                    signUpResponseText.get(), LegacyFailureText(*reply));
         Layer(signUpCanvas, true);
         Show(signUpPanel, true);
         co_return;
@@ -179,16 +179,15 @@ Routine APIsManager::SignUpCheck() {
         for (const std::string& entry : *list) {
             const std::string said = ServerSentence(entry, "");
             if (said.empty()) continue;
-            SigningResponseText(signUpFailResponseObj.get(), signUpSuccessResponseObj.get(),
-                                signUpResponseText.get(), Shaped(said));
+            ShowMessage(signUpFailResponseObj.get(), signUpSuccessResponseObj.get(),
+                        signUpResponseText.get(), said);
             shown = true;
         }
     // A refusal without field errors (or an answer that is none) still takes the loading panel
     // down and says why.
     if (!shown)
-        SigningResponseText(signUpFailResponseObj.get(), signUpSuccessResponseObj.get(),
-                            signUpResponseText.get(),
-                            Shaped(LegacyFailureText(*reply, answer.message)));
+        ShowMessage(signUpFailResponseObj.get(), signUpSuccessResponseObj.get(),
+                    signUpResponseText.get(), LegacyFailureText(*reply, answer.message));
 }
 
 void APIsManager::LogIn() {
@@ -246,8 +245,8 @@ void APIsManager::LogInInfoProcessing(const LegacyReply& reply) {
             Layer(signInCanvas, true);
             Show(signinPanel, true);
             // The sign-in screen says what went wrong rather than coming back silently.
-            SigningResponseText(signInfailResponseObj.get(), signInSuccessResponseObj.get(),
-                                signInResponseText.get(), Shaped(LegacyFailureText(reply)));
+            ShowMessage(signInfailResponseObj.get(), signInSuccessResponseObj.get(),
+                        signInResponseText.get(), LegacyFailureText(reply));
             return;
         case SignInOutcome::SignedIn:
             sessionToken = "Bearer " + token;
@@ -266,9 +265,8 @@ void APIsManager::LogInInfoProcessing(const LegacyReply& reply) {
             Show(signinPanel, true);
             // A refusal without a readable message (a server's page, an empty answer) still says
             // that the sign-in did not happen.
-            SigningResponseText(signInfailResponseObj.get(), signInSuccessResponseObj.get(),
-                                signInResponseText.get(),
-                                Shaped(LegacyFailureText(reply, message)));
+            ShowMessage(signInfailResponseObj.get(), signInSuccessResponseObj.get(),
+                        signInResponseText.get(), LegacyFailureText(reply, message));
             return;
     }
 }
@@ -296,19 +294,31 @@ Routine APIsManager::SocialSignin(std::string provider, std::string token,
     SetLabel(responseCheckText, address + WithoutSecrets(reply->body()));
     SuccessResponseParams answer;
     const bool read = static_cast<bool>(kq::json::FromJson(reply->body(), answer));
-    if (read && answer.status == "success") {
+    std::string sessionKey;
+    const bool signsIn = read && answer.status == "success" &&
+                         ReadSignInOutcome(false, reply->body(), &sessionKey, nullptr, nullptr) ==
+                             SignInOutcome::SignedIn;
+    if (signsIn) {
         if (!Shown(loadingPanel)) LoadingPanelDisplay("");
         sSignInType = provider;
         LogInInfoProcessing(*reply);
         co_return;
     }
-    // Refused, or nothing readable came back: the loading panel goes and both screens say why.
+    // Refused, or nothing readable came back: the loading panel goes, the sign-in screen comes
+    // back from the social page, and both screens say why.
     const std::string said = LegacyFailureText(
         *reply, answer.errorMessage.empty() ? answer.message : answer.errorMessage);
-    SigningResponseText(signUpFailResponseObj.get(), signUpSuccessResponseObj.get(),
-                        signUpResponseText.get(), Shaped(said));
-    SigningResponseText(signInfailResponseObj.get(), signInSuccessResponseObj.get(),
-                        signInResponseText.get(), Shaped(said));
+    if (Shown(socialSignInPanel)) {
+        Show(socialSignInPanel, false);
+        Show(firstSignUpPanel, false);
+        Show(signUpPanel, false);
+        Layer(signInCanvas, true);
+        Show(signinPanel, true);
+    }
+    ShowMessage(signUpFailResponseObj.get(), signUpSuccessResponseObj.get(),
+                signUpResponseText.get(), said);
+    ShowMessage(signInfailResponseObj.get(), signInSuccessResponseObj.get(),
+                signInResponseText.get(), said);
 }
 
 void APIsManager::ForgotPasswordNumberEntered() {
@@ -342,16 +352,20 @@ Routine APIsManager::ForgotPasswordResponseCheck(HttpRequest request) {
     const bool read = !reply->connectionFailed() &&
                       static_cast<bool>(kq::json::FromJson(reply->body(), answer)) &&
                       reply->response().isHttpSuccess();
-    // The answer's status picks the pop-up, in either direction; only a confirmed reset says the
-    // mail went out.
+    // The answer's status picks the pop-up, in either direction. The screen's own line that the
+    // mail went out shows only for a confirmed reset whose answer says nothing itself: it must not
+    // claim more than the service did.
     const bool ok = read && ResetPopUpFor(answer.status) == ResetPopUp::Success;
     const std::string text =
         ok ? ServerSentence(answer.message, "") : LegacyFailureText(*reply, answer.message);
-    SigningResponseText(
-        ok ? resetPasswordSuccessResponseObj.get() : resetPasswordfailResponseObj.get(),
-        ok ? resetPasswordfailResponseObj.get() : resetPasswordSuccessResponseObj.get(),
-        resetPasswordTextResponse.get(), Shaped(text));
-    Show(resetMailSentObj, ok);
+    if (ok && text.empty()) {
+        Show(loadingPanel, false);
+        Show(resetMailSentObj, true);
+    } else {
+        ShowMessage(ok ? resetPasswordSuccessResponseObj.get() : resetPasswordfailResponseObj.get(),
+                    ok ? resetPasswordfailResponseObj.get() : resetPasswordSuccessResponseObj.get(),
+                    resetPasswordTextResponse.get(), text);
+    }
     StartCoroutine(TurnOffPopUp(resetPasswordSuccessResponseObj, resetPasswordfailResponseObj,
                                 resetPasswordTextResponse));
 }
@@ -371,21 +385,22 @@ Routine APIsManager::LogOutRoutine(HttpRequest request) {
         FacebookManager::Instance()->Logout();
     else if (provider == "google")
         GoogleSignOut();
-    // Only an answer that says so signs out: a page or a broken answer leaves the session on
-    // the service, so the user stays signed in here too.
+    // Only an answer that says so signs out: a page or a broken answer may leave the session on
+    // the service, so the user stays signed in here too. A session the service no longer knows
+    // (401, say after a log-out whose answer was lost) is over on both sides.
     SuccessResponseParams answer;
-    const bool done = reply->response().isHttpSuccess() &&
-                      static_cast<bool>(kq::json::FromJson(reply->body(), answer)) &&
-                      answer.status == "success";
+    const bool confirmed = reply->response().isHttpSuccess() &&
+                           static_cast<bool>(kq::json::FromJson(reply->body(), answer)) &&
+                           answer.status == "success";
+    const bool done = confirmed || (!reply->connectionFailed() && reply->response().status == 401);
     if (!done) {
         Debug::Log("log-out failed: " + (reply->connectionFailed()
                                              ? reply->response().error
                                              : "HTTP " + std::to_string(reply->response().status)));
         // Signed in still; the loading panel opened for the request goes, and the menu says so.
         Show(loadingPanel, false);
-        if (Text* t = logOutResponseText.get())
-            t->set_text(Shaped(LegacyFailureText(*reply, answer.message)));
-        Show(logOutFailResponseObj, true);
+        ShowMessage(logOutFailResponseObj.get(), nullptr, logOutResponseText.get(),
+                    LegacyFailureText(*reply, answer.message));
         co_return;
     }
     PlayerPrefs::SetInt("UserLogIn", 0);

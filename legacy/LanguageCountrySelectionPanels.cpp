@@ -96,8 +96,19 @@ void LanguageCountrySelectionPanels::ListFailureCheck() {
         if (panel->activeSelf()) panel->SetActive(false);
         return;
     }
-    const std::string message = ListFailureText(failure);
-    if (Text* t = listFailedText.get(); t && t->text() != message) t->set_text(message);
+    // Logical text: the labels' own right-to-left path lays out the lines in reading order.
+    if (Text* t = listFailedText.get()) {
+        t->rightToLeft = Rtl();
+        if (const std::string message = ListFailureText(failure); t->text() != message)
+            t->set_text(message);
+    }
+    if (Text* t = listFailedTwinText.get()) {
+        const std::string twin = ListFailureTwinText(failure);
+        t->rightToLeft = true;
+        if (t->text() != twin) t->set_text(twin);
+        if (t->gameObject()->activeSelf() == twin.empty())
+            t->gameObject()->SetActive(!twin.empty());
+    }
     if (!panel->activeSelf()) panel->SetActive(true);
 }
 

@@ -36,7 +36,7 @@ class LanguageCountrySelectionPanels : public Behaviour {
     std::vector<Ref<LanguageSelectionBtn>> languageButtons;
     // Over the language or country panel when its list could not be had: the message and a retry.
     Ref<GameObject> listFailedPanel;
-    Ref<Text> listFailedText;
+    Ref<Text> listFailedText, listFailedTwinText;
 
     static inline int currentSelectedLangIndex = 0;
     static inline bool langSettingPanelBool = false;

@@ -2,7 +2,6 @@
 #include "legacy/LegacyMessages.h"
 
 #include "engine/store/PlayerPrefs.h"
-#include "engine/text/Arabic.h"
 #include "legacy/LegacyRequest.h"
 #include "services/OverlayLogic.h"
 
@@ -31,11 +30,12 @@ std::string LegacyFailureText(const LegacyReply& reply, const std::string& serve
 
 std::string ListFailureText(ListFailure failure) {
     if (failure == ListFailure::None) return "";
-    const bool connection = failure == ListFailure::NoConnection;
-    const std::string text = connection ? NoConnectionText() : ServerErrorText();
-    if (PlayerPrefs::GetString("languageDir") == "rtl") return text::ShapeArabic(text);
-    if (PlayerPrefs::GetInt("language") != 0) return text;
-    return text + "\n" + text::ShapeArabic(connection ? kNoConnectionArabic : kServerErrorArabic);
+    return failure == ListFailure::NoConnection ? NoConnectionText() : ServerErrorText();
+}
+
+std::string ListFailureTwinText(ListFailure failure) {
+    if (failure == ListFailure::None || PlayerPrefs::GetInt("language") != 0) return "";
+    return failure == ListFailure::NoConnection ? kNoConnectionArabic : kServerErrorArabic;
 }
 
 }  // namespace kq

@@ -15,8 +15,11 @@ std::string LegacyFailureText(const LegacyReply& reply, const std::string& serve
 // Why a list of the first start could not be had.
 enum class ListFailure { None, NoConnection, BadAnswer };
 
-// The first start's message for a list that could not be had, with the retry. Before any language
-// is chosen the direction is unknown: both English and Arabic are given.
+// The first start's message for a list that could not be had, in logical order: in the stored
+// direction, English before any language is chosen.
 std::string ListFailureText(ListFailure failure);
+// Its Arabic twin, shown beside it while no language is chosen (the direction is unknown then);
+// "" once one is.
+std::string ListFailureTwinText(ListFailure failure);
 
 }  // namespace kq

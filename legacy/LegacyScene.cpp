@@ -538,16 +538,21 @@ void BuildFirstPanels(Parts& b, AvailableLanguages_Countries* fetcher, StepScrol
     Fill("ListFailedBox", failed->transform(), Color::white(),
          Spot::At(kCentre, {0, 0}, {940, 640}));
     Label("ListFailedSign", failed->transform(), "\u26A0", 110, Palette::error,
-          TextAnchor::MiddleCenter, Spot::At(kCentre, {0, 200}, {300, 140}));
+          TextAnchor::MiddleCenter, Spot::At(kCentre, {0, 210}, {300, 140}));
     Text* why = Label("listFailedText", failed->transform(), "", 40, Palette::ink,
-                      TextAnchor::MiddleCenter, Spot::At(kCentre, {0, 20}, {860, 220}));
-    why->resizeTextForBestFit = true;
-    why->resizeTextMinSize = 24;
+                      TextAnchor::MiddleCenter, Spot::At(kCentre, {0, 40}, {860, 150}));
+    Text* twin = Label("listFailedTwinText", failed->transform(), "", 40, Palette::ink,
+                       TextAnchor::MiddleCenter, Spot::At(kCentre, {0, -70}, {860, 120}));
+    for (Text* label : {why, twin}) {
+        label->resizeTextForBestFit = true;
+        label->resizeTextMinSize = 24;
+    }
     On(kit::Action("RetryListButton", failed->transform(), "\u21BB", Palette::brand, Color::white(),
                    Spot::At(kCentre, {0, -200}, {400, 140})),
        panels, &LanguageCountrySelectionPanels::RetryList);
     panels->listFailedPanel = failed;
     panels->listFailedText = why;
+    panels->listFailedTwinText = twin;
     b.m->firstPanels = first;
 }
 
@@ -627,6 +632,7 @@ void BuildFacebookAndShare(Parts& b) {
     // Under the registration screens: signing in takes it down with them.
     Transform* api = b.m->aPIDataPanel->transform();
     GameObject* fb = Hidden(FullPanel("FBPanel", api, Palette::page));
+    b.m->socialSignInPanel = fb;
     auto* script = fb->AddComponent<FBScript>();
     script->userName = Label("userName", fb->transform(), "", 52, Palette::ink,
                              TextAnchor::MiddleCenter, Spot::At(kCentre, {0, 200}, {900, 100}));
