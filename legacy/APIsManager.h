@@ -94,9 +94,10 @@ class APIsManager : public Behaviour {
     Ref<GameObject> resetMailSentObj;
     // The page a social sign-in starts from: a failed one goes back to the sign-in screen.
     Ref<GameObject> socialSignInPanel;
-    // Over the menu when a log-out did not happen: why (the user stays signed in).
-    Ref<GameObject> logOutFailResponseObj;
-    Ref<Text> logOutResponseText;
+    // Over the menu when something asked there did not happen (a log-out, a language change):
+    // why, and a close.
+    Ref<GameObject> noticePanel;
+    Ref<Text> noticeText;
     // Found at start-up: children 1 and 2 of each field.
     Ref<GameObject> missedEmailObj, missedPassword, confirmPasswordObj, rtlMissedEmailObj,
         rtlMissedPassword, rtlConfirmPasswordObj, missedSignInObj, missedSignPassObj,

@@ -399,7 +399,7 @@ Routine APIsManager::LogOutRoutine(HttpRequest request) {
                                              : "HTTP " + std::to_string(reply->response().status)));
         // Signed in still; the loading panel opened for the request goes, and the menu says so.
         Show(loadingPanel, false);
-        ShowMessage(logOutFailResponseObj.get(), nullptr, logOutResponseText.get(),
+        ShowMessage(noticePanel.get(), nullptr, noticeText.get(),
                     LegacyFailureText(*reply, answer.message));
         co_return;
     }

@@ -8,6 +8,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "legacy/APIsManager.h"
 #include "legacy/LanguageCountrySelectionPanels.h"
+#include "legacy/LegacyMessages.h"
 #include "legacy/LegacyRequest.h"
 #include "legacy/Panels.h"
 #include "legacy/RegisterationPanelsTranslation.h"
@@ -65,9 +66,20 @@ Routine AppTranslationManager::AppTranslation(int language_id) {
     kq::AppTranslation parsed;
     // Only an answer that reads as the record replaces the cache: a broken one would wipe it.
     if (!reply->response().isHttpSuccess() || !kq::json::FromJson(reply->body(), parsed)) {
+        if (restore_) {
+            // The cache holds the language the menu has: its choice comes back with it.
+            PlayerPrefs::SetInt("language", restore_->language);
+            PlayerPrefs::SetString("languageDir", restore_->direction);
+            PlayerPrefs::SetString("loadingText", restore_->loadingText);
+            restore_.reset();
+            if (APIsManager* m = APIsManager::instance())
+                m->ShowMessage(m->noticePanel.get(), nullptr, m->noticeText.get(),
+                               LegacyFailureText(*reply));
+        }
         FallBackToCache();
         co_return;
     }
+    restore_.reset();
     std::string path = transFileUrl.empty() ? GetFilePath() : transFileUrl;
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -99,6 +111,12 @@ void AppTranslationManager::FallBackToCache() {
     }
     if (GameObject* panel = loadingPanel.get()) panel->SetActive(false);
     if (GameObject* failed = textsFailedPanel.get()) failed->SetActive(true);
+}
+
+void AppTranslationManager::KeepLanguageToRestore() {
+    restore_ =
+        LanguageChoice{PlayerPrefs::GetInt("language"), PlayerPrefs::GetString("languageDir"),
+                       PlayerPrefs::GetString("loadingText")};
 }
 
 void AppTranslationManager::RetryVersionCheck() {

@@ -248,9 +248,11 @@ void LanguageCountrySelectionPanels::LanguageSelection() {
     Event(LanguageEventName(p));
     resetLanguageBool = true;
     if (GameObject* after = GameObject::FindWithTag("AfterSplash"))
-        if (auto* loader = after->GetComponent<AppTranslationManager>())
+        if (auto* loader = after->GetComponent<AppTranslationManager>()) {
             // On the loader: these panels close as soon as the choice is made from the menu.
+            if (langSettingPanelBool) loader->KeepLanguageToRestore();
             loader->StartCoroutine(loader->AppTranslation(p + 1));
+        }
     const bool rtl = e->direction == "rtl";
     if (Text* t = loadingStatmentText.get())
         t->set_text(rtl ? text::ShapeArabic(e->languageLoadingStatment)

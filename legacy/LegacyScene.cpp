@@ -610,22 +610,21 @@ void BuildOverlays(Parts& b, AppTranslationManager* loader,
     Line(b, "noInternetText", offline->transform(), "", 40, {0, 30}, {820, 100});
     Line(b, "noInternetText2", offline->transform(), "", 34, {0, -90}, {820, 100}, Palette::muted);
     b.m->internetConnectionPanel = offline;
-    // A log-out that did not happen, over the menu: why, and a close.
-    GameObject* notOut = Hidden(FullPanel("logOutFailResponseObj", b.root, Color{0, 0, 0, 0.55f}));
-    Fill("LogOutFailBox", notOut->transform(), Color::white(),
-         Spot::At(kCentre, {0, 0}, {900, 520}));
-    Text* why = Label("logOutResponseText", notOut->transform(), "", 40, Palette::ink,
+    // Over the menu: why a log-out or a language change did not happen, and a close.
+    GameObject* notice = Hidden(FullPanel("noticePanel", b.root, Color{0, 0, 0, 0.55f}));
+    Fill("NoticeBox", notice->transform(), Color::white(), Spot::At(kCentre, {0, 0}, {900, 520}));
+    Text* why = Label("noticeText", notice->transform(), "", 40, Palette::ink,
                       TextAnchor::MiddleCenter, Spot::At(kCentre, {0, 70}, {820, 260}));
     why->resizeTextForBestFit = true;
     why->resizeTextMinSize = 24;
-    Ref<GameObject> notOutRef(notOut);
-    kit::Action("LogOutFailCloseButton", notOut->transform(), "\u2713", Palette::brand,
-                Color::white(), Spot::At(kCentre, {0, -160}, {400, 130}))
-        ->onClick.AddListener([notOutRef] {
-            if (GameObject* p = notOutRef.get()) p->SetActive(false);
+    Ref<GameObject> noticeRef(notice);
+    kit::Action("NoticeCloseButton", notice->transform(), "\u2713", Palette::brand, Color::white(),
+                Spot::At(kCentre, {0, -160}, {400, 130}))
+        ->onClick.AddListener([noticeRef] {
+            if (GameObject* p = noticeRef.get()) p->SetActive(false);
         });
-    b.m->logOutFailResponseObj = notOut;
-    b.m->logOutResponseText = why;
+    b.m->noticePanel = notice;
+    b.m->noticeText = why;
 }
 
 void BuildFacebookAndShare(Parts& b) {

@@ -955,6 +955,53 @@ TEST_F(LegacyMenuFlows, TheProfilesLanguageButtonChangesTheMenusLanguage) {
     EXPECT_TRUE(Active("LanguagePanel"));
 }
 
+// A language whose texts cannot be had: the menu stays in the one it has, stored with it, and
+// says why; nothing is left frozen.
+TEST_F(LegacyMenuFlows, ALanguageChangeWhoseTextsFailKeepsTheMenusLanguage) {
+    OpenData();
+    SignedIn(1, "ltr");
+    StartScene();
+    Line("wait-until-active mainMenuPanel 15");
+    Line("wait 3");
+    const std::string loading = PlayerPrefs::GetString("loadingText");
+    {
+        testing::ServiceClient admin(*service);
+        ASSERT_EQ(admin
+                      .Raw("POST", "/test/faults",
+                           R"({"route":"get-app-translate-test","bent":"lost","times":1})")
+                      .status,
+                  200);
+    }
+    Line("tap profileButton");
+    Line("wait 1");
+    Line("tap LanguageSelectionButton");
+    Line("wait-until-active LanguageButton1 5");
+    Line("wait 0.5");
+    Line("tap LanguageButton1");
+    Line("tap LanguageConfirmButton");
+    Line("wait-until-active noticePanel 10");
+    Line(
+        "wait 2");  // the menu shown again opens the loading panel for its requests, then closes it
+    EXPECT_FALSE(Active("loadingPanel"));
+    EXPECT_EQ(PlayerPrefs::GetInt("language"), 1);
+    EXPECT_EQ(PlayerPrefs::GetString("languageDir"), "ltr");
+    EXPECT_EQ(PlayerPrefs::GetString("loadingText"), loading);
+    EXPECT_TRUE(Active("mainMenuPanel"));
+    EXPECT_FALSE(Active("firstPanels"));
+    EXPECT_EQ(Time::timeScale, 1.0f);
+    const std::string said = Find("noticeText")->GetComponent<Text>()->text();
+    EXPECT_FALSE(said.empty());
+    EXPECT_EQ(said.find("Empty reply"), std::string::npos) << said;
+    auto* binder = Find("mainMenuPanel")->GetComponent<mainMenuTranslation>();
+    ASSERT_NE(binder, nullptr);
+    EXPECT_EQ(binder->Label("lDBtnText")->text().find("\xD8"), std::string::npos)
+        << "the menu stays in English";
+    Line("screenshot legacy_en_61_language_failed.png");
+    Line("tap NoticeCloseButton");
+    Line("frames 2");
+    EXPECT_FALSE(Active("noticePanel"));
+}
+
 // --- A service that answers badly, on the first start and the account screens ---
 
 // One fault of the local service on a route of the older shell's first start or of its account
@@ -1097,8 +1144,8 @@ TEST_P(OlderFaultedRoads, EndOnTheirScreenWithTheAppsOwnWords) {
         screen = "mainMenuPanel";
         Lines({"wait-until-active mainMenuPanel 15", "wait 3", "tap profileButton", "wait 1",
                "tap SettingsButton", "wait 1", "tap LogOutButton", "tap LogOutYesButton",
-               "wait-until-active logOutFailResponseObj 10", "frames 2"});
-        message = TextOf("logOutResponseText");
+               "wait-until-active noticePanel 10", "frames 2"});
+        message = TextOf("noticeText");
     }
     EXPECT_EQ(ServiceRequests(route), 1) << "sent once";
     EXPECT_TRUE(Active(screen)) << screen << " is not shown";
@@ -1129,7 +1176,7 @@ TEST_P(OlderFaultedRoads, EndOnTheirScreenWithTheAppsOwnWords) {
     if (signedIn) {
         EXPECT_EQ(PlayerPrefs::GetInt("UserLogIn"), 1) << "a failed log-out signs nobody out";
         EXPECT_TRUE(GlobalScript::SessionToken() == tokenBefore) << "the session changed";
-        Lines({"tap LogOutFailCloseButton", "frames 2", "tap profileButton", "wait 1",
+        Lines({"tap NoticeCloseButton", "frames 2", "tap profileButton", "wait 1",
                "tap SettingsButton", "wait 1", "tap LogOutButton", "tap LogOutYesButton",
                "wait-until-active signinPanel 10"});
         EXPECT_EQ(PlayerPrefs::GetInt("UserLogIn"), 0);
