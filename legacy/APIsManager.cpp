@@ -192,8 +192,19 @@ void APIsManager::SigningResponseText(GameObject* activePanel, GameObject* deact
                                       Text* responseText, const std::string& responseStatement) {
     if (activePanel) activePanel->SetActive(true);
     if (deactivePanel) deactivePanel->SetActive(false);
-    if (responseText) responseText->set_text(responseStatement);
+    if (responseText) {
+        // Callers hand it shaped already.
+        responseText->rightToLeft = false;
+        responseText->set_text(responseStatement);
+    }
     Show(loadingPanel, false);
+}
+
+void APIsManager::ShowMessage(GameObject* activePanel, GameObject* deactivePanel,
+                              Text* responseText, const std::string& message) {
+    SigningResponseText(activePanel, deactivePanel, responseText, message);
+    // The label's own right-to-left path lays out a message of several lines in reading order.
+    if (responseText) responseText->rightToLeft = Rtl();
 }
 
 Routine APIsManager::TurnOffPopUp(Ref<GameObject> deactivatePanel1,
