@@ -902,5 +902,55 @@ TEST_F(LegacyMenuFlows, AFailedBoardKeepsWhatWasShownAndSaysSo) {
     EXPECT_TRUE(lb->monthlyWinnerLoadingBool);
 }
 
+// The older menu in a country where training is restricted: a training button opens the panel of
+// the stored direction, and that panel shows all seven texts of the service's answer.
+class LegacyRestrictedFlows : public LegacyMenuFlows {
+  protected:
+    std::vector<std::string> ServiceArgs() override {
+        return {"--training-games", "1,4,10", "--geo-country", "QA"};
+    }
+    void ExpectRestrictedPanel(int language, const std::string& direction, const char* shown,
+                               const char* hidden, const char* prefix, const char* shot) {
+        OpenData();
+        SignedIn(language, direction);
+        StartScene();
+        Line("wait-until-active mainMenuPanel 15");
+        Line("wait 3");
+        ASSERT_TRUE(APIsManager::countryRestricBool);
+        Line("tap EasyTrainingButton");
+        Line("wait 1");
+        EXPECT_TRUE(Active("restrictedCountryPanel"));
+        EXPECT_TRUE(Active(shown));
+        EXPECT_FALSE(Active(hidden));
+        EXPECT_FALSE(Active("easyTrainingPanel"));
+        std::vector<std::string> names;
+        for (int i = 1; i <= 4; ++i) names.push_back(prefix + std::to_string(i));
+        for (const char* n : {"restrictText5", "restrictText6", "phoneText"}) names.push_back(n);
+        for (const std::string& name : names) {
+            ASSERT_TRUE(Active(name)) << name;
+            EXPECT_FALSE(GameObject::Find(name)->GetComponent<Text>()->text().empty()) << name;
+        }
+        // The other direction's headings stay empty and hidden.
+        const std::string other =
+            prefix == std::string("restrictTextRTL") ? "restrictTextLTR1" : "restrictTextRTL1";
+        EXPECT_TRUE(Find(other)->GetComponent<Text>()->text().empty());
+        EXPECT_EQ(Find("phoneText")->GetComponent<Text>()->text(), "+974 4000 0000");
+        Line(std::string("screenshot ") + shot);
+    }
+};
+
+TEST_F(LegacyRestrictedFlows, ArabicShowsTheRightToLeftPanelWithItsTexts) {
+    ExpectRestrictedPanel(2, "rtl", "rtlRestrictPanel", "ltrRestrictPanel", "restrictTextRTL",
+                          "legacy_ar_15_restricted.png");
+    GameObject* heading = GameObject::Find("restrictTextRTL1");
+    EXPECT_EQ(heading->GetComponent<Text>()->text(),
+              text::ShapeArabic("التدريب اليومي غير متاح في بلدك بعد"));
+}
+
+TEST_F(LegacyRestrictedFlows, EnglishShowsTheLeftToRightPanelWithItsTexts) {
+    ExpectRestrictedPanel(1, "ltr", "ltrRestrictPanel", "rtlRestrictPanel", "restrictTextLTR",
+                          "legacy_15_restricted.png");
+}
+
 }  // namespace
 }  // namespace kq
