@@ -137,6 +137,10 @@ TEST_F(LegacyFlows, FirstStartInArabicShowsTheRightToLeftTwins) {
     EXPECT_EQ(PlayerPrefs::GetInt("language"), 2);
     EXPECT_FALSE(Active("ltrTermPolicy"));
     EXPECT_FALSE(Active("agreementButtonLTR"));
+    // The fields were aligned before the language was chosen; typing now starts at the right.
+    APIsManager* api = APIsManager::instance();
+    for (InputField* f : {api->emailText.get(), api->passwordText.get(), api->loginEmailText.get()})
+        EXPECT_EQ(f->textComponent->alignment, TextAnchor::MiddleRight) << f->gameObject()->name;
     // The walk-through is laid out line by line: 3 words a line for the first text.
     GameObject* walkObject = Find("walkThroughtTxt1");
     ASSERT_NE(walkObject, nullptr);
@@ -689,6 +693,33 @@ TEST_F(LegacyMenuFlows, ProfileSavesAnAvatarAndAChangedPassword) {
     const testing::Answer login = fresh.PostJson(
         "login", {{"email", "menu.user@example.com"}, {"password", "abcdefg"}, {"language_id", 1}});
     EXPECT_EQ(login.json.value("status", ""), "success") << login.body;
+}
+
+// The profile in Arabic: typed details start at the right, the name comes back as typed, and the
+// password page's rule message stands clear of the next caption.
+TEST_F(LegacyMenuFlows, ArabicProfileEditorAndPasswordPage) {
+    OpenData();
+    SignedIn(2, "rtl");
+    StartScene();
+    RunScript("legacy_profile_ar.script");
+    auto* menu = GameObject::FindObjectOfType<GameSelectionMenu>();
+    ASSERT_NE(menu, nullptr);
+    for (InputField* f : {menu->nameInputFieldRTL.get(), menu->ageInputFieldRTL.get(),
+                          menu->newPasswordInputField.get()})
+        EXPECT_EQ(f->textComponent->alignment, TextAnchor::MiddleRight) << f->gameObject()->name;
+    EXPECT_EQ(menu->nameText->text(), "\u0644\u064A\u0644\u0649");
+    // The rule's message lies between the new password's field and the confirm caption.
+    ASSERT_FALSE(menu->newPasswordResponseText->text().empty());
+    auto box = [](Component* c) {
+        Vector3 k[4];
+        static_cast<RectTransform*>(c->transform())->GetWorldCorners(k);
+        return Rect{k[0].x, k[0].y, k[2].x - k[0].x, k[2].y - k[0].y};
+    };
+    Text* confirm = menu->GetComponent<mainMenuTranslation>()->Label("confirmPasswordText");
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_FALSE(box(menu->newPasswordResponseText.get()).Overlaps(box(confirm)));
+    EXPECT_FALSE(
+        box(menu->newPasswordResponseText.get()).Overlaps(box(menu->newPasswordInputField.get())));
 }
 
 // The settings page in Arabic: nothing is sent at start-up, the right-to-left sound switch stores,
