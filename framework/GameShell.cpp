@@ -102,6 +102,9 @@ GameShell BuildGameShell(const GameShellOptions& o) {
     ui::Stretch(s.playArea);
     s.playArea->gameObject()->AddComponent<GameInputGate>();  // no taps while paused or ended
     Image* hud = ui::CreateImage(play->transform(), "Hud", {1, 1, 1, 0.8f}, {1080, 170}, {0, 875});
+    // Right to left the header reads from the right: score first, the clock after it, the pause
+    // button at the far end.
+    hud->gameObject()->AddComponent<kit::DirectionMirror>();
     Transform* h = hud->transform();
     Text* scoreCaption =
         Label(h, "ScoreCaption", "SCORE", 40, {200, 70}, {-420, 30}, kInk, TextAnchor::MiddleLeft);
@@ -272,6 +275,8 @@ GameShell BuildGameShell(const GameShellOptions& o) {
     for (int i = 0; i < 3; ++i) {
         Image* row = ui::CreateImage(fb, "ScoreRow" + std::to_string(i), Color::white(), {800, 120},
                                      {0, 160.0f - 140.0f * float(i)});
+        // Right to left a row starts with its rank at the right and ends with the points word.
+        row->gameObject()->AddComponent<kit::DirectionMirror>();
         PointData p;
         p.scoreBg = row;
         // Names unique in the scene, so that scripts and tests can name each row's labels.

@@ -55,6 +55,13 @@ void APIsManager::ResetStatics() {
     googleSignOuts = 0;
 }
 
+void APIsManager::AlignInputFields() {
+    const TextAnchor anchor = Rtl() ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft;
+    for (const Ref<InputField>* field : {&emailText, &passwordText, &confirmPasswordText,
+                                         &loginEmailText, &loginPassword, &forgotPasswordEmailText})
+        Align(*field, anchor);
+}
+
 bool APIsManager::Rtl() const {
     return PlayerPrefs::GetString("languageDir") == "rtl";
 }
@@ -117,10 +124,7 @@ void APIsManager::OnEnable() {
             Show(firstSignUpPanel, true);
         }
     }
-    TextAnchor anchor = Rtl() ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft;
-    for (const Ref<InputField>* field : {&emailText, &passwordText, &confirmPasswordText,
-                                         &loginEmailText, &loginPassword, &forgotPasswordEmailText})
-        Align(*field, anchor);
+    AlignInputFields();
     backBool = true;
     StartCoroutine(TermsConditions(termsHeadingText, paragraphs));
     StartCoroutine(PrivacyPolicy(policyContent));

@@ -254,6 +254,9 @@ class APIsManager : public Behaviour {
 
     // Every static back to its start value (tests; a new process).
     static void ResetStatics();
+    // Aligns what is typed in the registration's input fields to the stored direction's side:
+    // at each enabling and again once the first start has chosen its language.
+    void AlignInputFields();
 
   private:
     static inline Ref<APIsManager> instance_;

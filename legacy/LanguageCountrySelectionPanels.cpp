@@ -10,6 +10,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/text/Arabic.h"
+#include "legacy/APIsManager.h"
 #include "legacy/AppTranslationManager.h"
 #include "legacy/AvailableLanguages_Countries.h"
 #include "legacy/LegacyRules.h"
@@ -265,6 +266,8 @@ void LanguageCountrySelectionPanels::LanguageSelection() {
     PlayerPrefs::SetInt("language", p + 1);
     PlayerPrefs::SetString("languageDir", e->direction);
     PlayerPrefs::SetString("loadingText", e->languageLoadingText);
+    // The registration's fields were aligned before there was a language.
+    if (APIsManager* api = APIsManager::instance()) api->AlignInputFields();
     if (GameObject* panel = ChildPanel(2)) panel->SetActive(false);
     if (PlayerPrefs::GetString("countryCode").empty()) {
         Debug::Log("activate the country panel");

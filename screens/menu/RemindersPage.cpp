@@ -8,6 +8,7 @@
 #include "screens/menu/DateHandler.h"
 #include "screens/menu/MenuPageKit.h"
 #include "screens/menu/MenuPages.h"
+#include "screens/menu/ReminderRules.h"
 #include "screens/menu/StreakRules.h"
 #include "services/GlobalScript.h"
 #include "services/ui/UiKit.h"
@@ -40,9 +41,11 @@ ScrollSnap* Picker(const std::string& name, Transform* parent, float x,
     if (Transform* viewport = scroll->transform()->Find("Viewport"))
         Put(viewport->gameObject(), Spot::Fill());
     for (const std::string& p : panels) {
-        // Times are digits and Latin letters: never shaped or mirrored.
-        Text* label = Label(p, scroll->content.get(), p, 48, Palette::ink, TextAnchor::MiddleCenter,
-                            Spot::Centre({}, {230, kPanelHeight}));
+        // The panel keeps its name ("AM", "7"), which the stored time uses; only AM and PM read
+        // differently in Arabic.
+        Text* label = Label(p, scroll->content.get(), "", 48, Palette::ink,
+                            TextAnchor::MiddleCenter, Spot::Centre({}, {230, kPanelHeight}));
+        kit::SetText(label, menu::HalfDayLabel(p, GlobalScript::RightToLeft()));
         label->fontStyle = FontStyle::Bold;
     }
     return scroll->gameObject()->AddComponent<ScrollSnap>();

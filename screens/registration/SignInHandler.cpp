@@ -111,9 +111,10 @@ void SignInHandler::SignInCallback(bool ok, const std::string& body) {
             refusal.wrongePasswordMessage = ServerSentence(answer.wrongePasswordMessage, "");
             refusal.message = ServerSentence(answer.message, "");
         }
-        FieldMessage where = RouteSignInRefusal(
-            refusal, GeneralRefusalText(
-                        GlobalScript::app_Translation ? &*GlobalScript::app_Translation : nullptr));
+        FieldMessage where =
+            RouteSignInRefusal(refusal, GeneralRefusalText(GlobalScript::app_Translation
+                                                               ? &*GlobalScript::app_Translation
+                                                               : nullptr));
         ShowingError(
             where.field == SignInField::Password ? passwordErrorText.get() : emailErrorText.get(),
             where.message);

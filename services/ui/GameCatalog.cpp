@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Font.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Arabic.h"
 
 namespace kq {
 namespace {
@@ -184,16 +185,17 @@ struct Pictures {
     SpritePtr fullBanner, squareBanner, mainGameBanner, miniIcon;
 };
 
-const Pictures& PicturesOf(const GameCatalogEntry& game) {
-    static std::map<int, Pictures> drawn;
-    auto it = drawn.find(game.gameId);
+// The pictures of a game whose banners bear `game.name` (the English one, or a translation).
+const Pictures& PicturesOf(const GameCatalogEntry& game, bool withIcon = true) {
+    static std::map<std::pair<int, std::string>, Pictures> drawn;
+    auto it = drawn.find({game.gameId, game.name});
     if (it != drawn.end()) return it->second;
     Pictures p;
     p.fullBanner = DrawPicture(game, kFullBannerWidth, kFullBannerHeight, true);
     p.squareBanner = DrawPicture(game, kSquareBannerSize, kSquareBannerSize, true);
     p.mainGameBanner = DrawPicture(game, kMainBannerWidth, kMainBannerHeight, true);
-    p.miniIcon = Silhouette(game, kMiniIconSize);
-    return drawn.emplace(game.gameId, std::move(p)).first->second;
+    if (withIcon) p.miniIcon = Silhouette(game, kMiniIconSize);
+    return drawn.emplace(std::make_pair(game.gameId, game.name), std::move(p)).first->second;
 }
 
 }  // namespace
@@ -252,6 +254,20 @@ GameData MakeGameData(const GameCatalogEntry& entry) {
     data.fileName = entry.fileName;
     data.sceneName = entry.sceneName;
     return data;
+}
+
+GameData WithTitle(const GameData& data, const std::string& title, bool rtl) {
+    const GameCatalogEntry* entry = FindGameEntry(data.GameId(0));
+    if (!entry || title.empty() || title == entry->name || !data.fullBanner) return data;
+    GameCatalogEntry titled = *entry;
+    titled.name = rtl ? text::ShapeArabic(title) : title;
+    // The icon bears no name: only the banners are drawn again.
+    const Pictures& p = PicturesOf(titled, false);
+    GameData out = data;
+    out.fullBanner = p.fullBanner;
+    out.squareBanner = p.squareBanner;
+    out.mainGameBanner = p.mainGameBanner;
+    return out;
 }
 
 std::vector<GameData> AllGameDatas() {

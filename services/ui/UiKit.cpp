@@ -128,6 +128,17 @@ InputField* Input(const std::string& name, Transform* parent, bool password, con
     return field;
 }
 
+Image* ArrowOn(Button* button, const std::string& picture, Color tint, float size) {
+    if (!button) return nullptr;
+    if (Text* label = LabelOf(button)) label->set_text("");
+    Image* arrow = Fill("Arrow", button->transform(), tint, Spot::Centre({0, 0}, {size, size}));
+    arrow->sprite = Sprites::Load(picture, int(size), int(size));
+    arrow->preserveAspect = true;
+    arrow->raycastTarget = false;
+    arrow->mirrorInRightToLeft = true;
+    return arrow;
+}
+
 Text* PlaceholderOf(InputField* field) {
     return field && field->placeholder ? dynamic_cast<Text*>(field->placeholder.get()) : nullptr;
 }

@@ -256,6 +256,34 @@ TEST_F(PlayRoad, BoardShowsThisGamesBestScoresWithThePlay) {
     EXPECT_EQ(shell.board->gameName_Text->text(), "FISH ARITHMETIC");
 }
 
+// The header and the board's rows read from the reading side: left to right the score leads on
+// the left and each row starts with its rank there; right to left both start at the right.
+class PlayRoadDirection : public PlayRoad, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PlayRoadDirection, HeaderAndBoardRowsStartAtTheReadingSide) {
+    auto x = [](const std::string& name) {
+        GameObject* go = GameObject::Find(name);
+        EXPECT_NE(go, nullptr) << name;
+        return go ? static_cast<RectTransform*>(go->transform())->anchoredPosition().x : 0.0f;
+    };
+    GlobalScript::SetLanguageDir(GetParam());
+    const float side = std::string(GetParam()) == "rtl" ? -1.0f : 1.0f;  // +1: starts at the left
+    Play();
+    EXPECT_LT(side * x("ScoreCaption"), side * x("TimeCaption"));
+    EXPECT_LT(side * x("TimeText"), side * x("PauseButton"));
+    scorer()->gamePlayScore = 800;
+    scorer()->EndPlay();
+    ASSERT_TRUE(StepUntil([this] { return Active("ScoreBoardPanel"); }));
+    ASSERT_TRUE(StepUntil([this] { return Active("Rank2"); }));
+    for (int i = 0; i < 3; ++i) {
+        const std::string n = std::to_string(i);
+        EXPECT_LT(side * x("Rank" + n), side * x("Score" + n)) << n;
+        EXPECT_LT(side * x("Score" + n), side * x("Points" + n)) << n;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothDirections, PlayRoadDirection, ::testing::Values("ltr", "rtl"));
+
 TEST_F(PlayRoad, AnEarlierGamesScoresNeverShowWhenThisGamesAnswerFails) {
     GlobalScript::userGameInfo = APIUserGameData{};
     GlobalScript::userGameInfo.status = "success";

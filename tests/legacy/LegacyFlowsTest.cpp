@@ -140,6 +140,10 @@ TEST_F(LegacyFlows, FirstStartInArabicShowsTheRightToLeftTwins) {
     EXPECT_EQ(PlayerPrefs::GetInt("language"), 2);
     EXPECT_FALSE(Active("ltrTermPolicy"));
     EXPECT_FALSE(Active("agreementButtonLTR"));
+    // The fields were aligned before the language was chosen; typing now starts at the right.
+    APIsManager* api = APIsManager::instance();
+    for (InputField* f : {api->emailText.get(), api->passwordText.get(), api->loginEmailText.get()})
+        EXPECT_EQ(f->textComponent->alignment, TextAnchor::MiddleRight) << f->gameObject()->name;
     // The walk-through is laid out line by line: 3 words a line for the first text.
     GameObject* walkObject = Find("walkThroughtTxt1");
     ASSERT_NE(walkObject, nullptr);
@@ -696,6 +700,33 @@ TEST_F(LegacyMenuFlows, ProfileSavesAnAvatarAndAChangedPassword) {
     EXPECT_EQ(login.json.value("status", ""), "success") << login.body;
 }
 
+// The profile in Arabic: typed details start at the right, the name comes back as typed, and the
+// password page's rule message stands clear of the next caption.
+TEST_F(LegacyMenuFlows, ArabicProfileEditorAndPasswordPage) {
+    OpenData();
+    SignedIn(2, "rtl");
+    StartScene();
+    RunScript("legacy_profile_ar.script");
+    auto* menu = GameObject::FindObjectOfType<GameSelectionMenu>();
+    ASSERT_NE(menu, nullptr);
+    for (InputField* f : {menu->nameInputFieldRTL.get(), menu->ageInputFieldRTL.get(),
+                          menu->newPasswordInputField.get()})
+        EXPECT_EQ(f->textComponent->alignment, TextAnchor::MiddleRight) << f->gameObject()->name;
+    EXPECT_EQ(menu->nameText->text(), "\u0644\u064A\u0644\u0649");
+    // The rule's message lies between the new password's field and the confirm caption.
+    ASSERT_FALSE(menu->newPasswordResponseText->text().empty());
+    auto box = [](Component* c) {
+        Vector3 k[4];
+        static_cast<RectTransform*>(c->transform())->GetWorldCorners(k);
+        return Rect{k[0].x, k[0].y, k[2].x - k[0].x, k[2].y - k[0].y};
+    };
+    Text* confirm = menu->GetComponent<mainMenuTranslation>()->Label("confirmPasswordText");
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_FALSE(box(menu->newPasswordResponseText.get()).Overlaps(box(confirm)));
+    EXPECT_FALSE(
+        box(menu->newPasswordResponseText.get()).Overlaps(box(menu->newPasswordInputField.get())));
+}
+
 // The settings page in Arabic: nothing is sent at start-up, the right-to-left sound switch stores,
 // pauses and sends; the questions come from the service; the log-out signs out.
 TEST_F(LegacyMenuFlows, ArabicSettingsSwitchesQuestionsAndLogOut) {
@@ -1209,6 +1240,56 @@ INSTANTIATE_TEST_SUITE_P(Faults, OlderFaultedRoads, ::testing::ValuesIn(kOlderFa
                          [](const ::testing::TestParamInfo<OlderFault>& info) {
                              return std::string(info.param.name);
                          });
+
+// The older menu in a country where training is restricted: a training button opens the panel of
+// the stored direction, and that panel shows all seven texts of the service's answer.
+class LegacyRestrictedFlows : public LegacyMenuFlows {
+  protected:
+    std::vector<std::string> ServiceArgs() override {
+        return {"--training-games", "1,4,10", "--geo-country", "QA"};
+    }
+    void ExpectRestrictedPanel(int language, const std::string& direction, const char* shown,
+                               const char* hidden, const char* prefix, const char* shot) {
+        OpenData();
+        SignedIn(language, direction);
+        StartScene();
+        Line("wait-until-active mainMenuPanel 15");
+        Line("wait 3");
+        ASSERT_TRUE(APIsManager::countryRestricBool);
+        Line("tap EasyTrainingButton");
+        Line("wait 1");
+        EXPECT_TRUE(Active("restrictedCountryPanel"));
+        EXPECT_TRUE(Active(shown));
+        EXPECT_FALSE(Active(hidden));
+        EXPECT_FALSE(Active("easyTrainingPanel"));
+        std::vector<std::string> names;
+        for (int i = 1; i <= 4; ++i) names.push_back(prefix + std::to_string(i));
+        for (const char* n : {"restrictText5", "restrictText6", "phoneText"}) names.push_back(n);
+        for (const std::string& name : names) {
+            ASSERT_TRUE(Active(name)) << name;
+            EXPECT_FALSE(GameObject::Find(name)->GetComponent<Text>()->text().empty()) << name;
+        }
+        // The other direction's headings stay empty and hidden.
+        const std::string other =
+            prefix == std::string("restrictTextRTL") ? "restrictTextLTR1" : "restrictTextRTL1";
+        EXPECT_TRUE(Find(other)->GetComponent<Text>()->text().empty());
+        EXPECT_EQ(Find("phoneText")->GetComponent<Text>()->text(), "+974 4000 0000");
+        Line(std::string("screenshot ") + shot);
+    }
+};
+
+TEST_F(LegacyRestrictedFlows, ArabicShowsTheRightToLeftPanelWithItsTexts) {
+    ExpectRestrictedPanel(2, "rtl", "rtlRestrictPanel", "ltrRestrictPanel", "restrictTextRTL",
+                          "legacy_ar_15_restricted.png");
+    GameObject* heading = GameObject::Find("restrictTextRTL1");
+    EXPECT_EQ(heading->GetComponent<Text>()->text(),
+              text::ShapeArabic("التدريب اليومي غير متاح في بلدك بعد"));
+}
+
+TEST_F(LegacyRestrictedFlows, EnglishShowsTheLeftToRightPanelWithItsTexts) {
+    ExpectRestrictedPanel(1, "ltr", "ltrRestrictPanel", "rtlRestrictPanel", "restrictTextLTR",
+                          "legacy_15_restricted.png");
+}
 
 }  // namespace
 }  // namespace kq

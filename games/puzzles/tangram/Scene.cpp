@@ -16,6 +16,7 @@
 #include "engine/core/Resources.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/text/LanguageDirection.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -346,11 +347,14 @@ Levels_SevenBoardsOfSkills* BuildBoards(const GameShell& shell, const std::array
             if (Levels_SevenBoardsOfSkills* s = ref.get()) fn(s);
         };
     };
-    Text* title = Label(area, "BoardTitle", 76, {800, 120}, {40, 800}, Color::white());
+    // The back buttons stand where reading starts.
+    const float side = text::LanguageRightToLeft() ? -1.0f : 1.0f;
+    Text* title = Label(area, "BoardTitle", 76, {800, 120}, {40 * side, 800}, Color::white());
     title->set_text("TANGRAM");
-    kit::Action("BoardBackButton", area, "\u2190", kBlue,
-                kit::Spot::Centre({-440, 800}, {130, 110}),
-                call([](Levels_SevenBoardsOfSkills* s) { s->Back(); }));
+    kit::ArrowOn(kit::Action("BoardBackButton", area, "", kBlue,
+                             kit::Spot::Centre({-440 * side, 800}, {130, 110}),
+                             call([](Levels_SevenBoardsOfSkills* s) { s->Back(); })),
+                 "ui/arrow_back", Color::white(), 70);
 
     ScrollRect* list =
         ui::CreateScrollView(area, "BoardList", {1080, 1400}, {0, -60}, {1080, 1400});
@@ -373,9 +377,10 @@ Levels_SevenBoardsOfSkills* BuildBoards(const GameShell& shell, const std::array
 
     Image* holder = ui::CreateImage(area, "BoardGridHolder", {0.08f, 0.16f, 0.3f, 1}, {1080, 1920});
     ui::Stretch(holder->rectTransform());
-    kit::Action("GridBackButton", holder->transform(), "\u2190", kBlue,
-                kit::Spot::Centre({-440, 800}, {130, 110}),
-                call([](Levels_SevenBoardsOfSkills* s) { s->Back(); }));
+    kit::ArrowOn(kit::Action("GridBackButton", holder->transform(), "", kBlue,
+                             kit::Spot::Centre({-440 * side, 800}, {130, 110}),
+                             call([](Levels_SevenBoardsOfSkills* s) { s->Back(); })),
+                 "ui/arrow_back", Color::white(), 70);
     auto cellAt = [](int s) {
         return Vector2{-330.0f + 330.0f * float(s % 3), 560.0f - 225.0f * float(s / 3)};
     };
@@ -485,10 +490,11 @@ GameObject* BuildResult(const GameShell& shell, SevenSkillsGameController* c,
     c->timeText =
         Label(t, "ResultTimeText", 56, {300, 80}, {230, -310}, kInk, TextAnchor::MiddleRight);
     Ref<SevenSkillsGameController> ref(c);
-    kit::Action("ShapeContinueButton", t, "\u279C", kGreen,
-                kit::Spot::Centre({0, -500}, {500, 140}), [ref] {
-                    if (SevenSkillsGameController* g = ref.get()) g->NextQuestion();
-                });
+    Button* next = kit::Action("ShapeContinueButton", t, "", kGreen,
+                               kit::Spot::Centre({0, -500}, {500, 140}), [ref] {
+                                   if (SevenSkillsGameController* g = ref.get()) g->NextQuestion();
+                               });
+    kit::ArrowOn(next, "ui/arrow_next", Color::white(), 90);
     panel->gameObject()->SetActive(false);
     c->resultImageParent = pictures;
     return panel->gameObject();

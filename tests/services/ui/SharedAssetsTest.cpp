@@ -102,6 +102,33 @@ TEST(GameCatalogTest, PicturesAreDrawnAndTellTheGamesApart) {
     EXPECT_EQ(looks.size(), all.size());
 }
 
+// The banners of a listed game bear the list's name: an Arabic name draws other pixels in the
+// name's place than the English one, once per title, and the icon (no name) is shared.
+TEST(GameCatalogTest, BannersBearTheTitleTheListSends) {
+    const GameData english = MakeGameData(*FindGameEntry(2));
+    const std::string arabic =
+        "\u0645\u0648\u0642\u0641 \u0627\u0644\u0633\u064A\u0627\u0631\u0627\u062A";
+    const GameData titled = WithTitle(english, arabic, true);
+    for (auto banner :
+         {&GameData::fullBanner, &GameData::squareBanner, &GameData::mainGameBanner}) {
+        const Texture2D& a = *(titled.*banner)->texture;
+        const Texture2D& e = *(english.*banner)->texture;
+        ASSERT_EQ(a.width(), e.width());
+        int differ = 0;
+        for (int y = 0; y < a.height(); y += 2)
+            for (int x = 0; x < a.width(); x += 2)
+                differ += !(a.GetPixel(x, y) == e.GetPixel(x, y));
+        EXPECT_GT(differ, 50);
+    }
+    EXPECT_EQ(titled.miniIcon, english.miniIcon);
+    EXPECT_EQ(titled.sceneName, english.sceneName);
+    EXPECT_EQ(WithTitle(english, arabic, true).fullBanner, titled.fullBanner);  // drawn once
+    // Nothing to translate: the English pictures themselves.
+    for (const std::string& same : {std::string(), english.name})
+        EXPECT_EQ(WithTitle(english, same, false).fullBanner, english.fullBanner);
+    EXPECT_EQ(WithTitle(GameData{}, arabic, true).fullBanner, nullptr);
+}
+
 TEST_F(UiTest, ResourcesHolderIsOneKeptAcrossScenes) {
     SceneManager::AddScene("0-GamesMenu", [] {});
     CommanResources* res = CreateCommanResources();
