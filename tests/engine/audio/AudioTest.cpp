@@ -208,13 +208,20 @@ TEST_F(AudioTest, PlayAgainCutsOffAndStopEndsOneShots) {
     src->set_volume(0.1f);
     src->Play();
     Seconds(0.3);
+    // The mixer channels playing a clip (other tests' sounds may still be dying away).
+    auto channels = [](const AudioClipPtr& clip) {
+        std::vector<int> out;
+        for (int c = 0; c < Mix_AllocateChannels(-1); ++c)
+            if (Mix_Playing(c) && Mix_GetChunk(c) == clip->chunk()) out.push_back(c);
+        return out;
+    };
+    const AudioClipPtr first = src->clip;
+    ASSERT_EQ(channels(first).size(), 1u);
+    const int firstChannel = channels(first)[0];
     src->clip = Tone(0.45f);  // set the clip, stop and play: what played before is cut
     src->Stop();
     // Cut without a click: the old sound dies away over a few milliseconds.
-    int fading = 0;
-    for (int c = 0; c < Mix_AllocateChannels(-1); ++c)
-        fading += Mix_Playing(c) && Mix_FadingChannel(c) == MIX_FADING_OUT;
-    EXPECT_EQ(fading, 1);
+    EXPECT_EQ(Mix_FadingChannel(firstChannel), MIX_FADING_OUT);
     src->Play();
     EXPECT_FLOAT_EQ(src->time(), 0);
     // Restarted again and again within one frame: one sound plays, none pile up.
@@ -222,7 +229,7 @@ TEST_F(AudioTest, PlayAgainCutsOffAndStopEndsOneShots) {
         src->Stop();
         src->Play();
     }
-    EXPECT_LE(Mix_Playing(-1), 2);  // the last one, and the first sound still dying away
+    EXPECT_EQ(channels(src->clip).size(), 1u);
     Seconds(0.4);
     EXPECT_TRUE(src->isPlaying());
     Seconds(0.1);
