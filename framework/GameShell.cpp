@@ -201,6 +201,9 @@ GameShell BuildGameShell(const GameShellOptions& o) {
     // --- Count-down ---
     Image* countPanel = FullPanel(root, "CountDownPanel", {0.05f, 0.1f, 0.2f, 0.55f}, false);
     s.countDownPanel = countPanel->gameObject();
+    Image* glow = ui::CreateImage(countPanel->transform(), "CountDownGlow", Color::white(),
+                                  {1000, 1000}, {}, Sprites::Load("framework/shell/count_glow"));
+    glow->raycastTarget = false;
     Image* countImage =
         ui::CreateImage(countPanel->transform(), "CountDownImage", Color::white(), {420, 420});
     CountDownScript* countDown = countPanel->gameObject()->AddComponent<CountDownScript>();

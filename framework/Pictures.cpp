@@ -48,6 +48,13 @@ KQ_PICTURE_SET(ShellPictures, "framework/shell") {
         set.Add(id, s);
     }
     set.Distinct({"count_3", "count_2", "count_1"});
+    // The light the numbers stand in: a soft glow fading to nothing.
+    Svg glow(256, 256);
+    const std::string light =
+        glow.RadialGradient("count_light", 128, 128, 128,
+                            {{0, "#ffffff", 0.55}, {0.45, "#bcd4ff", 0.3}, {1, "#6f95e8", 0}});
+    glow.Circle(128, 128, 128, Paint::Fill(light));
+    set.Add("count_glow", glow);
 
     // The score board's trophy, standing on the board's top edge.
     Svg cup(200, 200);

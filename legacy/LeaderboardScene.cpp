@@ -242,7 +242,7 @@ void BuildLeaderboardPage(GameSelectionMenu* m, Transform* root, Transform* boar
           Line("youText", c, "", 20, {130, -66}, {110, 30}, Palette::muted,
                TextAnchor::MiddleCenter, 12));
     Named(m, "levelUpWriting",
-          Line("levelUpWriting", c, "", 18, {380, 6}, {220, 44}, Palette::muted,
+          Line("levelUpWriting", c, "", 18, {380, -4}, {200, 66}, Palette::muted,
                TextAnchor::MiddleCenter, 10));
     // The user's own picture, as the board's answer links it.
     Image* avatar =

@@ -217,19 +217,13 @@ void Canvas::ForceUpdateCanvases() {
 
 // ---- CanvasScaler ----
 
-CanvasScaler::ScreenMatchMode CanvasScaler::ModeFor(Vector2 screen) const {
-    if (followScreenShape && screenShapeRule)
-        return screenShapeRule(int(std::lround(screen.x)), int(std::lround(screen.y)));
-    return screenMatchMode;
-}
-
 float CanvasScaler::ComputeScaleFactor(Vector2 screen) const {
     if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor;
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
     float wr = screen.x / referenceResolution.x, hr = screen.y / referenceResolution.y;
     // Expand: the whole reference area stays on screen (the canvas is at least as large in both
     // directions); shrink: the canvas is at most the reference area, the screen filled.
-    switch (ModeFor(screen)) {
+    switch (screenMatchMode) {
         case ScreenMatchMode::Expand:
             return std::min(wr, hr);
         case ScreenMatchMode::Shrink:

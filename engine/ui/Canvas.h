@@ -5,7 +5,6 @@
 // spans the screen divided by the scale factor. UI elements are drawn in hierarchy order.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -72,16 +71,7 @@ class CanvasScaler : public Behaviour {
     float matchWidthOrHeight = 0.0f;  // 0: match width, 1: match height
     float scaleFactor = 1.0f;         // for ConstantPixelSize
     float referencePixelsPerUnit = 100.0f;
-    // Whether the app's screen-shape rule (below), when there is one, picks the match mode.
-    bool followScreenShape = true;
 
-    // The app's choice of match mode by the screen's size, applied to every scaler that follows
-    // it each time its canvas is fitted to the screen, so a window that changes shape gets the
-    // rule again. Unset: each scaler keeps its own screenMatchMode.
-    static inline std::function<ScreenMatchMode(int width, int height)> screenShapeRule;
-
-    // The match mode used for a screen of that size: the rule's, or screenMatchMode.
-    ScreenMatchMode ModeFor(Vector2 screen) const;
     // The canvas scale for a screen of that size.
     float ComputeScaleFactor(Vector2 screen) const;
 };

@@ -206,13 +206,6 @@ void CommanCanvas::Awake() {
     }
     InternetCheck();
     Instance = this;
-    // Every canvas of the app, the scenes' too, shrinks on tall screens and expands on the
-    // others, so the whole reference height stays on screen; it is chosen each time a canvas is
-    // fitted, so a window that changes shape gets the rule again.
-    CanvasScaler::screenShapeRule = [](int w, int h) {
-        return CanvasShouldShrink(w, h) ? CanvasScaler::ScreenMatchMode::Shrink
-                                        : CanvasScaler::ScreenMatchMode::Expand;
-    };
     DontDestroyOnLoad(gameObject());
     Overlay::Register(this);
 }

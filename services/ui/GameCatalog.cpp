@@ -80,10 +80,13 @@ SDL_Surface* GamePicture(const GameCatalogEntry& game, int size, bool silhouette
     SDL_Surface* source = drawing->texture->surface();
     SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
     if (!copy) return nullptr;
+    // Copied as it is (its own alpha kept); the shared drawing keeps its blend mode.
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetSurfaceBlendMode(source, &mode);
     SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
     SDL_Rect to{(size - source->w) / 2, (size - source->h) / 2, source->w, source->h};
     SDL_BlitSurface(source, nullptr, copy, &to);
-    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceBlendMode(source, mode);
     if (silhouette) {
         SDL_LockSurface(copy);
         for (int y = 0; y < copy->h; ++y) {
@@ -211,7 +214,7 @@ const std::vector<GameCatalogEntry>& GameCatalog() {
         Entry(7, "Eggs Farm", 0xF9A825, "eggs_farm/hen_white"),
         Entry(8, "The Pigeon", 0x546E7A, "pigeon/pigeon_grey"),
         Entry(9, "Space Gun", 0x283593, "space_gun/cannon"),
-        Entry(10, "What's My Bill", 0x2E7D32, "whats_my_bill/shop"),
+        Entry(10, "What's My Bill", 0x2E7D32, "whats_my_bill/tag"),
         Entry(11, "Messy Artist", 0xD81B60, "messy_artist/palette"),
         Entry(12, "Tangram", 0xEF6C00, "tangram/finished_0_00"),
         Entry(13, "Pipe It Up", 0x0277BD, "pipe_it_up/container"),

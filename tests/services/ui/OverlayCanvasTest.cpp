@@ -186,14 +186,14 @@ Vector2 CanvasArea(Canvas* canvas) {
     return canvas->rectTransform()->rect().size();
 }
 
-TEST_F(OverlayTest, EveryCanvasShrinksOnTallScreensAndExpandsOnTheOthersKeepingTheWholeHeight) {
+TEST_F(OverlayTest, OverlayShrinksOnTallScreensAndScenesKeepTheWholeReferenceOnScreen) {
     using Mode = CanvasScaler::ScreenMatchMode;
     struct Case {
         int w, h;
         Mode mode;
     };
-    // Tall phones shrink (the canvas at most the reference area, the screen filled); tablets,
-    // near-square and landscape windows expand (the whole 1080 x 1920 area on screen).
+    // The overlay shrinks on tall phones and expands on tablets, near-square and landscape
+    // windows; a scene's canvas shows the whole 1080 x 1920 reference area on every shape.
     const Case cases[] = {{1080, 2340, Mode::Shrink}, {1080, 1920, Mode::Shrink},
                           {540, 960, Mode::Shrink},   {1200, 1920, Mode::Expand},
                           {1536, 2048, Mode::Expand}, {768, 1024, Mode::Expand},
@@ -205,21 +205,25 @@ TEST_F(OverlayTest, EveryCanvasShrinksOnTallScreensAndExpandsOnTheOthersKeepingT
         Screen::width = c.w;
         Screen::height = c.h;
         CommanCanvas* fresh = CreateCommanCanvas();
-        // A scene's own canvas follows the same rule as the overlay's.
         Canvas* scene = ui::CreateCanvas("SceneCanvas", 0);
         StepFrames(1);
         EXPECT_EQ(fresh->GetComponent<CanvasScaler>()->screenMatchMode, c.mode);
+        const Vector2 overlay = CanvasArea(fresh->GetComponent<Canvas>());
         const Vector2 area = CanvasArea(scene);
-        if (c.mode == Mode::Expand) {
-            EXPECT_GE(area.y, 1920 - 0.5f);
-            EXPECT_GE(area.x, 1080 - 0.5f);
-        } else {
-            EXPECT_LE(area.y, 1920 + 0.5f);
-            EXPECT_LE(area.x, 1080 + 0.5f);
+        for (const Vector2& a : {overlay, area}) {
+            // One side matches the reference exactly; the screen is covered either way.
+            EXPECT_NEAR(std::min(std::abs(a.x - 1080), std::abs(a.y - 1920)), 0, 0.5f);
+            EXPECT_NEAR(a.x / a.y, float(c.w) / float(c.h), 0.01f);
         }
-        // One side matches the reference exactly; the screen is covered either way.
-        EXPECT_NEAR(std::min(std::abs(area.x - 1080), std::abs(area.y - 1920)), 0, 0.5f);
-        EXPECT_NEAR(area.x / area.y, float(c.w) / float(c.h), 0.01f);
+        if (c.mode == Mode::Expand) {
+            EXPECT_GE(overlay.y, 1920 - 0.5f);
+            EXPECT_GE(overlay.x, 1080 - 0.5f);
+        } else {
+            EXPECT_LE(overlay.y, 1920 + 0.5f);
+            EXPECT_LE(overlay.x, 1080 + 0.5f);
+        }
+        EXPECT_GE(area.y, 1920 - 0.5f);
+        EXPECT_GE(area.x, 1080 - 0.5f);
     }
     Screen::width = savedW;
     Screen::height = savedH;
@@ -248,9 +252,8 @@ TEST_F(OverlayTest, AWindowThatChangesShapeGetsTheRuleAgain) {
         EXPECT_EQ(Screen::width, s.w);
         EXPECT_EQ(scaler->screenMatchMode, s.mode);
         const Vector2 area = CanvasArea(scene);
-        if (s.mode == Mode::Expand) {
-            EXPECT_NEAR(area.y, 1920, 0.5f);
-        }
+        EXPECT_GE(area.y, 1920 - 0.5f);
+        EXPECT_GE(area.x, 1080 - 0.5f);
         // The title's top edge is within the screen.
         const Vector2 top = Vector2(
             scene->WorldToScreen(title->TransformPoint(Vector3(0, title->rect().yMax(), 0))));

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include "BuildPaths.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -81,14 +82,21 @@ TEST(GameCatalogTest, PicturesAreDrawnAndTellTheGamesApart) {
         EXPECT_EQ(g.squareBanner->texture->width(), g.squareBanner->texture->height());
         // The corner is cut round (transparent), the middle is painted.
         EXPECT_LT(g.miniIcon->texture->GetPixel(0, 0).a, 0.1f);
+        // The small icon is the game's own drawing in white, for the row to tint: the games
+        // are told apart by its outline.
         const Texture2D& icon = *g.miniIcon->texture;
         std::string look;
-        for (int y = 8; y < icon.height(); y += 16)
-            for (int x = 8; x < icon.width(); x += 16) {
+        int opaque = 0;
+        for (int y = 4; y < icon.height(); y += 8)
+            for (int x = 4; x < icon.width(); x += 8) {
                 Color c = icon.GetPixel(x, y);
-                look += std::to_string(int(c.r * 15)) + std::to_string(int(c.g * 15)) +
-                        std::to_string(int(c.b * 15));
+                look += c.a > 0.5f ? '#' : '.';
+                if (c.a > 0.5f) {
+                    ++opaque;
+                    EXPECT_GT(std::min({c.r, c.g, c.b}), 0.95f);
+                }
             }
+        EXPECT_GT(opaque, 20) << "the drawing shows";
         looks.insert(look);
         // The banner carries the name: light text pixels over the game's colour.
         const Texture2D& banner = *g.fullBanner->texture;
