@@ -25,10 +25,11 @@ std::map<std::string, SpritePtr>& Cache() {
     return cache;
 }
 
-// Each scene load, once the new scene is built, lets go of what only the old one drew: the pictures
-// both scenes show stay loaded, and the persistent objects keep theirs.
-const int kReleaseOnSceneLoad =
-    SceneManager::AddSceneLoadedListener([](const Scene&) { Sprites::ReleaseUnused(); });
+// Each scene load, once the old scene's objects are gone and before the new scene is built, lets
+// go of what no one holds any more, so that the two scenes' pictures are never in memory together;
+// the persistent objects keep theirs.
+const int kReleaseOnSceneUnload =
+    SceneManager::AddSceneUnloadedListener([](const Scene&) { Sprites::ReleaseUnused(); });
 
 // Signed distance (pixels, negative inside) of the point to the shape in a w x h box.
 float ShapeDistance(SpriteShape shape, float x, float y, float w, float h) {

@@ -81,8 +81,8 @@ class Sprites {
     static SpritePtr Placeholder(const std::string& name);
     // Forgets the cache (tests).
     static void Clear();
-    // Drops the cached pictures that no sprite user holds any more (each scene load does, once the
-    // new scene is built); the number dropped.
+    // Drops the cached pictures that no sprite user holds any more (each scene load does, between
+    // the old scene's end and the new one's build); the number dropped.
     static size_t ReleaseUnused();
     // What the cache holds: "file:PATH[@WxH]" for files, "missing:PATH" for placeholders of
     // missing files, "gen:..." for shapes drawn in code.
