@@ -13,6 +13,7 @@
 #include "framework/GameInput.h"
 #include "framework/GamePlayUIController.h"
 #include "framework/GameScoreBoardHandler.h"
+#include "framework/GuideBox.h"
 #include "framework/KivoScoringSystem.h"
 #include "framework/PanelWorldLink.h"
 #include "framework/PlayStartHook.h"
@@ -186,6 +187,9 @@ GameShell BuildGameShell(const GameShellOptions& o) {
     Image* guideBox =
         ui::CreateImage(tutorial->transform(), "GuideBox", {1, 1, 1, 0.85f}, {1000, 200}, {0, 820});
     s.guideText = Label(guideBox->transform(), "GuideText", "", 46, {960, 190}, {}, kInk);
+    auto* follow = guideBox->gameObject()->AddComponent<GuideBox>();
+    follow->box = guideBox;
+    follow->line = s.guideText;
     Button* skip = kit::Action("SkipTutorialButton", tutorial->transform(), "SKIP TUTORIAL",
                                kOrange, kit::Spot::Centre({300, 650}, {420, 110}),
                                call(&GamePlayUIController::SkipTutorial));

@@ -99,6 +99,14 @@ SpritePtr Draw(const SpriteRecipe& recipe) {
     SDL_UnlockSurface(s);
     if (!recipe.glyph.empty()) {
         int px = int(std::min(w, h) * 0.55f);
+        // A wide glyph ("A ع") is drawn smaller, so that it stays inside the shape: within the
+        // square a circle holds.
+        if (TTF_Font* face = Font::Default()->Face(px, true)) {
+            int textW = 0, textH = 0;
+            const int room = int(float(w) * 0.68f);
+            if (TTF_SizeUTF8(face, recipe.glyph.c_str(), &textW, &textH) == 0 && textW > room)
+                px = std::max(4, int(float(px) * float(room) / float(textW)));
+        }
         if (TTF_Font* face = Font::Default()->Face(px, true)) {
             SDL_Color white{Byte(recipe.glyphColor.r), Byte(recipe.glyphColor.g),
                             Byte(recipe.glyphColor.b), 255};

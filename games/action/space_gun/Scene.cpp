@@ -515,6 +515,12 @@ void BuildSpaceGunScene() {
     Transform* world = shell.playWorld->transform();
 
     BuildDemo(shell.demoWorld->transform());
+    // The demo plays behind the start panel's content: a card under the game's name and scores
+    // (the buttons cover their own place), so the volleys pass behind it.
+    Image* card = ui::CreateImage(shell.startPanel->transform(), "StartScoresCard",
+                                  Color{0.05f, 0.08f, 0.22f, 1}, {1040, 720}, {0, 230});
+    card->raycastTarget = false;
+    card->transform()->SetSiblingIndex(2);  // after the demo's areas, under the labels
 
     // The manager first (the rest reads its screen width), outside the play world: it wakes with
     // the scene, in time for the server's record and for the start panel's demo.

@@ -303,7 +303,8 @@ Transform* BuildMarks(Transform* parent, const std::string& name, int count) {
 // The demo on the start panel: one type running round two bends into its jar. Built before the
 // play, so the play's controller is the last one made.
 void BuildDemo(Transform* startArea, const PipesContent& c) {
-    RectTransform* area = ui::CreateRect("PipesDemo", startArea, {1080, 1000}, {0, -560});
+    // Under the start panel's buttons, clear of them.
+    RectTransform* area = ui::CreateRect("PipesDemo", startArea, {1080, 1000}, {0, -770});
     area->set_localScale({0.5f, 0.5f, 1});
     RectTransform* layouts = ui::CreateRect("PipesDemoLayouts", area, {1080, 1000});
     Transform* marks = BuildMarks(area, "DemoMarks", 10);
