@@ -259,10 +259,11 @@ void ApiHandler::ApiKivoGetSettings() {
     });
 }
 
-void ApiHandler::ApiKivoSetSettings(const std::string& currentStting, bool settingParam) {
+void ApiHandler::ApiKivoSetSettings(const std::string& currentStting, bool settingParam,
+                                    ApiCallback callback) {
     HttpRequest request = Build("POST", "update-user-setting", kSessionJson);
     SetJsonBody(request, KivoSettings{currentStting, settingParam});
-    Send(std::move(request), Options::Prefixed(currentStting + " "), nullptr);
+    Send(std::move(request), Options::Prefixed(currentStting + " "), std::move(callback));
 }
 
 void ApiHandler::ApiLeaderBoardData(const std::string& currentCountryCode, ApiCallback callback) {

@@ -33,6 +33,13 @@ std::optional<Record> ReadSuccessAnswer(const std::string& body, std::string* wh
     return record;
 }
 
+// The text a record field holds before any answer filled it; never shown to a person.
+inline constexpr const char* kRecordDefaultText = "Backend Empty";
+// `text`, or nothing when it is the record default.
+inline std::string ShownText(const std::string& text) {
+    return text == kRecordDefaultText ? std::string() : text;
+}
+
 // Whether the body is a JSON object whose "status" is "success", whatever the rest holds.
 bool SaysSuccess(const std::string& body);
 
