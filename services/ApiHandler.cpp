@@ -115,8 +115,10 @@ Routine ApiHandler::ApiRequest(HttpRequest request, Options options, ApiCallback
                         if (!callback) {
                             // Nobody shows this one's outcome: the road goes on, the log says
                             // it did not go through (a failed connection is logged already).
+                            // Answers whose record has no "status" (the day's training)
+                            // succeed by their HTTP status alone.
                             if (!response.connectionError &&
-                                !(response.isHttpSuccess() && SaysSuccess(response.body)))
+                                !(response.isHttpSuccess() && TakenAnswer(response.body)))
                                 Debug::LogWarning("API " + where + ": not taken (HTTP " +
                                                   std::to_string(response.status) + ")");
                             return;

@@ -42,6 +42,9 @@ inline std::string ShownText(const std::string& text) {
 
 // Whether the body is a JSON object whose "status" is "success", whatever the rest holds.
 bool SaysSuccess(const std::string& body);
+// Whether a 2xx answer's body tells of no refusal: a JSON object whose "status", when it has
+// one, is "success".
+bool TakenAnswer(const std::string& body);
 
 // The first of `keys` that the answer lacks or holds as null (the name, or "answer" when the body
 // is no JSON object); "" when each is there. A "success" without the data it exists for is no

@@ -240,6 +240,14 @@ bool HomePageHandler::TakeGameList(bool ok, const std::string& body, std::string
     GlobalScript::gameList = GameList{};
     std::optional<GameList> list = TakeComplete<GameList>(ok, body, {"data"}, detail, shown);
     if (!list) return false;
+    // Only games this app has, once each, before any screen lays them out: a list of thousands
+    // would keep the menu in layout for minutes.
+    const CommanResources* resources = CommanResources::Instance.get();
+    const size_t dropped = menu::KeepKnownGames(
+        *list, [resources](int id) { return !resources || resources->FindGame(id) != nullptr; });
+    if (dropped > 0)
+        Debug::LogWarning("game-list: " + std::to_string(dropped) +
+                          " entries of unknown or repeated games left out");
     GlobalScript::gameList = std::move(*list);
     return true;
 }

@@ -29,6 +29,7 @@
 #include "screens/registration/RegistrationScenes.h"
 #include "screens/registration/ResetPasswordHandler.h"
 #include "screens/registration/SignInHandler.h"
+#include "screens/registration/SignInRules.h"
 #include "services/GlobalScript.h"
 #include "services/Overlay.h"
 #include "services/OverlayLogic.h"
@@ -173,11 +174,15 @@ TEST_F(RegistrationFlows, RefusalWithoutFieldMessagesStillSaysSomething) {
               200);
     StoreLanguage(1, "ltr");
     Restart();
-    ASSERT_TRUE(RunLines(
-        {"wait-until-active FirstSignInScreen 10", "wait 0.7", "tap HubSignIn",
-         "wait-until-active SignInPanel 5", "type SignInEmail \"rita@example.com\"",
-         "type SignInPassword \"whatever-1\"", "tap SignInButton", "wait 1",
-         "expect-text SignInEmailError \"Oops!\"", "expect-text SignInPasswordError \"\""}));
+    ASSERT_TRUE(
+        RunLines({"wait-until-active FirstSignInScreen 10", "wait 0.7", "tap HubSignIn",
+                  "wait-until-active SignInPanel 5", "type SignInEmail \"rita@example.com\"",
+                  "type SignInPassword \"whatever-1\"", "tap SignInButton", "wait 1",
+                  "expect-text SignInEmailError \"\"", "expect-text SignInPasswordError \"\""}));
+    // The form's refusal, in a sentence, in the box titled as the account screens title it.
+    EXPECT_TRUE(ErrorBoxTitled("OOPS!"));
+    EXPECT_EQ(CommanCanvas::Instance->msgText->text(), SignInRefusedText(false));
+    ASSERT_TRUE(RunLines({"screenshot sign_in_refused.png", "tap CloseErrorBtn"}));
     secrets.push_back("whatever-1");
     EXPECT_FALSE(LoadingShown());
     // The eye shows the password and masks it again, its picture following.

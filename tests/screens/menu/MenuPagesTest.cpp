@@ -14,6 +14,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "screens/menu/DomainsEditHandler.h"
+#include "screens/menu/GameElementHandler.h"
 #include "screens/menu/HomePageHandler.h"
 #include "screens/menu/LeaderBoardHandler.h"
 #include "screens/menu/LeaderboardPlayerHandler.h"
@@ -815,6 +816,45 @@ INSTANTIATE_TEST_SUITE_P(Faults, MenuFaults, ::testing::ValuesIn(kMenuFaults),
                          [](const ::testing::TestParamInfo<MenuFault>& info) {
                              return std::string(info.param.name);
                          });
+
+}  // namespace
+}  // namespace kq::test
+
+namespace kq::test {
+namespace {
+
+// A valid game list of 90,000 entries (5 MB): the menu opens, with each known game once.
+TEST_F(MenuPages, AHugeGameListOpensTheMenu) {
+    ASSERT_TRUE(Ready());
+    const kq::testing::Json real = client->Get("game-list?language_id=1").json;
+    ASSERT_TRUE(real["data"].is_array() && !real["data"].empty());
+    kq::testing::Json huge = real;
+    huge["data"] = kq::testing::Json::array();
+    const auto& games = real["data"];
+    for (int i = 0; i < 90000; ++i) {
+        const kq::testing::Json& real = games[size_t(i) % games.size()];
+        kq::testing::Json domains = kq::testing::Json::array();
+        for (const auto& d : real["domains"]) domains.push_back({{"id", d["id"]}});
+        kq::testing::Json game = {
+            {"game_id", real["game_id"]}, {"name", real["name"]}, {"domains", domains}};
+        // Every third round names games this app does not have.
+        if ((size_t(i) / games.size()) % 3 == 2) game["game_id"] = 100000 + i;
+        huge["data"].push_back(std::move(game));
+    }
+    const std::string body = huge.dump();
+    ASSERT_GT(body.size(), 4u * 1024 * 1024);
+    ASSERT_LT(body.size(), 7u * 1024 * 1024) << "the fault route takes up to 10 MB, escaped";
+    ASSERT_EQ(
+        client->SetFault({{"route", "game-list"}, {"status", 200}, {"body", body}, {"times", 1}})
+            .status,
+        200);
+    ASSERT_TRUE(OpenMenu(60));
+    EXPECT_TRUE(overlay.errors.empty());
+    EXPECT_EQ(GlobalScript::gameList.data.size(), games.size()) << "each known game once";
+    Tab("BottomGames");
+    EXPECT_TRUE(ActiveObject("GamesPage"));
+    EXPECT_LE(GameObject::FindObjectsOfType<GameElementHandler>(true).size(), 4 * games.size());
+}
 
 }  // namespace
 }  // namespace kq::test
