@@ -527,6 +527,26 @@ TEST_F(RegistrationFlows, ASilentServerTimesOutAndTryAgainReachesTheRegistration
     EXPECT_EQ(testing::ServiceLogLines(back, "/api/auth/get-languages "), 1);
 }
 
+// A signed-in Arabic user whose service is briefly down at the start: the same "Try again",
+// in Arabic, reaches the menu.
+TEST_F(RegistrationFlows, ASignedInUserTriesAgainAfterAFailedStart) {
+    testing::ServiceClient client(*service);
+    ASSERT_EQ(
+        client.Raw("POST", "/test/faults", R"({"route": "get-version", "drop": true, "times": 1})")
+            .status,
+        200);
+    StoreLanguage(2, "rtl");
+    GlobalScript::SetUserLogIn(1);
+    Restart();
+    ASSERT_TRUE(RunLines({"wait-until-active ErroeMsg 10", "expect-scene 0-Splash"}));
+    EXPECT_EQ(CommanCanvas::Instance->msgText->text().empty(), false);
+    ASSERT_TRUE(RunLines({"tap CloseErrorBtn", "frames 2", "expect-active TryAgainBtn",
+                          "screenshot splash_try_again_ar.png", "tap TryAgainBtn",
+                          "wait-until-scene 0-GamesMenu 15"}));
+    EXPECT_EQ(ServiceRequests("get-version"), 2);
+    EXPECT_EQ(ServiceRequests("get-languages"), 2);
+}
+
 TEST_F(RegistrationFlows, UnreadableLanguageListShowsTheErrorBox) {
     testing::ServiceClient client(*service);
     ASSERT_EQ(client.Raw("POST", "/test/faults", R"({"route": "get-languages", "malformed": true})")
