@@ -67,10 +67,11 @@ void GamePlayUIController::Start() {
 
 Routine GamePlayUIController::WaitForServer() {
     // Both answers always end in their flag (a failure shows the error box and the game starts
-    // from its stored values); without a REST client, as in a scene run on its own, play at once.
+    // from its stored values once the player closed the box, so that no clock runs behind it);
+    // without a REST client, as in a scene run on its own, play at once.
     co_await WaitUntil{[] {
         ApiHandler* api = ApiHandler::Instance();
-        return !api || (api->UserGameInfoBool && api->tutorialInfoBool);
+        return !api || (api->UserGameInfoBool && api->tutorialInfoBool && !Overlay::ErrorShowing());
     }};
     if (GlobalScript::GetHelp) {
         started = true;

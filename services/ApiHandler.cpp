@@ -115,8 +115,10 @@ Routine ApiHandler::ApiRequest(HttpRequest request, Options options, ApiCallback
                         if (!callback) {
                             // Nobody shows this one's outcome: the road goes on, the log says
                             // it did not go through (a failed connection is logged already).
+                            // Answers whose record has no "status" (the day's training)
+                            // succeed by their HTTP status alone.
                             if (!response.connectionError &&
-                                !(response.isHttpSuccess() && SaysSuccess(response.body)))
+                                !(response.isHttpSuccess() && TakenAnswer(response.body)))
                                 Debug::LogWarning("API " + where + ": not taken (HTTP " +
                                                   std::to_string(response.status) + ")");
                             return;
@@ -259,10 +261,11 @@ void ApiHandler::ApiKivoGetSettings() {
     });
 }
 
-void ApiHandler::ApiKivoSetSettings(const std::string& currentStting, bool settingParam) {
+void ApiHandler::ApiKivoSetSettings(const std::string& currentStting, bool settingParam,
+                                    ApiCallback callback) {
     HttpRequest request = Build("POST", "update-user-setting", kSessionJson);
     SetJsonBody(request, KivoSettings{currentStting, settingParam});
-    Send(std::move(request), Options::Prefixed(currentStting + " "), nullptr);
+    Send(std::move(request), Options::Prefixed(currentStting + " "), std::move(callback));
 }
 
 void ApiHandler::ApiLeaderBoardData(const std::string& currentCountryCode, ApiCallback callback) {

@@ -119,7 +119,9 @@ class ApiHandler : public Behaviour {
     void ApiUserGeneral(int Year, int Month, ApiCallback callback);
     void ApiGameList(ApiCallback callback);
     void ApiKivoGetSettings();
-    void ApiKivoSetSettings(const std::string& currentStting, bool settingParam);
+    // Without a callback the outcome is only logged.
+    void ApiKivoSetSettings(const std::string& currentStting, bool settingParam,
+                            ApiCallback callback = nullptr);
     void ApiLeaderBoardData(const std::string& currentCountryCode, ApiCallback callback);
     void ApiAdsSelection();
     Routine UserDeviceInfoUpload();

@@ -1,6 +1,7 @@
 // The overlay's decisions: offline switch, canvas scaling, error message.
 #include "services/OverlayLogic.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -82,6 +83,25 @@ std::string ErrorBoxMessage(const std::string& msg) {
         return ServerErrorText();
     }
     return text::Shorten(msg, kMaxErrorMessageBytes);
+}
+
+std::string BreakLongRuns(const std::string& text, size_t maxRun) {
+    std::string out;
+    out.reserve(text.size() + text.size() / std::max<size_t>(maxRun, 1));
+    size_t run = 0;
+    for (size_t pos = 0; pos < text.size();) {
+        const size_t start = pos;
+        const char32_t c = text::DecodeUtf8At(text, pos);
+        if (c == U' ' || c == U'\n' || c == U'\t') {
+            run = 0;
+        } else if (run == maxRun) {
+            out += ' ';
+            run = 0;
+        }
+        if (c != U' ' && c != U'\n' && c != U'\t') ++run;
+        out.append(text, start, pos - start);
+    }
+    return out;
 }
 
 std::string AnswerForLog(const std::string& body) {

@@ -28,6 +28,11 @@ std::string AspectRatioClass(float ratio);
 constexpr size_t kMaxErrorMessageBytes = 600;
 std::string ErrorBoxMessage(const std::string& msg);
 
+// The text with a space put after every `maxRun` code points of an unbroken run (a word longer
+// than a line, a long address), so that the box's wrap can break it inside the box.
+constexpr size_t kMaxErrorRunCodePoints = 28;
+std::string BreakLongRuns(const std::string& text, size_t maxRun = kMaxErrorRunCodePoints);
+
 // A text the server sent for a person (a refusal's message) when a person can read it: not blank,
 // no markup, cut to kMaxErrorMessageBytes; `fallback` otherwise.
 std::string ServerSentence(const std::string& text, const std::string& fallback);

@@ -10,6 +10,13 @@ bool SaysSuccess(const std::string& body) {
     return status != answer.end() && status->second.AsText() == "success";
 }
 
+bool TakenAnswer(const std::string& body) {
+    json::Dictionary answer;
+    if (!json::IsJsonObject(body) || !json::ReadDictionary(body, answer)) return false;
+    auto status = answer.find("status");
+    return status == answer.end() || status->second.AsText() == "success";
+}
+
 std::string MissingPart(const std::string& body, std::initializer_list<const char*> keys) {
     json::Dictionary answer;
     if (!json::IsJsonObject(body) || !json::ReadDictionary(body, answer)) return "answer";

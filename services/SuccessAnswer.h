@@ -33,8 +33,18 @@ std::optional<Record> ReadSuccessAnswer(const std::string& body, std::string* wh
     return record;
 }
 
+// The text a record field holds before any answer filled it; never shown to a person.
+inline constexpr const char* kRecordDefaultText = "Backend Empty";
+// `text`, or nothing when it is the record default.
+inline std::string ShownText(const std::string& text) {
+    return text == kRecordDefaultText ? std::string() : text;
+}
+
 // Whether the body is a JSON object whose "status" is "success", whatever the rest holds.
 bool SaysSuccess(const std::string& body);
+// Whether a 2xx answer's body tells of no refusal: a JSON object whose "status", when it has
+// one, is "success".
+bool TakenAnswer(const std::string& body);
 
 // The first of `keys` that the answer lacks or holds as null (the name, or "answer" when the body
 // is no JSON object); "" when each is there. A "success" without the data it exists for is no

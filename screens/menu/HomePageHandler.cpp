@@ -170,36 +170,84 @@ void HomePageHandler::UserGeneralData(bool ok, const std::string& body) {
     userGeneralDone = true;
 }
 
-void HomePageHandler::GetUserDetails(bool ok, const std::string& body) {
-    if (ok) {
-        SuccessResponseParams parsed;
-        if (auto read = json::FromJson(body, parsed))
-            GlobalScript::profileData = std::move(parsed);
-        else
-            ReportStartFailure("user", read.error, ServerErrorText());
-    } else {
-        ReportStartFailure("user", "no connection", body);
+namespace {
+
+// The answer as a record when it succeeded with each of `keys`; else nothing, with the log's
+// reason in `detail` and the box's text in `shown`: a refusal's own message, the app's words for
+// anything else.
+template <class Record>
+std::optional<Record> TakeComplete(bool ok, const std::string& body,
+                                   std::initializer_list<const char*> keys, std::string& detail,
+                                   std::string& shown) {
+    if (!ok) {
+        detail = "no connection";
+        shown = body;
+        return std::nullopt;
     }
+    std::optional<Record> record = ReadCompleteAnswer<Record>(body, keys, &detail);
+    if (!record) {
+        Record refused;
+        shown = json::FromJson(body, refused) && !Succeeded(refused) ? body : ServerErrorText();
+    }
+    return record;
+}
+
+}  // namespace
+
+bool HomePageHandler::TakeUserDetails(bool ok, const std::string& body, std::string& detail,
+                                      std::string& shown) {
+    std::optional<SuccessResponseParams> parsed =
+        TakeComplete<SuccessResponseParams>(ok, body, {"data"}, detail, shown);
+    // A profile without its name would greet nobody.
+    if (parsed && parsed->data.name.empty()) {
+        detail = "a profile without a name";
+        shown = ServerErrorText();
+        parsed.reset();
+    }
+    if (!parsed) return false;
+    GlobalScript::profileData = std::move(*parsed);
+    return true;
+}
+
+void HomePageHandler::GetUserDetails(bool ok, const std::string& body) {
+    std::string detail, shown;
+    userDetailsMissing_ = !TakeUserDetails(ok, body, detail, shown);
+    if (userDetailsMissing_) ReportStartFailure("user", detail, shown);
     userProfileDone = true;
+}
+
+void HomePageHandler::AskUserDetailsAgain() {
+    ApiHandler* api = ApiHandler::Instance();
+    if (!api) return;
+    userDetailsMissing_ = false;
+    Ref<HomePageHandler> self(this);
+    api->ApiUserProfile([self](bool ok, const std::string& body) {
+        HomePageHandler* h = self.get();
+        if (!h) return;
+        std::string detail, shown;
+        h->userDetailsMissing_ = !h->TakeUserDetails(ok, body, detail, shown);
+        if (h->userDetailsMissing_) {
+            Debug::LogWarning("Games menu: user failed again: " + AnswerForLog(detail));
+            Overlay::ShowError("ERROR", shown);
+            return;
+        }
+        if (h->headerHandler.get()) h->headerHandler->SetData();
+    });
 }
 
 bool HomePageHandler::TakeGameList(bool ok, const std::string& body, std::string& detail,
                                    std::string& shown) {
     GlobalScript::gameList = GameList{};
-    if (!ok) {
-        detail = "no connection";
-        shown = body;
-        return false;
-    }
-    std::string why;
-    std::optional<GameList> list = ReadCompleteAnswer<GameList>(body, {"data"}, &why);
-    if (!list) {
-        detail = why;
-        // A refusal with its message shows that message; anything else the app's own words.
-        GameList refused;
-        shown = json::FromJson(body, refused) && !Succeeded(refused) ? body : ServerErrorText();
-        return false;
-    }
+    std::optional<GameList> list = TakeComplete<GameList>(ok, body, {"data"}, detail, shown);
+    if (!list) return false;
+    // Only games this app has, once each, before any screen lays them out: a list of thousands
+    // would keep the menu in layout for minutes.
+    const CommanResources* resources = CommanResources::Instance.get();
+    const size_t dropped = menu::KeepKnownGames(
+        *list, [resources](int id) { return !resources || resources->FindGame(id) != nullptr; });
+    if (dropped > 0)
+        Debug::LogWarning("game-list: " + std::to_string(dropped) +
+                          " entries of unknown or repeated games left out");
     GlobalScript::gameList = std::move(*list);
     return true;
 }
@@ -341,6 +389,7 @@ void HomePageHandler::OpenScreen() {
     SetActive(statisticsPage, homeStatus == HomeStatus::Statistics);
     SetActive(scoreBoardPage, homeStatus == HomeStatus::ScoreBoard);
     SetActive(settingsPage, homeStatus == HomeStatus::Settings);
+    if (userDetailsMissing_) AskUserDetailsAgain();
     switch (homeStatus) {
         case HomeStatus::Home:
             break;

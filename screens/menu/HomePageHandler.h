@@ -99,6 +99,11 @@ class HomePageHandler : public Behaviour {
     bool TakeGameList(bool ok, const std::string& body, std::string& detail, std::string& shown);
     // After a failed game list, opening the games tab asks for it again.
     void AskGameListAgain();
+    // The profile ("user"): kept only when complete; else what was shown stays and the next tab
+    // change asks again.
+    bool TakeUserDetails(bool ok, const std::string& body, std::string& detail, std::string& shown);
+    void AskUserDetailsAgain();
+    bool userDetailsMissing_ = false;
     int domainToken_ = 0, titleToken_ = 0, gameToken_ = 0;
     bool startErrorShown_ = false;
     bool gameListMissing_ = false;

@@ -11,6 +11,7 @@
 #include "services/ApiHandler.h"
 #include "services/GlobalScript.h"
 #include "services/Overlay.h"
+#include "services/SuccessAnswer.h"
 #include "services/ui/CommanResources.h"
 #include "services/ui/UiKit.h"
 
@@ -159,6 +160,11 @@ void LeaderBoardHandler::LeaderBoardData(int ticket, bool ok, const std::string&
     }
     std::string why;
     std::optional<Leaderboard> board = menu::ReadRanking(body, why);
+    // A ranking without its players would show an empty podium with no word.
+    if (board && !MissingPart(body, {"data"}).empty()) {
+        why = "a success without \"data\"";
+        board.reset();
+    }
     if (!board) {
         // The previous ranking stays.
         Debug::LogWarning("users-points: not a ranking: " + why);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <set>
 
 #include "engine/text/Case.h"
 
@@ -181,6 +182,23 @@ TitleMode TitleModeOf(const std::string& mode) {
     if (mode == "Title_With_Back") return TitleMode::WithBack;
     if (mode == "DomainName") return TitleMode::DomainName;
     return TitleMode::Unknown;
+}
+
+size_t KeepKnownGames(GameList& list, const std::function<bool(int gameId)>& known, size_t maxGames,
+                      size_t maxDomains) {
+    const size_t before = list.data.size();
+    std::vector<GameListData> kept;
+    std::set<int> seen;
+    for (GameListData& game : list.data) {
+        if (kept.size() >= maxGames) break;
+        if (!known(game.game_id) || !seen.insert(game.game_id).second) continue;
+        if (game.domains.size() > maxDomains) game.domains.resize(maxDomains);
+        kept.push_back(std::move(game));
+    }
+    list.data = std::move(kept);
+    if (list.statistics.size() > maxDomains) list.statistics.resize(maxDomains);
+    if (list.domains.size() > maxDomains) list.domains.resize(maxDomains);
+    return before - list.data.size();
 }
 
 }  // namespace kq::menu

@@ -2,6 +2,7 @@
 // plan, games by domain, labels and the back steps of the games tab.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -77,6 +78,12 @@ std::vector<const GameListData*> GamesNotOfDomain(const std::vector<GameListData
 std::optional<DomainType> FirstDomainOf(const GameListData& game);
 // The first game with that id; null when there is none.
 const GameListData* FindGame(const std::vector<GameListData>& games, int gameId);
+
+// The server's game list cut to what a screen can show: the first entry of each game id that
+// `known` accepts, at most `maxGames` of them, each with at most `maxDomains` domains, and the
+// list's statistics and domains cut to `maxDomains`. Returns how many entries were dropped.
+size_t KeepKnownGames(GameList& list, const std::function<bool(int gameId)>& known,
+                      size_t maxGames = 64, size_t maxDomains = 16);
 
 // An entry of a list of texts by domain; `fallback` outside the list.
 std::string DomainText(const std::vector<std::string>& texts, int index,

@@ -13,6 +13,7 @@
 #include "services/ApiHandler.h"
 #include "services/GlobalScript.h"
 #include "services/Overlay.h"
+#include "services/OverlayLogic.h"
 #include "services/SuccessAnswer.h"
 #include "services/ui/AvatarPicker.h"
 #include "services/ui/CommanResources.h"
@@ -189,7 +190,18 @@ void ProfileSettingsHandler::EditInfoAnswer(bool ok, const std::string& body) {
     auto answer = ReadSuccessAnswer<EditProfileResponse>(body, &why);
     if (!answer) {
         Debug::LogWarning("edit-info refused: " + why);
-        SetProfileStatusBar(false);
+        EditProfileResponse refused;
+        if (json::FromJson(body, refused))
+            SetProfileStatusBar(false);
+        else  // no answer a person can read
+            Overlay::ShowError("ERROR", ServerErrorText());
+        return;
+    }
+    // A success without the saved user is not shown as saved: the profile keeps what it had.
+    if (std::string missing = MissingPart(body, {"user"});
+        !missing.empty() || answer->user.name.empty()) {
+        Debug::LogWarning("edit-info: a success without the saved user");
+        Overlay::ShowError("ERROR", ServerErrorText());
         return;
     }
     const std::string chosen =

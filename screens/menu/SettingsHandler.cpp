@@ -258,7 +258,26 @@ void SettingsHandler::SetKivoSound() {
     PlayerPrefs::SetInt("app_sound", on ? 1 : 0);
     SoundPause::Set(!on);
     Debug::Log(on ? "Kivo Sounds are turned on" : "Kivo Sounds are turned off");
-    if (ApiHandler* api = ApiHandler::Instance()) api->ApiKivoSetSettings("app_sound", on);
+    ApiHandler* api = ApiHandler::Instance();
+    if (!api) return;
+    Ref<SettingsHandler> self(this);
+    api->ApiKivoSetSettings("app_sound", on, [self, on](bool ok, const std::string& body) {
+        if (ok && SaysSuccess(body)) return;
+        // The service kept the old value: so does the device, and the player is told.
+        Debug::LogWarning("update-user-setting app_sound not taken; the switch goes back");
+        SettingsHandler* h = self.get();
+        Toggle* sound = h ? h->soundToggle.get() : nullptr;
+        // A later change of the switch has its own answer coming.
+        if (sound && sound->isOn() != on) return;
+        if (sound) sound->SetIsOnWithoutNotify(!on);
+        PlayerPrefs::SetInt("app_sound", on ? 0 : 1);
+        SoundPause::Set(on);
+        Debug::Log("update-user-setting: " + std::string(ok ? "refused" : "no connection"));
+        Overlay::ShowError("ERROR",
+                           GlobalScript::RightToLeft()
+                               ? "تعذر حفظ إعداد الصوت. يرجى المحاولة مرة أخرى."
+                               : "The sound setting could not be saved. Please try again.");
+    });
 }
 
 // --- Reminders, about, legal pages, FAQ ---

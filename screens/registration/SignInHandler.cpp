@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/json/Record.h"
+#include "engine/text/Case.h"
 #include "screens/registration/ResetPasswordHandler.h"
 #include "screens/registration/ScreenTexts.h"
 #include "screens/registration/ShakeText.h"
@@ -112,9 +113,15 @@ void SignInHandler::SignInCallback(bool ok, const std::string& body) {
             refusal.message = ServerSentence(answer.message, "");
         }
         FieldMessage where =
-            RouteSignInRefusal(refusal, GeneralRefusalText(GlobalScript::app_Translation
-                                                               ? &*GlobalScript::app_Translation
-                                                               : nullptr));
+            RouteSignInRefusal(refusal, SignInRefusedText(GlobalScript::RightToLeft()));
+        if (where.field == SignInField::None) {
+            // The form's refusal: the box titled as the account screens title it.
+            Overlay::ShowError(
+                text::ToUpper(GeneralRefusalText(
+                    GlobalScript::app_Translation ? &*GlobalScript::app_Translation : nullptr)),
+                where.message);
+            return;
+        }
         ShowingError(
             where.field == SignInField::Password ? passwordErrorText.get() : emailErrorText.get(),
             where.message);

@@ -18,14 +18,22 @@ FieldMessage RouteSignInRefusal(const SuccessResponseParams& answer,
     const std::string& password = answer.wrongePasswordMessage;
     if (!email.empty()) return {SignInField::Email, email};
     if (!password.empty()) return {SignInField::Password, password};
-    if (!answer.message.empty()) return {SignInField::Email, answer.message};
-    return {SignInField::Email, generalText};
+    // A refusal that names no field is the form's, not the e-mail field's.
+    if (!answer.message.empty()) return {SignInField::None, answer.message};
+    return {SignInField::None, generalText};
 }
 
 std::string GeneralRefusalText(const AppTranslation* texts) {
     if (texts && !texts->RegisterationPanels.ExitPanels.oppsText.empty())
         return texts->RegisterationPanels.ExitPanels.oppsText;
     return "Something went wrong. Please try again.";
+}
+
+std::string SignInRefusedText(bool rightToLeft) {
+    if (rightToLeft)
+        return "لم يتم تسجيل الدخول. تحقق من البريد الإلكتروني وكلمة المرور وحاول مرة أخرى.";
+    return "The sign-in did not go through. Please check your e-mail address and password and try "
+           "again.";
 }
 
 FieldMessage CheckNewPassword(const std::string& password, const std::string& confirm,

@@ -27,6 +27,8 @@ FieldMessage RouteSignInRefusal(const SuccessResponseParams& answer,
                                 const std::string& generalText);
 
 // The text shown when a refusal carries nothing to show.
+// The sign-in form's words for a refusal that says nothing of why.
+std::string SignInRefusedText(bool rightToLeft);
 std::string GeneralRefusalText(const AppTranslation* texts);
 
 // Checks of the password-reset's new-password page: the new password is required and needs the

@@ -79,7 +79,7 @@ void CommanCanvas::ClickToRestart() {
 
 void CommanCanvas::Error(const std::string& titleText, const std::string& msg) {
     SetRtlText(title.get(), titleText);
-    SetRtlText(msgText.get(), ErrorBoxMessage(msg));
+    SetRtlText(msgText.get(), BreakLongRuns(ErrorBoxMessage(msg)));
     if (GameObject* box = ErroeMsg.get()) box->SetActive(true);
 }
 

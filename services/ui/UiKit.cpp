@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "services/GlobalScript.h"
+#include "services/SuccessAnswer.h"
 #include "services/rtl/MirroredAlignment.h"
 
 namespace kq::kit {
@@ -195,7 +196,7 @@ void Show(Text* label, const std::string& text) {
     const bool rtl = GlobalScript::RightToLeft();
     if (rtl != label->rightToLeft) label->alignment = MirroredAlignment(label->alignment);
     label->rightToLeft = rtl;
-    label->set_text(text);
+    label->set_text(ShownText(text));
 }
 
 void ReadingSideGrid(GridLayoutGroup* grid, int margin) {

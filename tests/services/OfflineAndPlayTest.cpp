@@ -396,6 +396,35 @@ TEST_F(OfflineAndPlayTest, AFailedConnectionCallsBackTheAppsWordsAndLogsTheDetai
     EXPECT_EQ(ConnectionFailureText("Empty reply from server"), ServerUnreachableText());
 }
 
+// An answer nobody shows is warned about only when it refused: a record without "status" that
+// came with 200 went through.
+TEST_F(OfflineAndPlayTest, OnlyRefusedUnshownAnswersAreWarnedAbout) {
+    const struct {
+        int status;
+        std::string body;
+        bool warned;
+    } cases[] = {
+        {200, R"({"todayTrainingText":"Today","training":{}})", false},
+        {200, R"({"status":"success","data":{}})", false},
+        {200, R"({"status":"error","message":"no"})", true},
+        {200, "<html></html>", true},
+        {500, R"({"todayTrainingText":"Today"})", true},
+    };
+    size_t sent = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        log.clear();
+        server.Answer("game-training", c.status, c.body);
+        api->ApiStartTraining();
+        ++sent;
+        ASSERT_TRUE(StepUntil([&] { return server.Count("game-training") == sent; }));
+        // The answer's own log line comes once it is handled.
+        ASSERT_TRUE(
+            StepUntil([&] { return LogContains(" answered " + std::to_string(c.status)); }));
+        EXPECT_EQ(LogContains("not taken"), c.warned);
+    }
+}
+
 TEST_F(OfflineAndPlayTest, UserGeneralReplacesCountryZeroByUae) {
     GlobalScript::SetCountryCode("0");
     api->ApiUserGeneral(2024, 1, nullptr);

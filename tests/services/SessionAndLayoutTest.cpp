@@ -6,6 +6,7 @@
 #include "engine/store/CredentialStore.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/text/Arabic.h"
+#include "engine/text/Utf8.h"
 #include "games/action/space_gun/MeteorSpawner.h"
 #include "games/puzzles/constellations/AstronomyManager.h"
 #include "legacy/FacebookManager.h"
@@ -215,6 +216,20 @@ TEST(OverlayDecisions, CanvasScalingAndErrorMessage) {
               ServerErrorText());
     EXPECT_EQ(ErrorBoxMessage("Something wrong. Please try again later"),
               "Something wrong. Please try again later");
+}
+
+// Unbroken runs get a break every few code points, never inside a character; text with spaces
+// stays as it is.
+TEST(ErrorBoxWrap, LongRunsAreBrokenForTheBox) {
+    EXPECT_EQ(BreakLongRuns("short words stay", 5), "short words stay");
+    EXPECT_EQ(BreakLongRuns("abcdefghij", 4), "abcd efgh ij");
+    EXPECT_EQ(BreakLongRuns("ab cdefgh", 4), "ab cdef gh");
+    // Two-byte letters count as one each.
+    EXPECT_EQ(BreakLongRuns("ععععع", 2), "عع عع ع");
+    const std::string word(600, 'x');
+    const std::string broken = BreakLongRuns(word);
+    for (const std::string& part : text::Split(broken, ' '))
+        EXPECT_LE(part.size(), kMaxErrorRunCodePoints);
 }
 
 // A server's body that is no readable refusal never reaches the box as it is, nor does an empty

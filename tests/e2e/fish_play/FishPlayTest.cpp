@@ -190,7 +190,11 @@ TEST_F(FishPlayWithoutTutorialStatus, TheErrorBoxShowsAndThePlayStarts) {
     PlayerPrefs::SetInt("TutorialFish", 1);
     Open();
     Run("wait-until-active ErroeMsg 20");
-    Run("expect-text MsgText \"" + NoConnectionText() + "\"");
+    Run("expect-text MsgText \"" + ServerUnreachableText() + "\"");
+    // The play waits for the box: no count-down and no clock behind it.
+    Run("wait 3");
+    EXPECT_EQ(GameObject::Find("CountDownPanel"), nullptr);
+    EXPECT_EQ(GameObject::Find("GamePlayPanel"), nullptr);
     Run("tap CloseErrorBtn");
     Run("wait-until-active GamePlayPanel 20");
     EXPECT_EQ(PlayerPrefs::GetInt("TutorialFish"), 1) << "nothing stored from a failed answer";

@@ -29,6 +29,7 @@
 #include "screens/registration/RegistrationScenes.h"
 #include "screens/registration/ResetPasswordHandler.h"
 #include "screens/registration/SignInHandler.h"
+#include "screens/registration/SignInRules.h"
 #include "services/GlobalScript.h"
 #include "services/Overlay.h"
 #include "services/OverlayLogic.h"
@@ -173,11 +174,15 @@ TEST_F(RegistrationFlows, RefusalWithoutFieldMessagesStillSaysSomething) {
               200);
     StoreLanguage(1, "ltr");
     Restart();
-    ASSERT_TRUE(RunLines(
-        {"wait-until-active FirstSignInScreen 10", "wait 0.7", "tap HubSignIn",
-         "wait-until-active SignInPanel 5", "type SignInEmail \"rita@example.com\"",
-         "type SignInPassword \"whatever-1\"", "tap SignInButton", "wait 1",
-         "expect-text SignInEmailError \"Oops!\"", "expect-text SignInPasswordError \"\""}));
+    ASSERT_TRUE(
+        RunLines({"wait-until-active FirstSignInScreen 10", "wait 0.7", "tap HubSignIn",
+                  "wait-until-active SignInPanel 5", "type SignInEmail \"rita@example.com\"",
+                  "type SignInPassword \"whatever-1\"", "tap SignInButton", "wait 1",
+                  "expect-text SignInEmailError \"\"", "expect-text SignInPasswordError \"\""}));
+    // The form's refusal, in a sentence, in the box titled as the account screens title it.
+    EXPECT_TRUE(ErrorBoxTitled("OOPS!"));
+    EXPECT_EQ(CommanCanvas::Instance->msgText->text(), SignInRefusedText(false));
+    ASSERT_TRUE(RunLines({"screenshot sign_in_refused.png", "tap CloseErrorBtn"}));
     secrets.push_back("whatever-1");
     EXPECT_FALSE(LoadingShown());
     // The eye shows the password and masks it again, its picture following.
@@ -520,6 +525,26 @@ TEST_F(RegistrationFlows, ASilentServerTimesOutAndTryAgainReachesTheRegistration
     ASSERT_TRUE(RunLines({"tap TryAgainBtn", "wait-until-scene 0-Registration 15"}));
     EXPECT_FALSE(ScriptDriver::FindObject("TryAgainBtn", false));
     EXPECT_EQ(testing::ServiceLogLines(back, "/api/auth/get-languages "), 1);
+}
+
+// A signed-in Arabic user whose service is briefly down at the start: the same "Try again",
+// in Arabic, reaches the menu.
+TEST_F(RegistrationFlows, ASignedInUserTriesAgainAfterAFailedStart) {
+    testing::ServiceClient client(*service);
+    ASSERT_EQ(
+        client.Raw("POST", "/test/faults", R"({"route": "get-version", "drop": true, "times": 1})")
+            .status,
+        200);
+    StoreLanguage(2, "rtl");
+    GlobalScript::SetUserLogIn(1);
+    Restart();
+    ASSERT_TRUE(RunLines({"wait-until-active ErroeMsg 10", "expect-scene 0-Splash"}));
+    EXPECT_EQ(CommanCanvas::Instance->msgText->text().empty(), false);
+    ASSERT_TRUE(RunLines({"tap CloseErrorBtn", "frames 2", "expect-active TryAgainBtn",
+                          "screenshot splash_try_again_ar.png", "tap TryAgainBtn",
+                          "wait-until-scene 0-GamesMenu 15"}));
+    EXPECT_EQ(ServiceRequests("get-version"), 2);
+    EXPECT_EQ(ServiceRequests("get-languages"), 2);
 }
 
 TEST_F(RegistrationFlows, UnreadableLanguageListShowsTheErrorBox) {

@@ -8,11 +8,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/json/Record.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/store/PlayerPrefs.h"
 #include "engine/testing/ScriptDriver.h"
 #include "engine/text/Case.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "screens/menu/DomainsEditHandler.h"
+#include "screens/menu/GameElementHandler.h"
 #include "screens/menu/HomePageHandler.h"
 #include "screens/menu/LeaderBoardHandler.h"
 #include "screens/menu/LeaderboardPlayerHandler.h"
@@ -24,6 +26,9 @@
 #include "screens/menu/RecentActivityHandler.h"
 #include "screens/menu/StatisticsHandler.h"
 #include "services/GlobalScript.h"
+#include "services/OverlayLogic.h"
+#include "services/SoundPause.h"
+#include "services/ui/CommanCanvas.h"
 #include "services/ui/CommanResources.h"
 #include "services/ui/DomainElementHandler.h"
 #include "services/ui/UiKit.h"
@@ -705,6 +710,164 @@ TEST_P(MenuPagesShots, LeaderboardAndStatistics) {
 INSTANTIATE_TEST_SUITE_P(Languages, MenuPagesShots,
                          ::testing::Values(std::pair{1, "en"}, std::pair{2, "ar"}),
                          [](const auto& info) { return std::string(info.param.second); });
+
+}  // namespace
+}  // namespace kq::test
+
+namespace kq::test {
+namespace {
+
+// Bad answers of the menu's profile, ranking, profile-edit and sound-switch routes: each ends on
+// its screen with the error box holding a short sentence for a person, and nothing lost: the
+// profile and ranking shown stay, the edit is not shown as saved, the switch goes back. "user"
+// is asked again on the next tab change.
+struct MenuFault {
+    const char* name;
+    const char* route;
+    const char* fault;  // a /test/faults rule without its route
+    int language;       // 1 English, 2 Arabic
+    bool screenshot;
+};
+
+const MenuFault kMenuFaults[] = {
+    {"user_refused", "user",
+     R"({"status":422,"body":"{\"status\":\"error\",\"message\":\"The given data was invalid.\"}"})",
+     1, false},
+    {"user_nulls", "user", R"({"bent":"nulls"})", 1, true},
+    {"user_nulls_ar", "user", R"({"bent":"nulls"})", 2, true},
+    {"ranking_nulls", "users-points", R"({"bent":"nulls"})", 1, true},
+    {"ranking_nulls_ar", "users-points", R"({"bent":"nulls"})", 2, true},
+    {"ranking_types", "users-points", R"({"bent":"types"})", 1, false},
+    {"edit_nulls", "edit-info", R"({"bent":"nulls"})", 1, true},
+    {"edit_nulls_ar", "edit-info", R"({"bent":"nulls"})", 2, true},
+    {"edit_empty", "edit-info", R"({"bent":"empty"})", 1, false},
+    {"sound_500", "update-user-setting", R"({"status":500})", 1, false},
+    {"sound_drop", "update-user-setting", R"({"drop":true})", 1, false},
+    {"sound_malformed", "update-user-setting", R"({"malformed":true})", 2, false},
+};
+
+class MenuFaults : public ProfileSettings, public ::testing::WithParamInterface<MenuFault> {};
+
+TEST_P(MenuFaults, EndOnTheirScreenWithAClearMessageAndNothingLost) {
+    const MenuFault& f = GetParam();
+    const std::string route = f.route;
+    ASSERT_TRUE(Ready(f.language, f.language == 2 ? "rtl" : "ltr"));
+    ASSERT_NO_FATAL_FAILURE(Headless());
+    kq::testing::Json rule = kq::testing::Json::parse(f.fault);
+    rule["route"] = f.route;
+    rule["times"] = 1;
+    ASSERT_EQ(client->SetFault(rule).status, 200);
+    const std::string name = GlobalScript::profileData.data.name;
+    ASSERT_FALSE(name.empty()) << "the sign-up's profile";
+    ASSERT_TRUE(OpenMenu());
+
+    std::string screen;
+    if (route == "user") {
+        screen = "HomePage";
+    } else if (route == "users-points") {
+        Tab("BottomScoreBoard");
+        screen = "ScoreBoardPage";
+    } else if (route == "edit-info") {
+        Press(Find("PlayerAvtar"), 0.05);
+        Press(Find("SettingsTab"), 0.05);
+        Type("NameInput", "Somebody Else");
+        Press(Find("SaveChangesButton"), 0.05);
+        ASSERT_TRUE(Settled());
+        screen = "ProfileSettingsPage";
+    } else {
+        PlayerPrefs::SetInt("app_sound", 1);
+        Tab("BottomSettings");
+        auto* sound = Find("SoundToggle")->GetComponent<Toggle>();
+        ASSERT_TRUE(sound->isOn());
+        Press(Find("SoundToggle"), 0.05);
+        ASSERT_TRUE(StepUntil([&] { return !overlay.errors.empty(); }));
+        EXPECT_TRUE(sound->isOn()) << "the switch goes back";
+        EXPECT_EQ(PlayerPrefs::GetInt("app_sound"), 1);
+        EXPECT_FALSE(SoundPause::paused());
+        EXPECT_EQ(client->Get("get-user-setting").json["data"]["app_sound"], true);
+        screen = "SettingsPage";
+    }
+    StepFrames(5);
+    EXPECT_TRUE(ActiveObject(screen)) << screen;
+    ASSERT_EQ(overlay.errors.size(), 1u) << "one box";
+    EXPECT_EQ(overlay.errors[0].first, "ERROR");
+    const std::string message = ErrorBoxMessage(overlay.errors[0].second);
+    EXPECT_FALSE(message.empty());
+    EXPECT_LE(message.size(), 700u);
+    for (const char* technical : {"<", "{", "JSON", "null", "Backend Empty", "status", "expected",
+                                  "Empty reply", "transfer closed"})
+        EXPECT_EQ(message.find(technical), std::string::npos) << message;
+
+    // Nothing lost, and no record default on screen.
+    EXPECT_EQ(GlobalScript::profileData.data.name, name);
+    EXPECT_EQ(TextOf("NameText"), " " + name);
+    EXPECT_EQ(TextOf("BadgeText").find("Backend Empty"), std::string::npos);
+    if (route == "edit-info") {
+        EXPECT_EQ(UserColumn("name"), "Somebody Else") << "the service did store it";
+        EXPECT_FALSE(ActivePath("ProfileStatusBar/right_icon")) << "not shown as saved";
+    }
+    if (f.screenshot) {
+        // The real overlay's box with the same words, as a person sees it.
+        CreateCommanCanvas();
+        if (CommanCanvas* box = CommanCanvas::Instance.get()) {
+            if (GameObject* cover = box->SplashScreen.get()) cover->SetActive(false);
+            box->Error(overlay.errors[0].first, overlay.errors[0].second);
+        }
+        Shoot(std::string("fault_") + f.name + ".png");
+        if (CommanCanvas* box = CommanCanvas::Instance.get()) box->CloseError();
+    }
+    if (route == "user") {
+        // The next tab change asks again; the service answers now.
+        Tab("BottomGames");
+        ASSERT_TRUE(StepUntil([&] { return ServiceRequests("/user ") == 2; }));
+        StepFrames(10);
+        EXPECT_EQ(TextOf("NameText"), " " + name);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, MenuFaults, ::testing::ValuesIn(kMenuFaults),
+                         [](const ::testing::TestParamInfo<MenuFault>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace kq::test
+
+namespace kq::test {
+namespace {
+
+// A valid game list of 90,000 entries (5 MB): the menu opens, with each known game once.
+TEST_F(MenuPages, AHugeGameListOpensTheMenu) {
+    ASSERT_TRUE(Ready());
+    const kq::testing::Json real = client->Get("game-list?language_id=1").json;
+    ASSERT_TRUE(real["data"].is_array() && !real["data"].empty());
+    kq::testing::Json huge = real;
+    huge["data"] = kq::testing::Json::array();
+    const auto& games = real["data"];
+    for (int i = 0; i < 90000; ++i) {
+        const kq::testing::Json& real = games[size_t(i) % games.size()];
+        kq::testing::Json domains = kq::testing::Json::array();
+        for (const auto& d : real["domains"]) domains.push_back({{"id", d["id"]}});
+        kq::testing::Json game = {
+            {"game_id", real["game_id"]}, {"name", real["name"]}, {"domains", domains}};
+        // Every third round names games this app does not have.
+        if ((size_t(i) / games.size()) % 3 == 2) game["game_id"] = 100000 + i;
+        huge["data"].push_back(std::move(game));
+    }
+    const std::string body = huge.dump();
+    ASSERT_GT(body.size(), 4u * 1024 * 1024);
+    ASSERT_LT(body.size(), 7u * 1024 * 1024) << "the fault route takes up to 10 MB, escaped";
+    ASSERT_EQ(
+        client->SetFault({{"route", "game-list"}, {"status", 200}, {"body", body}, {"times", 1}})
+            .status,
+        200);
+    ASSERT_TRUE(OpenMenu(60));
+    EXPECT_TRUE(overlay.errors.empty());
+    EXPECT_EQ(GlobalScript::gameList.data.size(), games.size()) << "each known game once";
+    Tab("BottomGames");
+    EXPECT_TRUE(ActiveObject("GamesPage"));
+    EXPECT_LE(GameObject::FindObjectsOfType<GameElementHandler>(true).size(), 4 * games.size());
+}
 
 }  // namespace
 }  // namespace kq::test

@@ -14,6 +14,20 @@ GameListData Game(int id, std::vector<int> domainIds, std::string name = "") {
     return g;
 }
 
+TEST(GameListCap, KeepsEachKnownGameOnceUpToTheCap) {
+    GameList list;
+    for (int id : {3, 99, 3, 5, 7, 5, 1}) list.data.push_back(Game(id, {1}));
+    list.data[0].domains.resize(40);
+    list.statistics.resize(100);
+    auto known = [](int id) { return id != 99; };
+    EXPECT_EQ(KeepKnownGames(list, known, 3, 7), 4u);
+    std::vector<int> ids;
+    for (const auto& g : list.data) ids.push_back(g.game_id);
+    EXPECT_EQ(ids, (std::vector<int>{3, 5, 7}));
+    EXPECT_EQ(list.data[0].domains.size(), 7u);
+    EXPECT_EQ(list.statistics.size(), 7u);
+}
+
 TEST(TileTap, OpensOnlyOnAShortStillRelease) {
     struct Case {
         const char* what;

@@ -159,8 +159,9 @@ TEST(SignInRules, RefusalMessageNeverEmpty) {
         {"bad email", "", "", SignInField::Email, "bad email"},
         {"bad email", "bad password", "", SignInField::Email, "bad email"},
         {"", "bad password", "", SignInField::Password, "bad password"},
-        {"", "", "Account locked", SignInField::Email, "Account locked"},
-        {"", "", "", SignInField::Email, "general"},
+        // Refusals that name no field belong to the form.
+        {"", "", "Account locked", SignInField::None, "Account locked"},
+        {"", "", "", SignInField::None, "general"},
     };
     for (const auto& c : cases) {
         SuccessResponseParams answer;
@@ -173,6 +174,7 @@ TEST(SignInRules, RefusalMessageNeverEmpty) {
         EXPECT_EQ(routed.message, c.shown);
     }
     EXPECT_FALSE(GeneralRefusalText(nullptr).empty());
+    EXPECT_NE(SignInRefusedText(false), SignInRefusedText(true));
     AppTranslation texts;
     texts.RegisterationPanels.ExitPanels.oppsText = "Oops";
     EXPECT_EQ(GeneralRefusalText(&texts), "Oops");

@@ -101,6 +101,18 @@ TEST_F(OverlayPictureTest, ErrorBoxAndLoadingInEnglishAndArabic) {
     }
 }
 
+// A 600-byte word stays inside the box: broken into lines, none running past the box's sides.
+TEST_F(OverlayPictureTest, AnUnbrokenWordStaysInsideTheErrorBox) {
+    overlay->Error("ERROR", "{\"status\":\"error\",\"message\":\"" + std::string(600, 'w') + "\"}");
+    const FramePixels error = Shot("overlay_error_long_word.png");
+    EXPECT_GT(Count(error, 380, 560, Ink), 300);  // the message shows
+    int outside = 0;
+    for (int y = 300; y < 660; ++y)
+        for (int x = 0; x < error.width; ++x)
+            if (x < 42 || x >= error.width - 42) outside += Ink(error.At(x, y));
+    EXPECT_EQ(outside, 0) << "the message runs past the box";
+}
+
 TEST_F(OverlayPictureTest, NoConnectionPanelInArabic) {
     LoadScreenTexts("");
     auto& exit = GlobalScript::app_Translation->RegisterationPanels.ExitPanels;
