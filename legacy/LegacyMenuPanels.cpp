@@ -178,8 +178,9 @@ void BuildPasswordPage(GameSelectionMenu* m, Transform* profile) {
 }  // namespace
 
 void BackButton(GameSelectionMenu* m, Transform* page) {
-    Tap(Link("BackButton", page, "\u2190", 80, Spot::At({0, 1}, {90, -90}, {140, 140})),
-        OnMenu(m, [](GameSelectionMenu& menu) { menu.Back_InDepth(); }));
+    Button* back = Link("BackButton", page, "", 80, Spot::At({0, 1}, {90, -90}, {140, 140}));
+    ArrowOn(back, "ui/arrow_back", Palette::brand, 80);
+    Tap(back, OnMenu(m, [](GameSelectionMenu& menu) { menu.Back_InDepth(); }));
 }
 
 void BuildProfilePages(GameSelectionMenu* m, Transform* root, APIsManager* api) {

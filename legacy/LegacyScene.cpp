@@ -519,8 +519,8 @@ void BuildFirstPanels(Parts& b, AvailableLanguages_Countries* fetcher, StepScrol
     On(kit::Action("LanguageConfirmButton", lt, "\u2713", Palette::brand, Color::white(),
                    Spot::At(kCentre, {0, -760}, {820, 140})),
        panels, &LanguageCountrySelectionPanels::LanguageSelection);
-    Button* back =
-        Link("LanguageBackButton", lt, "\u2190", 60, Spot::At({0, 1}, {90, -90}, {120, 120}));
+    Button* back = Link("LanguageBackButton", lt, "", 60, Spot::At({0, 1}, {90, -90}, {120, 120}));
+    ArrowOn(back, "ui/arrow_back", Palette::brand, 64);
     Ref<LanguageCountrySelectionPanels> panelsRef(panels);
     Ref<GameObject> languageRef(language);
     back->onClick.AddListener([panelsRef, languageRef] {

@@ -108,8 +108,9 @@ HeaderHandler* BuildHeader(Transform* canvas) {
     GameObject* withBack = Node("TitleWithBack", t, Spot::At({0.5f, 0}, {0, 45}, {1080, 80}));
     header->titleWithBackRoot = withBack;
     Button* back =
-        Action("HeaderBack", withBack->transform(), rtl ? ">" : "<", Palette::brandLight,
-               Palette::brand, Spot::At({rtl ? 1.0f : 0.0f, 0.5f}, {side * 80, 0}, {100, 76}));
+        Action("HeaderBack", withBack->transform(), "", Palette::brandLight, Palette::brand,
+               Spot::At({rtl ? 1.0f : 0.0f, 0.5f}, {side * 80, 0}, {100, 76}));
+    ArrowOn(back, "ui/arrow_back", Palette::brand, 50);
     Ref<HeaderHandler> self(header);
     back->onClick.AddListener([self] {
         if (self.get()) self->GamesPageBack();

@@ -68,20 +68,20 @@ CalenderHandler* BuildRemindersPage(Transform* settingsPage) {
     const MainMenuPanels* texts =
         GlobalScript::app_Translation ? &GlobalScript::app_Translation->mainMenuPanels : nullptr;
     Transform* body = page->transform();
-    const bool rtl = GlobalScript::RightToLeft();
 
     Image* card =
         Fill("RemindersCard", body, Palette::card, Spot::At({0.5f, 1}, {0, -410}, {1020, 780}));
     card->raycastTarget = false;
     Transform* c = card->transform();
-    Button* previous = Action("RemindersPreviousMonth", c, rtl ? ">" : "<", Palette::brandLight,
-                              Palette::brand, Reading(Spot::At({0, 1}, {80, -60}, {110, 84})));
+    Button* previous = Action("RemindersPreviousMonth", c, "", Palette::brandLight, Palette::brand,
+                              Reading(Spot::At({0, 1}, {80, -60}, {110, 84})));
     Bind(previous, h, &CalenderHandler::PreviousMonth);
-    Button* next = Action("RemindersNextMonth", c, rtl ? "<" : ">", Palette::brandLight,
-                          Palette::brand, Reading(Spot::At({1, 1}, {-80, -60}, {110, 84})));
+    Button* next = Action("RemindersNextMonth", c, "", Palette::brandLight, Palette::brand,
+                          Reading(Spot::At({1, 1}, {-80, -60}, {110, 84})));
     Bind(next, h, &CalenderHandler::NextMonth);
-    // The arrows point outwards as drawn: no mirroring of their glyphs.
-    for (Button* arrow : {previous, next}) LabelOf(arrow)->rightToLeft = false;
+    // The earlier month's arrow points to the reading side's start, the later one away from it.
+    ArrowOn(previous, "ui/arrow_back", Palette::brand, 50);
+    ArrowOn(next, "ui/arrow_next", Palette::brand, 50);
     h->monthAndYear_Text =
         Caption("RemindersMonthAndYear", c, "", 44, Palette::ink, TextAnchor::MiddleCenter,
                 Spot::At({0.5f, 1}, {0, -60}, {640, 84}));

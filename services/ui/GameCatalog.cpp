@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cmath>
 #include <map>
+#include <tuple>
 
 #include "engine/core/Log.h"
 #include "engine/render/Font.h"
@@ -99,8 +100,9 @@ SDL_Surface* GamePicture(const GameCatalogEntry& game, int size, bool silhouette
 }
 
 // A picture of the game: a rounded card in the game's colour, lighter at the top, with a light
-// round badge holding the game's own drawing and, when `withName`, its name beside or below it.
-SpritePtr DrawPicture(const GameCatalogEntry& game, int w, int h, bool withName) {
+// round badge holding the game's own drawing and, when `withName`, its name beside or below it (on
+// a wide picture the badge leads on the reading side: at the right when `rtl`).
+SpritePtr DrawPicture(const GameCatalogEntry& game, int w, int h, bool withName, bool rtl = false) {
     auto texture = std::make_shared<Texture2D>(w, h);
     SDL_Surface* s = texture->surface();
     if (!s) return nullptr;
@@ -110,7 +112,7 @@ SpritePtr DrawPicture(const GameCatalogEntry& game, int w, int h, bool withName)
     int badgeX = w / 2, badgeY = h / 2;
     if (withName) {
         if (wide) {
-            badgeX = int(h * 0.55f);
+            badgeX = rtl ? w - int(h * 0.55f) : int(h * 0.55f);
         } else {
             badgeY = int(h * 0.4f);
         }
@@ -156,8 +158,9 @@ SpritePtr DrawPicture(const GameCatalogEntry& game, int w, int h, bool withName)
     BlitCentred(GamePicture(game, int(badge * 0.74f), false), s, badgeX, badgeY);
     if (withName) {
         if (wide) {
-            const int left = badgeX + badge / 2 + int(h * 0.08f);
-            const int room = w - left - int(h * 0.1f);
+            const int left = rtl ? int(h * 0.1f) : badgeX + badge / 2 + int(h * 0.08f);
+            const int room =
+                rtl ? badgeX - badge / 2 - int(h * 0.08f) - left : w - left - int(h * 0.1f);
             BlitCentred(RenderLabel(game.name, int(h * 0.2f), room, Color::white()), s,
                         left + room / 2, h / 2);
         } else {
@@ -189,16 +192,17 @@ struct Pictures {
 };
 
 // The pictures of a game whose banners bear `game.name` (the English one, or a translation).
-const Pictures& PicturesOf(const GameCatalogEntry& game, bool withIcon = true) {
-    static std::map<std::pair<int, std::string>, Pictures> drawn;
-    auto it = drawn.find({game.gameId, game.name});
+const Pictures& PicturesOf(const GameCatalogEntry& game, bool withIcon = true, bool rtl = false) {
+    static std::map<std::tuple<int, std::string, bool>, Pictures> drawn;
+    const auto key = std::make_tuple(game.gameId, game.name, rtl);
+    auto it = drawn.find(key);
     if (it != drawn.end()) return it->second;
     Pictures p;
-    p.fullBanner = DrawPicture(game, kFullBannerWidth, kFullBannerHeight, true);
-    p.squareBanner = DrawPicture(game, kSquareBannerSize, kSquareBannerSize, true);
-    p.mainGameBanner = DrawPicture(game, kMainBannerWidth, kMainBannerHeight, true);
+    p.fullBanner = DrawPicture(game, kFullBannerWidth, kFullBannerHeight, true, rtl);
+    p.squareBanner = DrawPicture(game, kSquareBannerSize, kSquareBannerSize, true, rtl);
+    p.mainGameBanner = DrawPicture(game, kMainBannerWidth, kMainBannerHeight, true, rtl);
     if (withIcon) p.miniIcon = Silhouette(game, kMiniIconSize);
-    return drawn.emplace(std::make_pair(game.gameId, game.name), std::move(p)).first->second;
+    return drawn.emplace(key, std::move(p)).first->second;
 }
 
 }  // namespace
@@ -265,7 +269,7 @@ GameData WithTitle(const GameData& data, const std::string& title, bool rtl) {
     GameCatalogEntry titled = *entry;
     titled.name = rtl ? text::ShapeArabic(title) : title;
     // The icon bears no name: only the banners are drawn again.
-    const Pictures& p = PicturesOf(titled, false);
+    const Pictures& p = PicturesOf(titled, false, rtl);
     GameData out = data;
     out.fullBanner = p.fullBanner;
     out.squareBanner = p.squareBanner;

@@ -222,14 +222,9 @@ void MirrorTree(Transform* t, bool root) {
             rt->set_anchoredPosition({-pos.x, pos.y});
         }
     }
-    for (Text* label : t->gameObject()->GetComponents<Text>()) {
+    // Arrows are pictures that turn by themselves (Image::mirrorInRightToLeft).
+    for (Text* label : t->gameObject()->GetComponents<Text>())
         label->alignment = MirroredAlignment(label->alignment);
-        // Back arrows point the other way.
-        if (label->text() == "<")
-            label->set_text(">");
-        else if (label->text() == ">")
-            label->set_text("<");
-    }
     // A nested mirror keeps track of its own subtree.
     for (Transform* child : t->children()) {
         if (auto* nested = child->gameObject()->GetComponent<DirectionMirror>()) {

@@ -342,10 +342,11 @@ PipeItUpLevelController* BuildLevelScreen(const GameShell& shell, Transform* lay
         Picture(cover->transform(), "LevelLockPicture" + n, "level_lock", {96, 112}, {0, 0});
         if (i == 0) cover->gameObject()->SetActive(false);
     }
-    kit::Action("PipesBackButton", area, "<", Color{0.2f, 0.45f, 0.85f, 1},
-                kit::Spot::Centre({-420, 800}, {150, 120}), [ref] {
-                    if (PipeItUpLevelController* l = ref.get()) l->Back();
-                });
+    Button* back = kit::Action("PipesBackButton", area, "", Color{0.2f, 0.45f, 0.85f, 1},
+                               kit::Spot::Centre({-420, 800}, {150, 120}), [ref] {
+                                   if (PipeItUpLevelController* l = ref.get()) l->Back();
+                               });
+    kit::ArrowOn(back, "ui/arrow_back", Color::white(), 76);
     levels->countDownPanel = shell.countDownPanel;
     levels->gamePlayLevelParent = Ref<Transform>(layouts);
     levels->locksParent = Ref<Transform>(locks);
