@@ -59,10 +59,6 @@ bool APIsManager::Rtl() const {
     return PlayerPrefs::GetString("languageDir") == "rtl";
 }
 
-std::string APIsManager::Shaped(const std::string& text) const {
-    return Rtl() ? text::ShapeArabic(text) : text;
-}
-
 int APIsManager::LanguageId() const {
     return PlayerPrefs::GetInt("language");
 }
@@ -163,7 +159,7 @@ Routine APIsManager::LoadingStatemetmentWait() {
     Debug::Log(std::string("loading panel  ") + (shown ? "True" : "False"));
     if (shown) co_return;
     const int statement = Random::Range(0, 4);
-    if (Text* t = loadingText.get()) t->set_text(Shaped(PlayerPrefs::GetString("loadingText")));
+    if (Text* t = loadingText.get()) t->set_text(PlayerPrefs::GetString("loadingText"));
     const LoadingStatments& s =
         AppTranslationManager::app_Translation->RegisterationPanels.Statements;
     if (Text* t = loadingStatmentText.get()) {
@@ -171,7 +167,7 @@ Routine APIsManager::LoadingStatemetmentWait() {
         if (Rtl() && statement == 1)
             ArabicLineFixer::instance()->SetArabicText(t, s.text2, 8);
         else
-            t->set_text(Shaped(*texts[statement]));
+            t->set_text(*texts[statement]);
     }
     Show(loadingPanel, true);
     if (Canvas* c = signUpCanvas.get()) c->set_enabled(false);

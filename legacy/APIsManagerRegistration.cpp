@@ -129,7 +129,7 @@ bool APIsManager::UnableToSignUp() {
     if (m.password) Show(rtl ? rtlMissedPassword : missedPassword, true);
     if (m.confirmation) Show(rtl ? rtlConfirmPasswordObj : confirmPasswordObj, true);
     const RegisterationPanels* t = Texts();
-    SetLabel(signUpResponseText, Shaped(t ? SignUpProblemText(problem, t->SignUpResponses) : ""));
+    SetLabel(signUpResponseText, t ? SignUpProblemText(problem, t->SignUpResponses) : "");
     Show(signUpFailResponseObj, true);
     return true;
 }
@@ -154,7 +154,7 @@ Routine APIsManager::SignUpCheck() {
                         legacy_rows::kSignUp, reply);
     if (reply->connectionFailed()) {
         SigningResponseText(signUpFailResponseObj.get(), signUpSuccessResponseObj.get(),
-                            signUpResponseText.get(), Shaped(reply->response().error));
+                            signUpResponseText.get(), reply->response().error);
         Layer(signUpCanvas, true);
         Show(signUpPanel, true);
         co_return;
@@ -176,13 +176,13 @@ Routine APIsManager::SignUpCheck() {
         for (const std::string& entry : *list) {
             if (entry.empty()) continue;
             SigningResponseText(signUpFailResponseObj.get(), signUpSuccessResponseObj.get(),
-                                signUpResponseText.get(), Shaped(entry));
+                                signUpResponseText.get(), entry);
             shown = true;
         }
     // A refusal without field errors still takes the loading panel down and says why.
     if (!shown)
         SigningResponseText(signUpFailResponseObj.get(), signUpSuccessResponseObj.get(),
-                            signUpResponseText.get(), Shaped(answer.message));
+                            signUpResponseText.get(), answer.message);
 }
 
 void APIsManager::LogIn() {
@@ -197,13 +197,13 @@ Routine APIsManager::LogInInfoPost() {
         Show(signInfailResponseObj, true);
         SigningResponseText(signInfailResponseObj.get(), signInSuccessResponseObj.get(),
                             signInResponseText.get(),
-                            Shaped(t ? t->SignInResponses.signInNoEmailText : ""));
+                            t ? t->SignInResponses.signInNoEmailText : "");
     } else if (TextOf(loginPassword).empty()) {
         Show(rtl ? rtlMissedSignPassObj : missedSignPassObj, true);
         Show(signInfailResponseObj, true);
         SigningResponseText(signInfailResponseObj.get(), signInSuccessResponseObj.get(),
                             signInResponseText.get(),
-                            Shaped(t ? t->SignInResponses.signInNoPasswordText : ""));
+                            t ? t->SignInResponses.signInNoPasswordText : "");
     } else {
         if (!Shown(loadingPanel)) LoadingPanelDisplay("");
         LogInSystem form;
@@ -241,7 +241,7 @@ void APIsManager::LogInInfoProcessing(const LegacyReply& reply) {
             Show(signinPanel, true);
             // The sign-in screen says what went wrong rather than coming back silently.
             SigningResponseText(signInfailResponseObj.get(), signInSuccessResponseObj.get(),
-                                signInResponseText.get(), Shaped(reply.response().error));
+                                signInResponseText.get(), reply.response().error);
             return;
         case SignInOutcome::SignedIn:
             sessionToken = "Bearer " + token;
@@ -259,7 +259,7 @@ void APIsManager::LogInInfoProcessing(const LegacyReply& reply) {
             Layer(signInCanvas, true);
             Show(signinPanel, true);
             SigningResponseText(signInfailResponseObj.get(), signInSuccessResponseObj.get(),
-                                signInResponseText.get(), Shaped(message));
+                                signInResponseText.get(), message);
             return;
     }
 }
@@ -290,7 +290,7 @@ Routine APIsManager::SocialSignin(std::string provider, std::string token,
         // Nothing readable came back: the loading panel must not stay up.
         if (reply->connectionFailed())
             SigningResponseText(signInfailResponseObj.get(), signInSuccessResponseObj.get(),
-                                signInResponseText.get(), Shaped(reply->response().error));
+                                signInResponseText.get(), reply->response().error);
         else
             Show(loadingPanel, false);
         co_return;
@@ -302,9 +302,9 @@ Routine APIsManager::SocialSignin(std::string provider, std::string token,
         co_return;
     }
     SigningResponseText(signUpFailResponseObj.get(), signUpSuccessResponseObj.get(),
-                        signUpResponseText.get(), Shaped(answer.errorMessage));
+                        signUpResponseText.get(), answer.errorMessage);
     SigningResponseText(signInfailResponseObj.get(), signInSuccessResponseObj.get(),
-                        signInResponseText.get(), Shaped(answer.errorMessage));
+                        signInResponseText.get(), answer.errorMessage);
 }
 
 void APIsManager::ForgotPasswordNumberEntered() {
@@ -314,7 +314,7 @@ void APIsManager::ForgotPasswordNumberEntered() {
         const RegisterationPanels* t = Texts();
         SigningResponseText(resetPasswordfailResponseObj.get(),
                             resetPasswordSuccessResponseObj.get(), resetPasswordTextResponse.get(),
-                            Shaped(t ? t->SignUpResponses.noEmailText : ""));
+                            t ? t->SignUpResponses.noEmailText : "");
         StartCoroutine(TurnOffPopUp(resetPasswordSuccessResponseObj, resetPasswordfailResponseObj,
                                     resetPasswordTextResponse));
         return;
@@ -344,7 +344,7 @@ Routine APIsManager::ForgotPasswordResponseCheck(HttpRequest request) {
         SigningResponseText(
             ok ? resetPasswordSuccessResponseObj.get() : resetPasswordfailResponseObj.get(),
             ok ? resetPasswordfailResponseObj.get() : resetPasswordSuccessResponseObj.get(),
-            resetPasswordTextResponse.get(), Shaped(text));
+            resetPasswordTextResponse.get(), text);
     } else {
         Show(loadingPanel, false);
     }

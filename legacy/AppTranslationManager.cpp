@@ -112,14 +112,12 @@ Routine AppTranslationManager::TranslationFile() {
     mainAppTranslationDone = true;
     if (auto* binder = GetComponent<RegisterationPanelsTranslation>())
         binder->StartCoroutine(binder->Translation());
-    const bool rtl = PlayerPrefs::GetString("languageDir") == "rtl";
     if (LanguageCountrySelectionPanels::langSettingPanelBool) {
         Debug::Log(PlayerPrefs::GetString("languageDir"));
         if (APIsManager* m = APIsManager::instance())
             if (Text* t = m->loadingText.get()) t->set_text("");
         const std::string& restart = app_Translation->mainMenuPanels.Settings.restartAppText;
-        if (Text* t = loadingStatmentText.get())
-            t->set_text(rtl ? text::ShapeArabic(restart) : restart);
+        if (Text* t = loadingStatmentText.get()) t->set_text(restart);
         Time::timeScale = 0.0f;
     }
     if (PlayerPrefs::GetInt("UserLogIn") == 0 || PlayerPrefs::GetInt("GameFirstStart") == 0)

@@ -25,6 +25,8 @@
 
 namespace kq {
 
+class Text;
+
 class GameObject;
 
 struct ScriptCommand {
@@ -66,6 +68,8 @@ class ScriptDriver {
     static bool ScreenPointOf(GameObject* object, Vector2& out);
     // The text an object shows: an input field's text, a drop-down's caption, its label's text.
     static bool TextOf(GameObject* object, std::string& out);
+    // The label whose drawing the dump shows as "drawn": an input field's label, or the object's.
+    static const Text* DrawnLabelOf(GameObject* object);
     // The object tree as JSON (names, active flags, components, texts, screen rectangles).
     static std::string DumpJson();
 

@@ -77,8 +77,6 @@ CalenderHandler* BuildRemindersPage(Transform* settingsPage) {
     Button* next = Action("RemindersNextMonth", c, rtl ? "<" : ">", Palette::brandLight,
                           Palette::brand, Reading(Spot::At({1, 1}, {-80, -60}, {110, 84})));
     Bind(next, h, &CalenderHandler::NextMonth);
-    // The arrows point outwards as drawn: no mirroring of their glyphs.
-    for (Button* arrow : {previous, next}) LabelOf(arrow)->rightToLeft = false;
     h->monthAndYear_Text =
         Caption("RemindersMonthAndYear", c, "", 44, Palette::ink, TextAnchor::MiddleCenter,
                 Spot::At({0.5f, 1}, {0, -60}, {640, 84}));
@@ -115,7 +113,6 @@ CalenderHandler* BuildRemindersPage(Transform* settingsPage) {
         Text* num = LabelOf(cell);
         num->transform()->SetAsLastSibling();
         num->fontSize = 38;
-        num->rightToLeft = false;
         date->numText = num;
         Bind(cell, date, &DateHandler::SelectDate);
     }

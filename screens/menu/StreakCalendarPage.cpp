@@ -76,8 +76,6 @@ StreakCalendarHandler* BuildStreakCalendarPage(Transform* root) {
     Button* next = Action("NextMonth", c, rtl ? "<" : ">", Palette::brandLight, Palette::brand,
                           Reading(Spot::At({1, 1}, {-80, -70}, {110, 90})));
     Bind(next, h, &StreakCalendarHandler::ClickToNextMonth);
-    // The arrows point outwards as drawn: no mirroring of their glyphs.
-    for (Button* arrow : {previous, next}) LabelOf(arrow)->rightToLeft = false;
     h->monthAndYear_Text =
         Caption("MonthAndYear", c, "", 44, Palette::ink, TextAnchor::MiddleCenter,
                 Spot::At({0.5f, 1}, {0, -70}, {640, 90}));
