@@ -27,12 +27,8 @@ void Put(const Ref<Text>& label, const std::string& text) {
 void Align(const Ref<Text>& label, TextAnchor anchor) {
     if (Text* t = label.get()) t->alignment = anchor;
 }
-std::string Wrapped(const Ref<Text>& label, const std::string& text, int words) {
-    Text* t = label.get();
-    if (!t) return text;
-    float width = t->rectTransform() ? t->rectTransform()->rect().width : 0.0f;
-    return LayoutArabicText(
-        text, words, [t](const std::string& s) { return t->PreferredWidthOf(s); }, width);
+std::string Wrapped(const std::string& text, int words) {
+    return LayoutArabicText(text, words);
 }
 
 }  // namespace
@@ -59,7 +55,6 @@ void AccessGameTranslation::Apply() {
     if (!GamesTranslationManager::game_Translation) return;
     const GamesTransData& t = *GamesTranslationManager::game_Translation;
     const bool rtl = GlobalScript::RightToLeft();
-    auto S = [rtl](const std::string& s) { return rtl ? text::ShapeArabic(s) : s; };
     const GameMainPanel& main = t.gamePlayData.gameMainPanel;
     const PausePanel& pause = t.gamePlayData.PausePanel;
     const OtherGameInformation& other = t.gamePlayData.OtherGameInformation;
@@ -67,30 +62,29 @@ void AccessGameTranslation::Apply() {
 
     Align(gameNameText, rtl ? TextAnchor::UpperRight : TextAnchor::UpperLeft);
     Align(gameTypText, rtl ? TextAnchor::UpperRight : TextAnchor::UpperLeft);
-    Put(main_bestScoreText, S(main.bestScoreText));
-    Put(main_bestStatText, S(main.saved_list));
-    Put(main_playButtonText, S(main.playButtonText));
+    Put(main_bestScoreText, main.bestScoreText);
+    Put(main_bestStatText, main.saved_list);
+    Put(main_playButtonText, main.playButtonText);
     ApiHandler* api = ApiHandler::Instance();
-    Put(main_changeGameBtnText,
-        S(api && api->trainingBool ? main.goBackText : main.changeGameText));
-    Put(resumeText, S(pause.resumeButtonText));
-    Put(replayText, S(pause.replayButtonText));
-    Put(tutorialText, S(pause.tutorialButtonText));
-    Put(quitText, S(pause.gamePlayQuitButtonText));
+    Put(main_changeGameBtnText, api && api->trainingBool ? main.goBackText : main.changeGameText);
+    Put(resumeText, pause.resumeButtonText);
+    Put(replayText, pause.replayButtonText);
+    Put(tutorialText, pause.tutorialButtonText);
+    Put(quitText, pause.gamePlayQuitButtonText);
     if (gamePlayscoreWritingText) {
-        Put(gamePlayscoreWritingText, S(other.gamePlayScoreText));
+        Put(gamePlayscoreWritingText, other.gamePlayScoreText);
         Align(gamePlayscoreWritingText, rtl ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft);
         Align(gamePlayScoreText, rtl ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight);
     }
     if (gamePlayTimeText) {
-        Put(gamePlayTimeWritingText, S(other.time));
+        Put(gamePlayTimeWritingText, other.time);
         Align(gamePlayTimeWritingText, rtl ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft);
         Align(gamePlayTimeText, rtl ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight);
     }
     Put(skipTutorialText,
-        rtl ? S(other.gamePlaySkipTutorialText) : text::ToUpper(other.gamePlaySkipTutorialText));
+        rtl ? other.gamePlaySkipTutorialText : text::ToUpper(other.gamePlaySkipTutorialText));
     Put(tutorialEndBtnText,
-        rtl ? S(other.tutorialEndButtonText) : text::ToUpper(other.tutorialEndButtonText));
+        rtl ? other.tutorialEndButtonText : text::ToUpper(other.tutorialEndButtonText));
 
     const int n = currentSceneNumber;
     if (n < 1 || n > 22) return;
@@ -99,10 +93,9 @@ void AccessGameTranslation::Apply() {
     const std::string type = info.Get("gameType_" + id);
     const std::string end = info.Get("gamePlayTutorialEndText_" + id);
     if (rtl) {
-        Put(gameNameText, n == 10 ? Wrapped(gameNameText, name, 8) : S(name));
-        Put(gameTypText, S(type));
-        Put(gamePlayTutorialEndStatment,
-            Wrapped(gamePlayTutorialEndStatment, end, WordsPerLine(n)));
+        Put(gameNameText, n == 10 ? Wrapped(name, 8) : name);
+        Put(gameTypText, type);
+        Put(gamePlayTutorialEndStatment, Wrapped(end, WordsPerLine(n)));
     } else {
         Put(gameNameText, text::ToUpper(name));
         Put(gameTypText, type);
@@ -110,21 +103,21 @@ void AccessGameTranslation::Apply() {
     }
     switch (n) {
         case 1:
-            Put(submitButtonText1, S(info.Get("enterButtonText_1")));
-            Put(submitButtonText2, S(info.Get("enterButtonText_1")));
+            Put(submitButtonText1, info.Get("enterButtonText_1"));
+            Put(submitButtonText2, info.Get("enterButtonText_1"));
             break;
         case 4:
-            Put(equalButtonText1, S(info.Get("equalButtonText")));
-            Put(equalButtonText2, S(info.Get("equalButtonText")));
+            Put(equalButtonText1, info.Get("equalButtonText"));
+            Put(equalButtonText2, info.Get("equalButtonText"));
             break;
         case 13:
-            Put(gamePlayscoreWritingText, S(info.Get("correctText_13")));
+            Put(gamePlayscoreWritingText, info.Get("correctText_13"));
             break;
         case 16:
-            Put(gamePlayTimeWritingText, S(info.Get("level_16")));
+            Put(gamePlayTimeWritingText, info.Get("level_16"));
             break;
         case 20:
-            Put(gamePlayTimeWritingText, S(info.Get("correct_20")));
+            Put(gamePlayTimeWritingText, info.Get("correct_20"));
             break;
         default:
             break;

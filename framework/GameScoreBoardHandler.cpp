@@ -29,9 +29,6 @@ const Color kOtherScoreColor{1.0f, 1.0f, 1.0f, 0.35f};
 void SetText(const Ref<Text>& label, const std::string& text) {
     if (Text* t = label.get()) t->set_text(text);
 }
-std::string Shaped(const std::string& text) {
-    return GlobalScript::RightToLeft() ? text::ShapeArabic(text) : text;
-}
 std::string PointsWord() {
     if (!GlobalScript::app_Translation) return "pts";
     return text::ToLower(GlobalScript::app_Translation->mainMenuPanels.Stat.ranksPtsText);
@@ -58,13 +55,13 @@ void GameScoreBoardHandler::Update() {
 void GameScoreBoardHandler::Captions() {
     captionsDone_ = true;
     if (const ScoreBoardPanel* t = BoardTexts()) {
-        SetText(change_Text, Shaped(t->changeGameText));
-        SetText(legendText, Shaped(t->legend_Text));
-        SetText(newTopScoreLable_Text, Shaped(t->newTopScore_Text));
-        SetText(continueLegendText, Shaped(t->continueLegend_Text));
-        SetText(earnedPoint_Lable_Text, Shaped(t->earnedPoints_Text));
+        SetText(change_Text, t->changeGameText);
+        SetText(legendText, t->legend_Text);
+        SetText(newTopScoreLable_Text, t->newTopScore_Text);
+        SetText(continueLegendText, t->continueLegend_Text);
+        SetText(earnedPoint_Lable_Text, t->earnedPoints_Text);
     }
-    SetText(legendPtsText, Shaped(PointsWord()));
+    SetText(legendPtsText, PointsWord());
 }
 
 void GameScoreBoardHandler::OpenScreen(int score) {
@@ -76,11 +73,11 @@ void GameScoreBoardHandler::OpenScreen(int score) {
     topScores.clear();
     if (Succeeded(info) && info.data.game_id == gameId) topScores = info.data.top_scores;
 
-    SetText(gameName_Text, Shaped(text::ToUpper(GlobalScript::gameListData.name)));
+    SetText(gameName_Text, text::ToUpper(GlobalScript::gameListData.name));
     SetText(earnedPoint_Text, std::to_string(score));
     std::vector<int> server;
     for (const TopScores& t : topScores) server.push_back(t.score);
-    const std::string pts = Shaped(PointsWord());
+    const std::string pts = PointsWord();
     auto rows = BuildScoreTable(server, score, int(pointDatas.size()), GlobalScript::RightToLeft(),
                                 pts, currentScoreDone, legendScoreAppear);
     topScores.push_back(TopScores{score});
@@ -112,7 +109,7 @@ void GameScoreBoardHandler::OpenScreen(int score) {
             const std::string& text = caption == MainButtonCaption::Done   ? t->gamePlayDoneText
                                       : caption == MainButtonCaption::Next ? t->gamePlayNextText
                                                                            : t->gamePlayReplayText;
-            SetText(replayButtonText, Shaped(text));
+            SetText(replayButtonText, text);
         }
         scorer->replayCountBool = true;
     }

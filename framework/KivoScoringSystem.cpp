@@ -37,10 +37,6 @@ GameObject* FindTagBelow(GameObject* root, const std::string& tag) {
 }
 }  // namespace
 
-std::string KivoScoringSystem::Shape(const std::string& text) {
-    return GlobalScript::RightToLeft() ? text::ShapeArabic(text) : text;
-}
-
 void KivoScoringSystem::Awake() {
     instance_ = this;
     if (GamesTranslationManager* texts = GamesTranslationManager::instance()) {
@@ -131,8 +127,7 @@ void KivoScoringSystem::CorrectAnswer() {
             word = GamesTranslationManager::game_Translation->gamePlayData.OtherGameInformation
                        .bonusText;
         if (Text* t = bonusText.get()) {
-            t->set_text(BonusText(levelBonusPoints, word, GlobalScript::RightToLeft(),
-                                  [](const std::string& w) { return text::ShapeArabic(w); }));
+            t->set_text(BonusText(levelBonusPoints, word, GlobalScript::RightToLeft()));
             Media::PlayClip(t->gameObject(), generaicAnimClipName);
             Ref<Text> label(t);
             Invoke(
@@ -379,9 +374,9 @@ void KivoScoringSystem::SetComlementsAndWrongCommets() {
     const TutorialData& t = GamesTranslationManager::game_Translation->tutorialData;
     if (t.correctAnsComment.empty() || t.correctAnsComment[0].empty()) return;
     for (size_t i = 0; i < 5 && i < t.correctAnsComment.size(); ++i)
-        compliment[i] = Shape(t.correctAnsComment[i]);
+        compliment[i] = t.correctAnsComment[i];
     for (size_t i = 0; i < 4 && i < t.wrongAnsComment.size(); ++i)
-        tutorialWrongComment[i] = Shape(t.wrongAnsComment[i]);
+        tutorialWrongComment[i] = t.wrongAnsComment[i];
 }
 
 void KivoScoringSystem::CommentDisplay(bool correctCommentBool, Text* guideText) {

@@ -129,7 +129,6 @@ class KivoScoringSystem : public Behaviour, public ScoreCounters {
     void Report(bool endOfPlay);
     void RefreshScore();
     void ShowResponse(Image* image, const SpritePtr& sprite, float time, bool restartClip);
-    static std::string Shape(const std::string& text);
 
     bool endReported_ = false;
     bool boardOpening_ = false;

@@ -122,10 +122,9 @@ PlayTime FormatPlayTime(double seconds) {
     return t;
 }
 
-std::string BonusText(int points, const std::optional<std::string>& word, bool rtl,
-                      const std::function<std::string(const std::string&)>& shape) {
+std::string BonusText(int points, const std::optional<std::string>& word, bool rtl) {
     if (!word) return "BONUS : " + std::to_string(points);
-    if (rtl) return std::to_string(points) + ": " + (shape ? shape(*word) : *word);
+    if (rtl) return *word + " :" + std::to_string(points);
     return *word + " : " + std::to_string(points);
 }
 

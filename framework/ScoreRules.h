@@ -98,10 +98,9 @@ struct PlayTime {
 };
 PlayTime FormatPlayTime(double seconds);
 
-// The bonus label; `word` is the game texts' bonus word, absent while no texts are loaded. `shape`
-// is applied to the word in right-to-left languages.
-std::string BonusText(int points, const std::optional<std::string>& word, bool rtl,
-                      const std::function<std::string(const std::string&)>& shape);
+// The bonus label in reading order; `word` is the game texts' bonus word, absent while no texts are
+// loaded. Right to left it reads "word :points", drawn "points: word".
+std::string BonusText(int points, const std::optional<std::string>& word, bool rtl);
 
 // Shufflers of the first n cells (n is clamped to the list's size).
 void ArrayElementNumberShuffling(std::vector<int>& array, int n, const DrawInt& draw);

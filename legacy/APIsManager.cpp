@@ -66,10 +66,6 @@ bool APIsManager::Rtl() const {
     return PlayerPrefs::GetString("languageDir") == "rtl";
 }
 
-std::string APIsManager::Shaped(const std::string& text) const {
-    return Rtl() ? text::ShapeArabic(text) : text;
-}
-
 int APIsManager::LanguageId() const {
     return PlayerPrefs::GetInt("language");
 }
@@ -167,7 +163,7 @@ Routine APIsManager::LoadingStatemetmentWait() {
     Debug::Log(std::string("loading panel  ") + (shown ? "True" : "False"));
     if (shown) co_return;
     const int statement = Random::Range(0, 4);
-    if (Text* t = loadingText.get()) t->set_text(Shaped(PlayerPrefs::GetString("loadingText")));
+    if (Text* t = loadingText.get()) t->set_text(PlayerPrefs::GetString("loadingText"));
     const LoadingStatments& s =
         AppTranslationManager::app_Translation->RegisterationPanels.Statements;
     if (Text* t = loadingStatmentText.get()) {
@@ -175,7 +171,7 @@ Routine APIsManager::LoadingStatemetmentWait() {
         if (Rtl() && statement == 1)
             ArabicLineFixer::instance()->SetArabicText(t, s.text2, 8);
         else
-            t->set_text(Shaped(*texts[statement]));
+            t->set_text(*texts[statement]);
     }
     Show(loadingPanel, true);
     if (Canvas* c = signUpCanvas.get()) c->set_enabled(false);
@@ -196,19 +192,14 @@ void APIsManager::SigningResponseText(GameObject* activePanel, GameObject* deact
                                       Text* responseText, const std::string& responseStatement) {
     if (activePanel) activePanel->SetActive(true);
     if (deactivePanel) deactivePanel->SetActive(false);
-    if (responseText) {
-        // Callers hand it shaped already.
-        responseText->rightToLeft = false;
-        responseText->set_text(responseStatement);
-    }
+    if (responseText) responseText->set_text(responseStatement);
     Show(loadingPanel, false);
 }
 
 void APIsManager::ShowMessage(GameObject* activePanel, GameObject* deactivePanel,
                               Text* responseText, const std::string& message) {
+    // Logical text: the label's own path lays out a message of several lines in reading order.
     SigningResponseText(activePanel, deactivePanel, responseText, message);
-    // The label's own right-to-left path lays out a message of several lines in reading order.
-    if (responseText) responseText->rightToLeft = Rtl();
 }
 
 Routine APIsManager::TurnOffPopUp(Ref<GameObject> deactivatePanel1,

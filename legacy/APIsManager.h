@@ -270,8 +270,6 @@ class APIsManager : public Behaviour {
     bool hiddenForGame_ = false;
     void SwitchScreen(bool toSignUp);
     bool Rtl() const;
-    // `text` shaped for Arabic in right-to-left, else unchanged.
-    std::string Shaped(const std::string& text) const;
     void GoogleSignOut();
     int LanguageId() const;
 };

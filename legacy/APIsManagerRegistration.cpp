@@ -132,7 +132,7 @@ bool APIsManager::UnableToSignUp() {
     if (m.password) Show(rtl ? rtlMissedPassword : missedPassword, true);
     if (m.confirmation) Show(rtl ? rtlConfirmPasswordObj : confirmPasswordObj, true);
     const RegisterationPanels* t = Texts();
-    SetLabel(signUpResponseText, Shaped(t ? SignUpProblemText(problem, t->SignUpResponses) : ""));
+    SetLabel(signUpResponseText, t ? SignUpProblemText(problem, t->SignUpResponses) : "");
     Show(signUpFailResponseObj, true);
     return true;
 }
@@ -202,13 +202,13 @@ Routine APIsManager::LogInInfoPost() {
         Show(signInfailResponseObj, true);
         SigningResponseText(signInfailResponseObj.get(), signInSuccessResponseObj.get(),
                             signInResponseText.get(),
-                            Shaped(t ? t->SignInResponses.signInNoEmailText : ""));
+                            t ? t->SignInResponses.signInNoEmailText : "");
     } else if (TextOf(loginPassword).empty()) {
         Show(rtl ? rtlMissedSignPassObj : missedSignPassObj, true);
         Show(signInfailResponseObj, true);
         SigningResponseText(signInfailResponseObj.get(), signInSuccessResponseObj.get(),
                             signInResponseText.get(),
-                            Shaped(t ? t->SignInResponses.signInNoPasswordText : ""));
+                            t ? t->SignInResponses.signInNoPasswordText : "");
     } else {
         if (!Shown(loadingPanel)) LoadingPanelDisplay("");
         LogInSystem form;
@@ -328,7 +328,7 @@ void APIsManager::ForgotPasswordNumberEntered() {
         const RegisterationPanels* t = Texts();
         SigningResponseText(resetPasswordfailResponseObj.get(),
                             resetPasswordSuccessResponseObj.get(), resetPasswordTextResponse.get(),
-                            Shaped(t ? t->SignUpResponses.noEmailText : ""));
+                            t ? t->SignUpResponses.noEmailText : "");
         StartCoroutine(TurnOffPopUp(resetPasswordSuccessResponseObj, resetPasswordfailResponseObj,
                                     resetPasswordTextResponse));
         return;

@@ -59,7 +59,7 @@ Routine APIsManager::CountryStatus(std::string code, std::array<Ref<Text>, 7> te
     const std::string* lines[] = {&s.objectNo1, &s.objectNo2, &s.objectNo3, &s.objectNo4,
                                   &s.objectNo5};
     for (int i = 0; i < 5; ++i)
-        if (Text* t = texts[size_t(i)].get()) t->set_text(Shaped(*lines[i]));
+        if (Text* t = texts[size_t(i)].get()) t->set_text(*lines[i]);
     if (Text* t = texts[5].get()) {
         if (rtl)
             ArabicLineFixer::instance()->SetArabicText(t, s.objectNo6, 7);
@@ -102,12 +102,12 @@ Routine APIsManager::CountryPrizeInfo(Prefab prizeInfoObj, Ref<Transform> prizeI
         const PrizeData& p = answer.prizes[k];
         // Fewer winners than prizes: the rest of the rows name nobody.
         if (Text* t = ChildText(row, 1)) {
-            t->set_text(Shaped(k < answer.winners.size() ? answer.winners[k] : ""));
+            t->set_text(k < answer.winners.size() ? answer.winners[k] : "");
             t->alignment = rtl ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft;
         }
-        if (Text* t = ChildText(row, 2)) t->set_text(Shaped(p.title));
+        if (Text* t = ChildText(row, 2)) t->set_text(p.title);
         // The currency is a word too: right to left it is shaped, or it reads backwards.
-        if (Text* t = ChildText(row, 3)) t->set_text(Shaped(p.value + "  " + p.symbol));
+        if (Text* t = ChildText(row, 3)) t->set_text(p.value + "  " + p.symbol);
         Ref<Image> picture;
         if (row->transform()->childCount() > 0)
             picture = row->transform()->GetChild(0)->gameObject()->GetComponent<Image>();

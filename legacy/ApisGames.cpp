@@ -207,7 +207,7 @@ Routine APIsManager::GameActivityBoard(int game_ID, ActivityBoardWidgets w) {
                 t->set_text(entry(*list));
         }
         if (Text* t = w.topScoreLabel.get()) {
-            t->set_text(Shaped(entry(m.label_top_scores)));
+            t->set_text(entry(m.label_top_scores));
             t->alignment = rtl ? TextAnchor::UpperRight : TextAnchor::UpperLeft;
         }
     }

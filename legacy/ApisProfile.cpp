@@ -122,7 +122,7 @@ Routine APIsManager::NewPasswordSet(std::string oldPassword, std::string newPass
     (void)kq::json::FromJson(reply->body(), answer);
     if (answer.status != "success") {
         Show(wrongPassAlertObj, true);
-        SetLabel(InvalidPasswordText, Shaped(answer.message));
+        SetLabel(InvalidPasswordText, answer.message);
         co_return;
     }
     co_await SignOutAfterPassword(std::move(passwordResetResponse));
@@ -144,14 +144,14 @@ Routine APIsManager::PasswordResetByPhone(Ref<Text> passwordResponseText,
         // A refusal or no answer: the loading panel opened for the request goes.
         Show(loadingPanel, false);
         Show(wrongPassAlertObj, true);
-        SetLabel(passwordResponseText,
-                 Shaped(read ? answer.message
-                             : (reply->connectionFailed() ? reply->response().error : "")));
+        SetLabel(
+            passwordResponseText,
+            read ? answer.message : (reply->connectionFailed() ? reply->response().error : ""));
         co_return;
     }
-    SetLabel(passwordResponseText, Shaped(answer.message));
+    SetLabel(passwordResponseText, answer.message);
     Show(signInSuccessResponseObj, true);
-    SetLabel(signInResponseText, Shaped(answer.message));
+    SetLabel(signInResponseText, answer.message);
     co_await SignOutAfterPassword(std::move(passwordResetResponse));
 }
 

@@ -38,7 +38,7 @@ Routine APIsManager::StartTraining(std::array<int, 3>* easyGames,
             co_return;
         }
         if (Text* t = todayTrainingText.get()) {
-            t->set_text(Shaped(plan.todayTrainingText));
+            t->set_text(plan.todayTrainingText);
             t->alignment = Rtl() ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft;
         }
         legacy::TrainingLists lists;
@@ -68,8 +68,7 @@ Routine APIsManager::WeekTrainingDays(Ref<Text> mainDaysText, Ref<Text> mainDays
         !kq::json::FromJson(reply->body(), week))
         co_return;
     const bool rtl = Rtl();
-    legacy::WeekLabels labels =
-        legacy::WeekDayLabels(week, rtl, rtl ? text::ShapeArabic(week.days_translate) : "");
+    legacy::WeekLabels labels = legacy::WeekDayLabels(week, rtl);
     SetWeekLabel(mainDaysText, labels.main);
     SetWeekLabel(mainDaysWritingText, labels.mainWriting);
     SetWeekLabel(lbDaysText, labels.board);

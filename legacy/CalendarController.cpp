@@ -73,7 +73,7 @@ void CalendarController::ReadMonthNames() {
                                   &m.september, &m.october,  &m.november, &m.december};
     const bool rtl = Rtl();
     for (int i = 0; i < 12; ++i)
-        monthName[size_t(i + 1)] = rtl ? text::ShapeArabic(*names[i]) : text::ToUpper(*names[i]);
+        monthName[size_t(i + 1)] = rtl ? *names[i] : text::ToUpper(*names[i]);
 }
 
 void CalendarController::CreateCalendar() {

@@ -41,10 +41,6 @@ bool GameSelectionMenu::Rtl() const {
     return PlayerPrefs::GetString("languageDir") == "rtl";
 }
 
-std::string GameSelectionMenu::Shaped(const std::string& text) const {
-    return Rtl() ? text::ShapeArabic(text) : text;
-}
-
 void GameSelectionMenu::Event(const std::string& name) const {
     if (FirebaseHandler* f = FirebaseHandler::Instance()) f->CustomEventNoParameters(name);
 }

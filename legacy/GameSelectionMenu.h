@@ -217,7 +217,6 @@ class GameSelectionMenu : public Behaviour {
     Routine LoadingWatch();
     bool backPressed_ = false;  // a press seen by a frame, kept for the next physics step
     bool Rtl() const;
-    std::string Shaped(const std::string& text) const;
     void Event(const std::string& name) const;
     void TrainingLook();
     void OpenPage(int type);

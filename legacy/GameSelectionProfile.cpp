@@ -339,7 +339,7 @@ void GameSelectionMenu::SaveNewPassword() {
     const auto& texts = AppTranslationManager::app_Translation;
     const SignUpResponses* said = texts ? &texts->RegisterationPanels.SignUpResponses : nullptr;
     auto message = [&](const std::string SignUpResponses::*field) {
-        return Shaped(said ? said->*field : "");
+        return said ? said->*field : "";
     };
     const std::string oldPassword = FieldOf(currentPasswordInputField);
     const std::string newPassword = FieldOf(newPasswordInputField);

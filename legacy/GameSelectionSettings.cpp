@@ -131,14 +131,13 @@ void GameSelectionMenu::FAQText() {
                                     &f.answer_5, &f.answer_6, &f.answer_7, &f.answer_8,
                                     &f.answer_9, &f.answer_10};
     if (Rtl()) {
-        SetLabel(rtl_faq_text, text::ShapeArabic(f.faq_text1) + "\n" + f.faq_text2 + "\n" +
-                                   text::ShapeArabic(f.faq_text3));
+        SetLabel(rtl_faq_text, f.faq_text1 + "\n" + f.faq_text2 + "\n" + f.faq_text3);
         ArabicLineFixer* wrap = ArabicLineFixer::instance();
         for (size_t i = 0; i < 10; ++i) {
             Text* q = i < rtl_question.size() ? rtl_question[i].get() : nullptr;
             Text* a = i < rtl_answer.size() ? rtl_answer[i].get() : nullptr;
             if (q && i < 2)
-                q->set_text(text::ShapeArabic(*questions[i]));
+                q->set_text(*questions[i]);
             else if (q && wrap)
                 wrap->SetArabicText(q, *questions[i], 12);
             if (a && wrap) wrap->SetArabicText(a, *answers[i], 12);

@@ -50,9 +50,9 @@ void GameSelectionMenu::TrainingType(int currentTraining) {
     const TrainingPanel* panel = texts ? &texts->mainMenuPanels.Training_Panel : nullptr;
     const std::string start =
         texts ? texts->RegisterationPanels.Walk_through.startTrainingButtonText : "";
-    const std::string startLabel = rtl ? text::ShapeArabic(start) : text::ToUpper(start);
+    const std::string startLabel = rtl ? start : text::ToUpper(start);
     if (Text* t = trainingTodayText.get()) {
-        t->set_text(Shaped(panel ? panel->todayTrainingText : ""));
+        t->set_text(panel ? panel->todayTrainingText : "");
         t->alignment = rtl ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft;
     }
     if (Text* t = trainingButtonText.get()) t->set_text(startLabel);
@@ -92,7 +92,7 @@ void GameSelectionMenu::TrainingType(int currentTraining) {
             slot->sprite = known ? gameIconsSprite[size_t(id - 1)] : nullptr;
             slot->color = known ? Color::white() : Color{1, 1, 1, 0.25f};
         }
-        if (Text* t = trainingTypeText.get()) t->set_text(Shaped(*row.name));
+        if (Text* t = trainingTypeText.get()) t->set_text(*row.name);
     }
     const int c = api->currentGameToPlay, total = api->totalTrainingGames;
     Text* label = trainingButtonText.get();
@@ -102,10 +102,10 @@ void GameSelectionMenu::TrainingType(int currentTraining) {
             label->set_text(startLabel);
             break;
         case legacy::TrainingLabel::Continue:
-            label->set_text(Shaped(panel->continueTrainingButtonText));
+            label->set_text(panel->continueTrainingButtonText);
             break;
         case legacy::TrainingLabel::Done:
-            label->set_text(Shaped(panel->doneTrainingButtonText));
+            label->set_text(panel->doneTrainingButtonText);
             break;
         case legacy::TrainingLabel::Keep:
             break;

@@ -60,10 +60,6 @@ bool KivoLeaderBoard::Rtl() const {
     return PlayerPrefs::GetString("languageDir") == "rtl";
 }
 
-std::string KivoLeaderBoard::Shaped(const std::string& text) const {
-    return Rtl() ? text::ShapeArabic(text) : text;
-}
-
 Color KivoLeaderBoard::RankColor(int index) const {
     return index >= 0 && size_t(index) < rankColor.size() ? rankColor[size_t(index)]
                                                           : Color::white();
@@ -140,8 +136,7 @@ Routine KivoLeaderBoard::LeaderBoardData(std::string currentCountryCode) {
     if (request != boardRequest_) co_return;
     const bool rtl = Rtl();
     if (Text* t = chooseCountryText.get()) {
-        t->set_text(rtl ? text::ShapeArabic(board.choose_country)
-                        : text::ToUpper(board.choose_country));
+        t->set_text(rtl ? board.choose_country : text::ToUpper(board.choose_country));
         t->alignment = rtl ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft;
     }
     const auto& texts = AppTranslationManager::app_Translation;
@@ -152,12 +147,11 @@ Routine KivoLeaderBoard::LeaderBoardData(std::string currentCountryCode) {
                                                              : std::string();
         };
         const std::string save = m.Account.saveButtonText;
-        SetLabel(saveButtonText, rtl ? text::ShapeArabic(save) : text::ToUpper(save));
-        SetLabel(currentLeagueName,
-                 rtl ? text::ShapeArabic(league(usersLevel)) : text::ToUpper(league(usersLevel)));
+        SetLabel(saveButtonText, rtl ? save : text::ToUpper(save));
+        SetLabel(currentLeagueName, rtl ? league(usersLevel) : text::ToUpper(league(usersLevel)));
         if (usersLevel < legacy::kLeagues - 1)
-            SetLabel(nextLeagueName, rtl ? text::ShapeArabic(league(usersLevel + 1))
-                                         : text::ToUpper(league(usersLevel + 1)));
+            SetLabel(nextLeagueName,
+                     rtl ? league(usersLevel + 1) : text::ToUpper(league(usersLevel + 1)));
     }
     countryCode.clear();
     countriesToggle.clear();
@@ -173,12 +167,12 @@ Routine KivoLeaderBoard::LeaderBoardData(std::string currentCountryCode) {
         Toggle* toggle = item->GetComponent<Toggle>();
         if (!toggle) continue;
         if (ToggleGroup* g = countriesGroup.get()) toggle->set_group(g);
-        if (Text* name = ChildText(item->transform(), 1)) name->set_text(Shaped(c.name));
+        if (Text* name = ChildText(item->transform(), 1)) name->set_text(c.name);
         countriesToggle.push_back(toggle);
         countryCode.push_back(c.code);
         if (stored == c.code) {
             toggle->set_isOn(true);
-            SetLabel(countryLabel, Shaped(c.name));
+            SetLabel(countryLabel, c.name);
         }
     }
     FillLeagues(board);
@@ -213,7 +207,7 @@ void KivoLeaderBoard::ShowBoard(const Leaderboard& board) {
     usersLevel = legacy::ClampLeague(board.my_level);
     myRank = board.my_rank;
     myRankName = board.my_badge;
-    SetLabel(nameText, Shaped(board.name));
+    SetLabel(nameText, board.name);
     leaderBoardLoadingBool = true;
     const int L = usersLevel;
     for (const Ref<Image>* i : {&rankImage, &mainRankImage, &currentLeagueImage})
@@ -225,8 +219,8 @@ void KivoLeaderBoard::ShowBoard(const Leaderboard& board) {
     faint.a = 0.4f;
     Tint(levelFilledBarBG, faint);
     Tint(mainlevelFilledBarBG, faint);
-    SetLabel(rankDetailsText, Shaped(myRankName));
-    SetLabel(mainRankText, Shaped(myRankName));
+    SetLabel(rankDetailsText, myRankName);
+    SetLabel(mainRankText, myRankName);
     SetLabel(remainingPointsText, Number(remaingPoints));
     SetLabel(mainRemainingPointsText, Number(remaingPoints));
     if (L + 1 < int(rankSprites.size())) {
@@ -244,7 +238,7 @@ void KivoLeaderBoard::BoardFailed(const std::string& why) {
     if (GameObject* notice = errorNotice.get()) {
         notice->SetActive(true);
         if (Text* t = notice->GetComponentInChildren<Text>(true))
-            t->set_text(Rtl() ? text::ShapeArabic("تعذر تحميل لوحة المتصدرين. حاول مرة أخرى.")
+            t->set_text(Rtl() ? "تعذر تحميل لوحة المتصدرين. حاول مرة أخرى."
                               : "The leaderboard could not be loaded. Try again.");
     }
 }
@@ -264,7 +258,7 @@ void KivoLeaderBoard::LeaderBoardFillData(const std::string& name, float point,
     row->transform()->SetParent(content, false);
     row->transform()->set_localScale({1, 1, 1});
     Transform* r = row->transform();
-    if (Text* t = ChildText(r, 1)) t->set_text(Shaped(name));
+    if (Text* t = ChildText(r, 1)) t->set_text(name);
     if (Text* t = ChildText(r, 2)) t->set_text(Number(point));
     if (GameObject* ring = ChildOf(r, 3))
         if (Image* i = ring->GetComponent<Image>()) i->color = ringColor;
@@ -307,7 +301,7 @@ void KivoLeaderBoard::LevelUnlocking(int level) {
         const std::string message = size_t(level) < s.rankCongratsMessages.size()
                                         ? s.rankCongratsMessages[size_t(level)]
                                         : std::string();
-        SetLabel(unlockedRankText1, Shaped(s.rankCongrats));
+        SetLabel(unlockedRankText1, s.rankCongrats);
         ArabicLineFixer* wrap = rtl ? ArabicLineFixer::instance() : nullptr;
         if (wrap && unlockedRankText3.get())
             wrap->SetArabicText(unlockedRankText3.get(), s.rankCongrats2, 6);
@@ -317,12 +311,12 @@ void KivoLeaderBoard::LevelUnlocking(int level) {
             wrap->SetArabicText(unlockedRankText2.get(), message, 6);
         else
             SetLabel(unlockedRankText2, message);
-        SetLabel(istWinnercongratsText, Shaped(s.rankCongrats));
+        SetLabel(istWinnercongratsText, s.rankCongrats);
         if (wrap && firstInRankText.get())
             wrap->SetArabicText(firstInRankText.get(), s.firstInRankText, 5);
         else
             SetLabel(firstInRankText, s.firstInRankText);
-        SetLabel(youIstWinnerText, Shaped(s.firstInRankText));
+        SetLabel(youIstWinnerText, s.firstInRankText);
     }
     SetLabel(unlockedScoreText, Number(usersPoint));
     const Color caption = usersLevel >= 2 ? Color{1, 1, 1, 1} : Color{0, 0, 0, 1};
@@ -426,7 +420,7 @@ Routine KivoLeaderBoard::TopMonthlyWinner() {
     for (size_t i = 0; i < winners.data.size(); ++i) {
         GameObject* row = ChildOf(rows, int(i));
         if (!row) break;
-        if (Text* t = ChildText(row->transform(), 1)) t->set_text(Shaped(winners.data[i].name));
+        if (Text* t = ChildText(row->transform(), 1)) t->set_text(winners.data[i].name);
         if (Text* t = ChildText(row->transform(), 2)) t->set_text(Number(winners.data[i].points));
         if (GameObject* holder = ChildOf(row->transform(), 5))
             if (GameObject* picture = ChildOf(holder->transform(), 0))

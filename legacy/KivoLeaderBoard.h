@@ -91,7 +91,6 @@ class KivoLeaderBoard : public Behaviour {
 
   private:
     bool Rtl() const;
-    std::string Shaped(const std::string& text) const;
     Color RankColor(int index) const;
     SpritePtr RankSprite(int index) const;
     void ShowBoard(const Leaderboard& board);

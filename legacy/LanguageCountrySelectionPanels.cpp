@@ -99,13 +99,11 @@ void LanguageCountrySelectionPanels::ListFailureCheck() {
     }
     // Logical text: the labels' own right-to-left path lays out the lines in reading order.
     if (Text* t = listFailedText.get()) {
-        t->rightToLeft = Rtl();
         if (const std::string message = ListFailureText(failure); t->text() != message)
             t->set_text(message);
     }
     if (Text* t = listFailedTwinText.get()) {
         const std::string twin = ListFailureTwinText(failure);
-        t->rightToLeft = true;
         if (t->text() != twin) t->set_text(twin);
         if (t->gameObject()->activeSelf() == twin.empty())
             t->gameObject()->SetActive(!twin.empty());
@@ -210,8 +208,7 @@ Routine LanguageCountrySelectionPanels::SettingUpAvailableCountry() {
                std::to_string(AvailableLanguages_Countries::totalAvailableCountries));
     const auto& held = *AvailableLanguages_Countries::countries;
     const bool rtl = Rtl();
-    if (Text* heading = chooseCountryText.get())
-        heading->set_text(rtl ? text::ShapeArabic(held.choose_country) : held.choose_country);
+    if (Text* heading = chooseCountryText.get()) heading->set_text(held.choose_country);
     const Prefab& prefab = rtl ? countryItemPrefabRTL : countryItemPrefabLTR;
     for (int i = 0; i < int(held.data.size()) && prefab; ++i) {
         const CountriesData* c = AvailableLanguages_Countries::CountryAt(i);
@@ -221,7 +218,7 @@ Routine LanguageCountrySelectionPanels::SettingUpAvailableCountry() {
         Transform* t = item->transform();
         Text* name = t->childCount() > 0 ? t->GetChild(0)->GetComponent<Text>() : nullptr;
         Image* flag = t->childCount() > 1 ? t->GetChild(1)->GetComponent<Image>() : nullptr;
-        if (name) name->set_text(rtl ? text::ShapeArabic(c->name) : c->name);
+        if (name) name->set_text(c->name);
         if (flag) StartCoroutine(ImageFetching(c->flag, flag));
         countryImage.push_back(flag);
         countryText.push_back(name);
@@ -254,12 +251,8 @@ void LanguageCountrySelectionPanels::LanguageSelection() {
             if (langSettingPanelBool) loader->KeepLanguageToRestore();
             loader->StartCoroutine(loader->AppTranslation(p + 1));
         }
-    const bool rtl = e->direction == "rtl";
-    if (Text* t = loadingStatmentText.get())
-        t->set_text(rtl ? text::ShapeArabic(e->languageLoadingStatment)
-                        : e->languageLoadingStatment);
-    if (Text* t = loadingText.get())
-        t->set_text(rtl ? text::ShapeArabic(e->languageLoadingText) : e->languageLoadingText);
+    if (Text* t = loadingStatmentText.get()) t->set_text(e->languageLoadingStatment);
+    if (Text* t = loadingText.get()) t->set_text(e->languageLoadingText);
     if (GameObject* ld = GameObject::FindWithTag("LD"))
         if (ld->transform()->childCount() > 0)
             ld->transform()->GetChild(0)->gameObject()->SetActive(true);

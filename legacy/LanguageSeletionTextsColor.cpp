@@ -45,9 +45,7 @@ void LanguageSeletionTextsColor::Select(GameObject* item) {
             if (Text* t = p->languageTexts[size_t(i)].get()) t->color = gray;
         if (label) label->color = black;
         if (const LanguageData* e = AvailableLanguages_Countries::LanguageAt(entry))
-            if (Text* w = welcome_messageText.get())
-                w->set_text(e->direction == "rtl" ? text::ShapeArabic(e->welcome_message)
-                                                  : e->welcome_message);
+            if (Text* w = welcome_messageText.get()) w->set_text(e->welcome_message);
     } else if (item->CompareTag("countryItem")) {
         const int position = PositionOf(p->countryText, label);
         if (position < 0) return;

@@ -153,7 +153,6 @@ Prefab RowTemplate(bool rtl) {
         Image* picture = Fill("Picture", holder->transform(), Palette::brandLight, Spot::Fill());
         picture->sprite = Sprites::Generate(
             {SpriteShape::Circle, Palette::brandLight, "\u263A", Palette::brandDark, 90, 90});
-        for (Text* t : row->GetComponentsInChildren<Text>(true)) t->rightToLeft = false;
         return row;
     };
 }
@@ -167,10 +166,7 @@ Prefab CountryItem(bool rtl) {
         fit->preferredWidth = 900;
         fit->preferredHeight = 100;
         // Child 1 is the name (the check's own label).
-        if (Text* name = CheckLabel(t)) {
-            name->rightToLeft = false;
-            if (rtl) name->alignment = TextAnchor::MiddleRight;
-        }
+        if (Text* name = CheckLabel(t); name && rtl) name->alignment = TextAnchor::MiddleRight;
         return item;
     };
 }
@@ -467,11 +463,6 @@ void BuildLeaderboardPage(GameSelectionMenu* m, Transform* root, Transform* boar
             if (GameObject* p = winnersRef.get()) p->SetActive(false);
         });
     lb->monthlyWinnerPanelParent = winners;
-    for (GameObject* owner : {unlocked, winners, countries})
-        for (Text* label : owner->GetComponentsInChildren<Text>(true)) label->rightToLeft = false;
-    for (int i = 0; i < 5; ++i)
-        for (Text* label : (*panels[i])->GetComponentsInChildren<Text>(true))
-            label->rightToLeft = false;  // rows come shaped
 }
 
 void BuildMainLeagueCard(GameSelectionMenu* m, Transform* tab) {
@@ -520,8 +511,6 @@ void BuildMainLeagueCard(GameSelectionMenu* m, Transform* tab) {
     Named(m, "mainLevelUpWriting",
           Line("mainLevelUpWriting", c, "", 18, {120, -60}, {180, 44}, Palette::muted,
                TextAnchor::MiddleLeft, 10));
-    for (Text* label : card->gameObject()->GetComponentsInChildren<Text>(true))
-        label->rightToLeft = false;
 }
 
 }  // namespace kq::legacy

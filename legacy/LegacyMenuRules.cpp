@@ -54,11 +54,11 @@ int ProgressPicture(int count, int pictures) {
     return (count < pictures ? count : pictures) - 1;
 }
 
-WeekLabels WeekDayLabels(const WeekDaysTraining& week, bool rtl, const std::string& shaped) {
+WeekLabels WeekDayLabels(const WeekDaysTraining& week, bool rtl) {
     if (rtl)
-        return {{shaped, 30},
+        return {{week.days_translate, 30},
                 {week.days_count + " /7", 35},
-                {shaped + " " + week.days_count + " /7", 0}};
+                {week.days_count + " /7 " + week.days_translate, 0}};
     return {{week.days_count, 35},
             {"/7 " + week.days_translate, 25},
             {week.days_count + "/7 " + week.days_translate, 0}};

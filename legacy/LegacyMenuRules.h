@@ -50,8 +50,8 @@ struct WeekLabel {
 struct WeekLabels {
     WeekLabel main, mainWriting, board;
 };
-// `shaped` is days_translate as right-to-left display needs it (the caller shapes it).
-WeekLabels WeekDayLabels(const WeekDaysTraining& week, bool rtl, const std::string& shaped);
+// In reading order; right to left the count "3 /7" comes before the word.
+WeekLabels WeekDayLabels(const WeekDaysTraining& week, bool rtl);
 
 // Which fields of a game statistic the activity board's two columns show.
 struct ActivityColumns {

@@ -368,7 +368,6 @@ void BuildLeaderboard(GameSelectionMenu* m, Transform* root) {
             ->fontStyle = FontStyle::Bold;
         Label("ValueText", row->transform(), "", 40, Palette::brand, TextAnchor::MiddleCenter,
               Spot::At({0.5f, 0}, {0, 30}, {900, 60}));
-        for (Text* label : row->GetComponentsInChildren<Text>(true)) label->rightToLeft = false;
         return row;
     };
     Button* prizesButton = Action("PrizesButton", b, "\u2605", Palette::accent, Color::white(),
@@ -509,11 +508,6 @@ void BuildLegacyMenu(APIsManager* api, GameObject* menuPanel) {
                                                  {m->rtlSettingsPage, m->ltrSettingsPage}});
     BuildRootPanels(m, api, api->transform());
     m->quitPanel = api->quitPanel;
-    // The older shell writes its texts already shaped for their direction.
-    for (GameObject* owner : {menuPanel, api->restrictedCountryPanel.get(), m->oopsPanel.get()})
-        if (owner)
-            for (Text* label : owner->GetComponentsInChildren<Text>(true))
-                label->rightToLeft = false;
     // Over the menu's own panels.
     if (GameObject* quit = api->quitPanel.get()) quit->transform()->SetAsLastSibling();
 }

@@ -149,8 +149,7 @@ std::string CountryEventName(int position) {
 }
 
 std::string LanguageItemLabel(const LanguageData& l) {
-    if (l.direction == "rtl")
-        return text::ShapeArabic(l.language_translated + "   |   " + l.language_change_text);
+    if (l.direction == "rtl") return l.language_translated + "   |   " + l.language_change_text;
     return l.language_change_text + "   |   " + l.language_translated;
 }
 

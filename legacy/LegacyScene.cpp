@@ -66,8 +66,6 @@ Button* Bound(const std::string& name, Transform* parent, const std::string& lab
               Color ink = Color::white(), Vector2 size = {820, 140}) {
     Button* button = kit::Action(name, parent, text, fill, ink, Spot::At(kCentre, position, size));
     if (Text* label = LabelOf(button)) {
-        // The binder writes it already shaped for its direction.
-        label->rightToLeft = false;
         label->gameObject()->name = labelName;
         if (b.binder && !labelName.empty()) b.binder->labels[labelName] = label;
     }
@@ -266,7 +264,6 @@ void BuildSignUp(Parts& b, Transform* api) {
                                 Spot::At(kCentre, {0, -230}, {820, 140}));
     dummy->set_interactable(false);
     // The look-alike says what the working button says.
-    LabelOf(dummy)->rightToLeft = false;
     auto* same = LabelOf(dummy)->gameObject()->AddComponent<CopyText>();
     same->source = b.binder->labels["signUpButtonText"];
     b.m->signUpButton = signUp->gameObject();

@@ -36,7 +36,7 @@ Routine APIsManager::TermsConditions(Ref<Text> headingText, std::vector<Ref<Text
     const std::vector<TermsRow> rows = TermsLayout(terms);
     if (PlayerPrefs::GetString("languageDir") == "rtl") {
         if (Text* h = headingText.get()) {
-            h->set_text(text::ShapeArabic(terms.tc_heading_app));
+            h->set_text(terms.tc_heading_app);
             h->alignment = TextAnchor::MiddleRight;
         }
         for (const Ref<Text>& p : paragraph)
@@ -83,7 +83,7 @@ Routine APIsManager::PrivacyPolicy(Ref<GameObject> privacyPolicyContent) {
         if (words > 0)
             ArabicLineFixer::instance()->SetArabicText(label, texts[size_t(n)], words);
         else
-            label->set_text(text::ShapeArabic(texts[size_t(n)]));
+            label->set_text(texts[size_t(n)]);
         label->alignment = TextAnchor::UpperRight;
     }
     if (rtl) Canvas::ForceUpdateCanvases();

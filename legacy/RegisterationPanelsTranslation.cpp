@@ -17,10 +17,10 @@ using P = RegisterationPanels;
 std::vector<RegistrationTextRule> MakeRules() {
     std::vector<RegistrationTextRule> r;
     auto both = [&](const char* label, auto text, int words = 0, bool upper = false) {
-        r.push_back({label, label, text, words, false, upper});
+        r.push_back({label, label, text, words, upper});
     };
     auto pair = [&](const char* rtl, const char* ltr, auto text) {
-        r.push_back({rtl, ltr, text, 0, false, false});
+        r.push_back({rtl, ltr, text, 0, false});
     };
     both("walkThroughtTxt1", KQ_TEXT(Walk_through, text1), 3);
     both("walkThroughtTxt2", KQ_TEXT(Walk_through, text2), 3);
@@ -48,9 +48,7 @@ std::vector<RegistrationTextRule> MakeRules() {
     both("alreadykivoquestertext", KQ_TEXT(SignUpPanel, alreadykivoquestertext));
     pair("signIntextRtl", "signIntextLtr", KQ_TEXT(SignUpPanel, signintext));
     // Age and gender are written in right-to-left only; left-to-right keeps the scene's words.
-    auto rtlOnly = [&](const char* label, auto text) {
-        r.push_back({label, "", text, 0, false, false});
-    };
+    auto rtlOnly = [&](const char* label, auto text) { r.push_back({label, "", text, 0, false}); };
     rtlOnly("ageText", KQ_TEXT(SignUpPanel, ageText));
     rtlOnly("genderText", KQ_TEXT(SignUpPanel, genderText));
     rtlOnly("rTLgenderMaleText", KQ_TEXT(SignUpPanel, genderMaleText));
@@ -59,7 +57,7 @@ std::vector<RegistrationTextRule> MakeRules() {
     pair("rtlSignUptermsText2", "ltrSignUptermsText2", KQ_TEXT(SignUpPanel, acceptTermsofusetext2));
     pair("rtlSignUptermsText4", "ltrSignUptermsText4", KQ_TEXT(SignUpPanel, acceptTermsofusetext4));
     r.push_back({"signUptermsText3", "signUptermsText3",
-                 KQ_TEXT(SignUpPanel, acceptTermsofusetext3), 0, true, false});
+                 KQ_TEXT(SignUpPanel, acceptTermsofusetext3), 0, false});
     both("helloKivoquester", KQ_TEXT(SignInPanel, helloKivoquesterText), 0, true);
     both("fbSignInButtonText", KQ_TEXT(SignInPanel, fbSignInText), 0, true);
     both("gSignInButtonText", KQ_TEXT(SignInPanel, gSignInText), 0, true);
@@ -128,7 +126,7 @@ void RegisterationPanelsTranslation::RtlTranslation() {
         if (rule.rtlWordsPerLine > 0)
             ArabicLineFixer::instance()->SetArabicText(label, text, rule.rtlWordsPerLine);
         else
-            label->set_text(rule.rtlUnshaped ? text : text::ShapeArabic(text));
+            label->set_text(text);
     }
     for (const auto& [rtl, ltr] : RegistrationTwins()) {
         if (GameObject* o = twins[rtl].get()) o->SetActive(true);

@@ -20,8 +20,7 @@ struct RegistrationTextRule {
     std::string rtlLabel;  // the label written in right-to-left ("" : none)
     std::string ltrLabel;  // the label written in left-to-right ("" : none)
     std::function<const std::string&(const RegisterationPanels&)> text;
-    int rtlWordsPerLine = 0;  // > 0: laid out line by line; 0: shaped on one line
-    bool rtlUnshaped = false;
+    int rtlWordsPerLine = 0;  // > 0: laid out line by line; 0: written as it is
     bool ltrUpper = false;
 };
 // The binder's table, in writing order.

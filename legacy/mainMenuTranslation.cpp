@@ -350,18 +350,17 @@ void mainMenuTranslation::WriteLabels(const json::Json& texts) {
         if (rtl && row.rtlWords == legacy::kNotWritten) continue;
         Text* label = Label(rtl ? row.rtlLabel : row.ltrLabel);
         if (!label) continue;
-        label->rightToLeft = false;  // written already in display order
         const std::string value = legacy::MenuText(texts, row.key);
         const std::string joined = row.joinKey.empty() ? "" : legacy::MenuText(texts, row.joinKey);
         if (!rtl) {
             label->set_text(legacy::LtrForm(row.joinKey.empty() ? value : value + " " + joined,
                                             row.ltrCase, language));
         } else if (!row.joinKey.empty()) {
-            label->set_text(text::ShapeArabic(joined) + " " + value);
+            label->set_text(value + " " + joined);
         } else if (row.rtlWords > 0 && fixer) {
             fixer->SetArabicText(label, value, row.rtlWords);
         } else {
-            label->set_text(text::ShapeArabic(value));
+            label->set_text(value);
         }
     }
     for (const legacy::MenuAlignment& a : legacy::MainMenuAlignments()) {

@@ -10,7 +10,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/PlayerPrefsX.h"
 #include "engine/text/Case.h"
-#include "engine/text/LanguageDirection.h"
+#include "engine/ui/ReadingDirection.h"
 
 namespace kq {
 
@@ -47,7 +47,7 @@ std::string GlobalScript::languageDir() {
     return PlayerPrefs::GetString("languageDir", "");
 }
 bool GlobalScript::RightToLeft() {
-    return text::LanguageRightToLeft();
+    return LanguageReadsRightToLeft();
 }
 void GlobalScript::SetLanguageDir(const std::string& value) {
     PlayerPrefs::SetString("languageDir", value);

@@ -2,6 +2,7 @@
 #include "engine/store/PlayerPrefs.h"
 
 #include <sqlite3.h>
+#include <atomic>
 
 #include <ctime>
 #include <filesystem>
@@ -260,6 +261,8 @@ std::mutex& Mutex() {
     return mutex;
 }
 
+std::atomic<unsigned long> revision{0};
+
 PrefsDb& Db() {
     static PrefsDb db;
     return db;
@@ -276,6 +279,7 @@ PrefsDb& Store() {
 
 bool PlayerPrefs::SetInt(const std::string& key, int value) {
     std::lock_guard lock(Mutex());
+    ++revision;
     return Store().Set(key, [&](sqlite3_stmt* s) { sqlite3_bind_int(s, 2, value); });
 }
 
@@ -293,6 +297,7 @@ int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
 
 bool PlayerPrefs::SetFloat(const std::string& key, float value) {
     std::lock_guard lock(Mutex());
+    ++revision;
     // SQLite stores NaN as NULL, which reads back as the default.
     return Store().Set(key, [&](sqlite3_stmt* s) { sqlite3_bind_double(s, 2, double(value)); });
 }
@@ -308,6 +313,7 @@ float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
 
 bool PlayerPrefs::SetString(const std::string& key, const std::string& value) {
     std::lock_guard lock(Mutex());
+    ++revision;
     return Store().Set(key, [&](sqlite3_stmt* s) {
         sqlite3_bind_text(s, 2, value.data(), int(value.size()), SQLITE_STATIC);
     });
@@ -326,6 +332,7 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& de
 
 bool PlayerPrefs::SetBytes(const std::string& key, const std::string& bytes) {
     std::lock_guard lock(Mutex());
+    ++revision;
     return Store().Set(key, [&](sqlite3_stmt* s) {
         sqlite3_bind_blob(s, 2, bytes.data(), int(bytes.size()), SQLITE_STATIC);
     });
@@ -351,11 +358,13 @@ bool PlayerPrefs::HasKey(const std::string& key) {
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
     std::lock_guard lock(Mutex());
+    ++revision;
     Store().Delete(key);
 }
 
 void PlayerPrefs::DeleteAll() {
     std::lock_guard lock(Mutex());
+    ++revision;
     Store().DeleteAll();
 }
 
@@ -366,12 +375,18 @@ void PlayerPrefs::Save() {
 
 bool PlayerPrefs::Open(const std::string& path) {
     std::lock_guard lock(Mutex());
+    ++revision;
     return Db().Open(path);
 }
 
 void PlayerPrefs::Close() {
     std::lock_guard lock(Mutex());
+    ++revision;
     Db().Close();
+}
+
+unsigned long PlayerPrefs::Revision() {
+    return revision.load();
 }
 
 std::string PlayerPrefs::Path() {

@@ -32,6 +32,9 @@ class PlayerPrefs {
     static void Close();
     // The file in use (empty while closed).
     static std::string Path();
+    // Grows with every set, delete and change of file, so a reader may keep a value it read
+    // until the revision moves.
+    static unsigned long Revision();
 
   private:
     friend class PlayerPrefsX;

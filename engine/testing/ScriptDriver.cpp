@@ -313,6 +313,12 @@ bool ScriptDriver::PictureOf(GameObject* go, std::string& out) {
     return true;
 }
 
+const Text* ScriptDriver::DrawnLabelOf(GameObject* go) {
+    if (!go) return nullptr;
+    if (auto* f = go->GetComponent<InputField>()) return f->textComponent.get();
+    return go->GetComponent<Text>();
+}
+
 std::string ScriptDriver::DumpJson() {
     using nlohmann::ordered_json;
     std::function<ordered_json(GameObject*)> node = [&](GameObject* go) {
@@ -334,6 +340,7 @@ std::string ScriptDriver::DumpJson() {
         if (go->GetComponent<Text>() || go->GetComponent<InputField>() ||
             go->GetComponent<Dropdown>())
             if (TextOf(go, text)) j["text"] = text;
+        if (const Text* label = DrawnLabelOf(go)) j["drawn"] = label->drawnText();
         ordered_json children = ordered_json::array();
         for (Transform* t : go->transform()->children())
             if (t->gameObject()->IsAlive()) children.push_back(node(t->gameObject()));

@@ -26,6 +26,8 @@
 
 namespace kq {
 
+class Text;
+
 class GameObject;
 
 struct ScriptCommand {
@@ -71,8 +73,10 @@ class ScriptDriver {
     // recipe, "texture:NAME" for a picture made another way, "none" without one. False for an
     // object that shows no picture.
     static bool PictureOf(GameObject* object, std::string& out);
-    // The object tree as JSON (names, active flags, components, texts, pictures, screen
-    // rectangles).
+    // The label whose drawing the dump shows as "drawn": an input field's label, or the object's.
+    static const Text* DrawnLabelOf(GameObject* object);
+    // The object tree as JSON (names, active flags, components, texts as set and as drawn,
+    // pictures, screen rectangles).
     static std::string DumpJson();
 
   private:

@@ -1,68 +1,27 @@
-// FriBidi drives the bidi algorithm, joining and shaping; this file only strings it together.
+// Whole-text shaping over the paragraph layout of Bidi.h, one line at a time.
 #include "engine/text/Arabic.h"
 
 #include <fribidi.h>
 
-#include <vector>
-
+#include "engine/text/Bidi.h"
 #include "engine/text/Utf8.h"
 
 namespace kq::text {
 namespace {
 
-FriBidiParType ToFriBidi(BaseDirection direction) {
-    switch (direction) {
-        case BaseDirection::RightToLeft:
-            return FRIBIDI_PAR_RTL;
-        case BaseDirection::LeftToRight:
-            return FRIBIDI_PAR_LTR;
-        case BaseDirection::Auto:
-            break;
+std::u32string ShapeLine(const std::u32string& line, const ShapeOptions& options, bool reorder) {
+    bool rtl = options.direction == BaseDirection::RightToLeft;
+    if (options.direction == BaseDirection::Auto) rtl = ParagraphIsRightToLeft(line, false);
+    const BidiParagraph p = AnalyzeParagraph(line, rtl, options.keepDiacritics);
+    std::u32string out;
+    out.reserve(line.size());
+    if (reorder) {
+        for (std::size_t i : VisualOrder(p, 0, line.size())) out.push_back(p.shaped[i]);
+    } else {
+        for (std::size_t i = 0; i < line.size(); ++i)
+            if (!p.hidden[i]) out.push_back(p.shaped[i]);
     }
-    return FRIBIDI_PAR_ON;
-}
-
-std::u32string ShapeLine(std::u32string line, const ShapeOptions& options, bool reorder) {
-    if (!options.keepDiacritics) std::erase_if(line, IsArabicDiacritic);
-    if (line.empty()) return line;
-
-    const auto length = static_cast<FriBidiStrIndex>(line.size());
-    std::vector<FriBidiChar> str(line.begin(), line.end());
-    std::vector<FriBidiCharType> types(line.size());
-    std::vector<FriBidiBracketType> brackets(line.size());
-    std::vector<FriBidiLevel> levels(line.size());
-    std::vector<FriBidiArabicProp> props(line.size());
-    std::vector<FriBidiStrIndex> map(line.size());
-
-    fribidi_get_bidi_types(str.data(), length, types.data());
-    fribidi_get_bracket_types(str.data(), length, types.data(), brackets.data());
-    FriBidiParType base = ToFriBidi(options.direction);
-    if (!fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &base,
-                                             levels.data())) {
-        return line;  // allocation failure inside FriBidi: show the text unshaped
-    }
-    fribidi_get_joining_types(str.data(), length, props.data());
-    fribidi_join_arabic(types.data(), length, levels.data(), props.data());
-    const FriBidiFlags flags = FRIBIDI_FLAGS_DEFAULT | FRIBIDI_FLAGS_ARABIC;
-    fribidi_shape(flags, levels.data(), length, props.data(), str.data());
-
-    // A ligature takes the place of its first letter and leaves a fill character behind.
-    std::vector<bool> dropped(line.size(), false);
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        dropped[i] = str[i] == FRIBIDI_CHAR_FILL && line[i] != FRIBIDI_CHAR_FILL;
-    }
-
-    for (FriBidiStrIndex i = 0; i < length; ++i) map[i] = i;
-    if (reorder && !fribidi_reorder_line(flags, types.data(), length, 0, base, levels.data(),
-                                         str.data(), map.data())) {
-        return line;
-    }
-    std::u32string visual;
-    visual.reserve(line.size());
-    for (FriBidiStrIndex i = 0; i < length; ++i) {
-        if (!dropped[map[i]]) visual.push_back(str[i]);
-    }
-    return visual;
+    return out;
 }
 
 std::string ShapeLines(std::string_view utf8, const ShapeOptions& options, bool reorder) {

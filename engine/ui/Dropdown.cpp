@@ -1,6 +1,8 @@
 // Dropdown value, caption and the list it opens.
 #include "engine/ui/Dropdown.h"
 
+#include "engine/ui/ReadingDirection.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -144,7 +146,7 @@ void Dropdown::Show() {
     scroll->content = content;
     scroll->viewport = list;
 
-    const bool rightToLeft = captionText && captionText->rightToLeft;
+    const bool rightToLeft = LanguageReadsRightToLeft();
     for (size_t i = 0; i < options.size(); ++i) {
         RectTransform* item =
             MakeRect("Item " + std::to_string(i) + ": " + options[i].text, content);
@@ -166,8 +168,7 @@ void Dropdown::Show() {
         t->set_text(options[i].text);
         t->fontSize = itemFontSize;
         t->color = itemTextColor;
-        // Items read as their caption does: right-to-left text is shaped and right-aligned.
-        t->rightToLeft = rightToLeft;
+        // Items sit on the reading side of the language.
         t->alignment = rightToLeft ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft;
         t->raycastTarget = false;
         Ref<Dropdown> self_ref(this);

@@ -4,7 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/text/Arabic.h"
 #include "engine/text/Utf8.h"
 
 namespace kq {
@@ -82,8 +81,7 @@ void InputField::ForceLabelUpdate() {
         // A caret while editing, blinking twice a second, after the last letter typed: for
         // right-to-left text that is at its left end, where the shaping path puts it.
         if (focused_ && std::fmod(caretTime_, 1.0f) < 0.5f) shown += "|";
-        // Text holding right-to-left letters is shown as labels show it: shaped, in visual order.
-        label->rightToLeft = !masked && text::ContainsRightToLeft(text_);
+        // The label lays the typed text (kept in reading order) out as every label does.
         label->supportRichText = false;
         label->set_text(shown);
     }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/text/Utf8.h"
+#include "engine/ui/ReadingDirection.h"
 
 namespace kq {
 
@@ -30,7 +31,7 @@ TextSettings Text::Settings(float width, float height) const {
     s.bestFit = resizeTextForBestFit;
     s.minSize = resizeTextMinSize;
     s.maxSize = resizeTextMaxSize;
-    s.rightToLeft = rightToLeft;
+    s.languageRightToLeft = LanguageReadsRightToLeft();
     return s;
 }
 
@@ -43,7 +44,7 @@ const TextLayoutResult& Text::Layout() const {
                   (const void*)s.font, s.fontSize, int(s.bold), int(s.italic), s.lineSpacing,
                   int(s.richText), int(s.horizontalOverflow) * 2 + int(s.verticalOverflow),
                   int(s.alignment), s.width, s.height, int(s.bestFit), s.minSize, s.maxSize,
-                  int(s.rightToLeft));
+                  int(s.languageRightToLeft));
     std::string key = buf + text_;
     if (key != cacheKey_) {
         cached_ = LayoutText(text_, s);
@@ -53,7 +54,11 @@ const TextLayoutResult& Text::Layout() const {
 }
 
 std::string Text::displayedText() const {
-    return supportRichText && !rightToLeft ? StripRichText(text_) : text_;
+    return supportRichText ? StripRichText(text_) : text_;
+}
+
+std::string Text::drawnText() const {
+    return DrawnText(Layout());
 }
 
 int Text::fontSizeUsed() const {

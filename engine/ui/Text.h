@@ -1,5 +1,5 @@
 // Text: a label drawn with the font (DejaVu Sans by default): size, style, alignment, colour, line
-// spacing, wrapping, best fit, rich text and, for right-to-left labels, Arabic shaping.
+// spacing, wrapping, best fit, rich text, and text of either reading direction.
 #pragma once
 
 #include <cstddef>
@@ -33,12 +33,16 @@ class Text : public Graphic {
     bool resizeTextForBestFit = false;
     int resizeTextMinSize = 10;
     int resizeTextMaxSize = 40;
-    // Shapes Arabic letters and puts each line in visual order when drawing (rich text is off
-    // then). Leave it off for text that was shaped already.
-    bool rightToLeft = false;
+    // Set by whoever mirrored this label's alignment for a right-to-left language, so that it is
+    // mirrored once. The text itself needs no flag: every label lays out its text, given in
+    // reading order, in the direction of the app's language.
+    bool alignmentMirrored = false;
 
-    // What the label shows: the text without rich-text tags.
+    // What the label shows: the text without rich-text tags, in reading order.
     std::string displayedText() const;
+    // The characters as drawn at the label's current size: shaped, in visual order (left to right
+    // as on screen), wrapped, lines joined by "\n".
+    std::string drawnText() const;
     // The size best fit chose at the last layout (fontSize without best fit).
     int fontSizeUsed() const;
 

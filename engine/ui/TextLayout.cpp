@@ -1,10 +1,11 @@
-// Rich-text parsing, greedy word wrap and alignment.
+// Rich-text parsing, greedy word wrap in reading order, lines put in visual order, and alignment.
 #include "engine/ui/TextLayout.h"
 
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/text/Arabic.h"
+#include "engine/text/Bidi.h"
+#include "engine/text/Utf8.h"
 
 namespace kq {
 namespace {
@@ -23,12 +24,6 @@ bool NamedColor(const std::string& name, Color& out) {
         }
     return false;
 }
-
-struct Token {
-    std::string text;
-    int run;
-    enum class Kind { Word, Space, Break } kind;
-};
 }  // namespace
 
 std::vector<StyledRun> ParseRichText(const std::string& text, bool rich, int baseSize,
@@ -111,44 +106,30 @@ std::string StripRichText(const std::string& text) {
 }
 
 namespace {
+// One paragraph's lines as ranges of its characters, in reading order.
+struct LineRange {
+    std::size_t begin = 0, end = 0;
+};
+
 TextLayoutResult LayoutAt(const std::vector<StyledRun>& runs, const TextSettings& s, int size,
                           float scale) {
     TextLayoutResult res;
     res.fontSize = size;
     const Font& font = *s.font;
     auto px = [&](int runSize) { return std::max(1, int(std::lround(runSize * scale))); };
-    // Tokens: words, blanks and line breaks, each tied to its run.
-    std::vector<Token> tokens;
+
+    // The whole text in reading order, each character tied to its run.
+    std::u32string all;
+    std::vector<int> runOf;
     for (size_t r = 0; r < runs.size(); ++r) {
-        const std::string& t = runs[r].text;
-        size_t i = 0;
-        while (i < t.size()) {
-            if (t[i] == '\n') {
-                tokens.push_back({"\n", int(r), Token::Kind::Break});
-                ++i;
-            } else if (t[i] == ' ') {
-                size_t j = i;
-                while (j < t.size() && t[j] == ' ') ++j;
-                tokens.push_back({t.substr(i, j - i), int(r), Token::Kind::Space});
-                i = j;
-            } else {
-                size_t j = i;
-                while (j < t.size() && t[j] != ' ' && t[j] != '\n') ++j;
-                tokens.push_back({t.substr(i, j - i), int(r), Token::Kind::Word});
-                i = j;
-            }
+        for (char32_t c : text::Utf8ToUtf32(runs[r].text)) {
+            all.push_back(c);
+            runOf.push_back(int(r));
         }
     }
-    bool wrap = s.horizontalOverflow == HorizontalWrapMode::Wrap && s.width > 0;
-    LaidLine line;
-    // Right-to-left text is measured shaped (joined forms are narrower than the letters alone).
-    auto measure = [&](const std::string& text, int size, bool bold) {
-        std::string shown = s.rightToLeft ? text::ShapeArabicLogical(text) : text;
-        return font.Width(shown, px(size), bold) / scale;
-    };
-    auto width = [&](const std::string& text, int r) {
-        return measure(text, runs[r].size, runs[r].bold);
-    };
+    if (all.empty()) return res;
+
+    const bool wrap = s.horizontalOverflow == HorizontalWrapMode::Wrap && s.width > 0;
     auto lineMetrics = [&](LaidLine& l, int fallbackRun) {
         float h = 0, a = 0;
         if (l.runs.empty()) {
@@ -162,60 +143,90 @@ TextLayoutResult LayoutAt(const std::vector<StyledRun>& runs, const TextSettings
         l.height = h * s.lineSpacing;
         l.ascent = a;
     };
-    auto append = [&](const std::string& text, int r, float w) {
-        const StyledRun& sr = runs[r];
-        if (!line.runs.empty()) {
-            LaidRun& last = line.runs.back();
-            if (last.bold == sr.bold && last.size == sr.size && last.hasColor == sr.hasColor &&
-                (!sr.hasColor || last.color == sr.color)) {
-                last.text += text;
-                last.width += w;
-                line.width += w;
-                return;
+
+    std::size_t start = 0;  // of the paragraph in `all`
+    while (start <= all.size()) {
+        std::size_t stop = all.find(U'\n', start);
+        if (stop == std::u32string::npos) stop = all.size();
+        const std::u32string_view para(all.data() + start, stop - start);
+        const text::BidiParagraph bp =
+            text::AnalyzeParagraph(para, text::ParagraphIsRightToLeft(para, s.languageRightToLeft));
+        auto runAt = [&](std::size_t i) { return runOf[start + i]; };
+        // Width of characters [b, e) of the paragraph, shaped, as one run of run r.
+        auto measure = [&](std::size_t b, std::size_t e, int r) {
+            std::string shown;
+            for (std::size_t i = b; i < e; ++i)
+                if (!bp.hidden[i]) text::AppendUtf8(shown, bp.shaped[i]);
+            return font.Width(shown, px(runs[r].size), runs[r].bold) / scale;
+        };
+
+        // Greedy wrap over words and blanks of one run each, in reading order.
+        std::vector<LineRange> lines;
+        LineRange line{0, 0};
+        float lineWidth = 0;
+        bool lineEmpty = true;
+        for (std::size_t i = 0; i < para.size();) {
+            const bool space = para[i] == U' ';
+            std::size_t j = i;
+            while (j < para.size() && (para[j] == U' ') == space && runAt(j) == runAt(i)) ++j;
+            const float w = measure(i, j, runAt(i));
+            if (space) {
+                if (lineEmpty && wrap && (!lines.empty() || !res.lines.empty())) {
+                    line = {j, j};  // no leading blank after a wrap
+                } else {
+                    line.end = j;
+                    lineWidth += w;
+                    lineEmpty = false;
+                }
+            } else {
+                if (wrap && lineWidth > 0 && lineWidth + w > s.width + 0.01f) {
+                    lines.push_back(line);
+                    line = {i, i};
+                    lineWidth = 0;
+                }
+                line.end = j;
+                lineWidth += w;
+                lineEmpty = false;
             }
+            i = j;
         }
-        line.runs.push_back({text, sr.bold, sr.size, sr.hasColor, sr.color, line.width, w});
-        line.width += w;
-    };
-    int lastRun = runs.empty() ? -1 : 0;
-    auto endLine = [&] {
-        // Trailing blanks do not count for alignment.
-        while (!line.runs.empty()) {
-            LaidRun& last = line.runs.back();
-            size_t n = last.text.find_last_not_of(' ');
-            if (n == last.text.size() - 1) break;
-            std::string kept = n == std::string::npos ? "" : last.text.substr(0, n + 1);
-            float w = kept.empty() ? 0 : measure(kept, last.size, last.bold);
-            line.width -= last.width - w;
-            last.width = w;
-            last.text = kept;
-            if (!kept.empty()) break;
-            line.runs.pop_back();
+        lines.push_back(line);
+
+        for (LineRange range : lines) {
+            // Trailing blanks do not count for alignment.
+            while (range.end > range.begin && para[range.end - 1] == U' ') --range.end;
+            LaidLine laid;
+            const std::vector<std::size_t> order = text::VisualOrder(bp, range.begin, range.end);
+            for (std::size_t k = 0; k < order.size();) {
+                const int r = runAt(order[k]);
+                std::string piece;
+                std::size_t m = k;
+                for (; m < order.size() && runAt(order[m]) == r; ++m)
+                    text::AppendUtf8(piece, bp.shaped[order[m]]);
+                k = m;
+                const StyledRun& sr = runs[size_t(r)];
+                const float w = font.Width(piece, px(sr.size), sr.bold) / scale;
+                if (!laid.runs.empty()) {
+                    LaidRun& last = laid.runs.back();
+                    if (last.bold == sr.bold && last.size == sr.size &&
+                        last.hasColor == sr.hasColor && (!sr.hasColor || last.color == sr.color)) {
+                        last.text += piece;
+                        const float joined = font.Width(last.text, px(sr.size), sr.bold) / scale;
+                        laid.width += joined - last.width;
+                        last.width = joined;
+                        continue;
+                    }
+                }
+                laid.runs.push_back(
+                    {piece, sr.bold, sr.size, sr.hasColor, sr.color, laid.width, w});
+                laid.width += w;
+            }
+            const std::size_t last = std::min(start + range.end, all.size() - 1);
+            lineMetrics(laid, runOf[range.end > range.begin ? last : std::min(start, last)]);
+            res.lines.push_back(std::move(laid));
         }
-        lineMetrics(line, lastRun);
-        res.lines.push_back(std::move(line));
-        line = LaidLine{};
-    };
-    for (const Token& t : tokens) {
-        lastRun = t.run;
-        if (t.kind == Token::Kind::Break) {
-            endLine();
-            continue;
-        }
-        float w = width(t.text, t.run);
-        if (t.kind == Token::Kind::Space) {
-            if (line.runs.empty() && !res.lines.empty() && wrap)
-                continue;  // no leading blank after a wrap
-            append(t.text, t.run, w);
-            continue;
-        }
-        if (wrap && line.width > 0 && line.width + w > s.width + 0.01f) endLine();
-        append(t.text, t.run, w);
+        start = stop + 1;
     }
-    if (!line.runs.empty() || res.lines.empty() ||
-        (!tokens.empty() && tokens.back().kind == Token::Kind::Break))
-        endLine();
-    if (tokens.empty()) res.lines.clear();
 
     float total = 0;
     for (auto& l : res.lines) {
@@ -240,17 +251,24 @@ TextLayoutResult LayoutAt(const std::vector<StyledRun>& runs, const TextSettings
         l.left = (s.width - l.width) * h * 0.5f;
         l.top = top;
         top += l.height;
-        if (s.rightToLeft)
-            for (auto& run : l.runs) run.text = text::ShapeArabic(run.text);
     }
     return res;
 }
 }  // namespace
 
+std::string DrawnText(const TextLayoutResult& layout) {
+    std::string out;
+    for (size_t i = 0; i < layout.lines.size(); ++i) {
+        if (i) out += '\n';
+        for (const LaidRun& run : layout.lines[i].runs) out += run.text;
+    }
+    return out;
+}
+
 TextLayoutResult LayoutText(const std::string& text, const TextSettings& s) {
     TextSettings settings = s;
     if (!settings.font) settings.font = Font::Default().get();
-    bool rich = settings.richText && !settings.rightToLeft;
+    const bool rich = settings.richText;
     if (!settings.bestFit) {
         auto runs = ParseRichText(text, rich, settings.fontSize, settings.bold, settings.italic);
         return LayoutAt(runs, settings, settings.fontSize, 1.0f);

@@ -1,5 +1,6 @@
-// Text layout: rich-text runs (<b>, <i>, <size=N>, <color=#..>), word wrapping, alignment and best
-// fit, measured with the font. Units are font pixels at the label's own size (canvas units).
+// Text layout: rich-text runs (<b>, <i>, <size=N>, <color=#..>), both reading directions, word
+// wrapping, alignment and best fit, measured with the font. Units are font pixels at the label's
+// own size (canvas units).
 #pragma once
 
 #include <string>
@@ -52,7 +53,9 @@ struct TextSettings {
     float width = 0, height = 0;  // the label's rectangle
     bool bestFit = false;
     int minSize = 10, maxSize = 40;
-    bool rightToLeft = false;  // shape and order each line with the Arabic shaper
+    // The app's language reads right to left: a paragraph holding letters of both directions
+    // takes that direction (see text::ParagraphIsRightToLeft).
+    bool languageRightToLeft = false;
 };
 
 struct LaidRun {
@@ -81,6 +84,12 @@ struct TextLayoutResult {
     int fontSize = 14;  // the size used (best fit may lower it)
 };
 
+// Lays out text given in reading order: each paragraph (up to a "\n") is shaped and resolved as a
+// whole, wrapped in reading order, and every line is then put in visual order, so the lines keep
+// their order whatever the direction. Runs come out left to right as they are drawn.
 TextLayoutResult LayoutText(const std::string& text, const TextSettings& settings);
+
+// The characters of the laid-out lines in visual order, lines joined by "\n".
+std::string DrawnText(const TextLayoutResult& layout);
 
 }  // namespace kq

@@ -177,7 +177,6 @@ Dropdown* MenuDropdown(const std::string& name, Transform* parent, const Spot& s
         caption->color = Palette::brandDark;
         caption->fontStyle = FontStyle::Bold;
         caption->alignment = TextAnchor::MiddleCenter;
-        caption->rightToLeft = GlobalScript::RightToLeft();
         caption->resizeTextForBestFit = true;
         caption->resizeTextMinSize = 18;
         caption->resizeTextMaxSize = fontSize;

@@ -118,7 +118,6 @@ CalenderHandler* BuildRemindersPage(Transform* settingsPage) {
         Text* num = LabelOf(cell);
         num->transform()->SetAsLastSibling();
         num->fontSize = 38;
-        num->rightToLeft = false;
         date->numText = num;
         Bind(cell, date, &DateHandler::SelectDate);
     }

@@ -207,11 +207,9 @@ void SettingsHandler::ClickToLanguage() {
 void SettingsHandler::ShowLanguageWording(const LanguageData& language) {
     // The page speaks the language being chosen.
     if (Text* title = chooseYourLangText.get()) {
-        title->rightToLeft = language.direction == "rtl";
         title->set_text(language.language_change_text);
     }
     if (Text* proceed = proceedText.get()) {
-        proceed->rightToLeft = language.direction == "rtl";
         proceed->set_text(language.proceedButtonText);
     }
 }

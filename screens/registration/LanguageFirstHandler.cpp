@@ -18,15 +18,9 @@ const LanguageData* LanguageFirstHandler::Entry(int index) const {
 void LanguageFirstHandler::ShowWording(int index) {
     const LanguageData* entry = Entry(index);
     if (!entry) return;
-    bool rtl = entry->direction == "rtl";
-    if (chooseYourLangText) {
-        chooseYourLangText->set_text(entry->language_change_text);
-        chooseYourLangText->rightToLeft = rtl;
-    }
-    if (proceedText) {
-        proceedText->set_text(entry->proceedButtonText);
-        proceedText->rightToLeft = rtl;
-    }
+    // Each text lays out in its own direction: the wording of the language shown.
+    if (chooseYourLangText) chooseYourLangText->set_text(entry->language_change_text);
+    if (proceedText) proceedText->set_text(entry->proceedButtonText);
 }
 
 void LanguageFirstHandler::OnEnable() {

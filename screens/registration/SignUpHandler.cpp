@@ -82,8 +82,6 @@ void SignUpHandler::SetCountryDropDown() {
         for (const auto& c : GlobalScript::countries->data) options.push_back(c.name);
     countryDropDown->AddOptions(options);
     countryDropDown->SetValueWithoutNotify(0);
-    if (countryDropDown->captionText)
-        countryDropDown->captionText->rightToLeft = GlobalScript::RightToLeft();
 }
 
 void SignUpHandler::SetPhoneCodeDropDown() {

@@ -3,7 +3,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/text/Utf8.h"
 #include "services/GlobalScript.h"
 #include "services/rtl/ArabicLineLayout.h"
 
@@ -31,8 +30,6 @@ void ArabicLineFixer::SetArabicText(Text* label, const std::string& arabicText,
                                     int totalwordsInLine) {
     if (!label) return;
     label->set_text("");
-    // The lines come out shaped and in visual order: the label must not reorder them again.
-    label->rightToLeft = false;
     textFixed = false;
     StartCoroutine(FixLineOrder(Ref<Text>(label), arabicText, totalwordsInLine - 1));
 }
@@ -40,23 +37,15 @@ void ArabicLineFixer::SetArabicText(Text* label, const std::string& arabicText,
 Routine ArabicLineFixer::FixLineOrder(Ref<Text> label, std::string arabicText,
                                       int totalwordsInLine) {
     if (!GlobalScript::RightToLeft()) co_return;
-    const bool hasSpace = arabicText.find(' ') != std::string::npos;
-    std::vector<std::string> entries;
-    for (const std::string& word : text::Split(arabicText, ' ')) {
-        Text* l = label.get();
-        if (!l) co_return;
-        const float width = l->rectTransform() ? l->rectTransform()->rect().width : 0.0f;
-        TextMeasure measure = [l](const std::string& s) { return l->PreferredWidthOf(s); };
-        std::string entry = ArabicWordEntry(word, hasSpace, measure, width);
-        if (!entry.empty() || !hasSpace) entries.push_back(std::move(entry));
+    // One word a frame, as the layout has always taken; the label stays empty until the end.
+    for (size_t words = ArabicWords(arabicText).size(); words > 0; --words) {
+        if (!label) co_return;
         co_await WaitForEndOfFrame{};
     }
     Text* l = label.get();
     if (!l) co_return;
-    std::string joined;
-    const std::vector<std::string> lines = GroupArabicLines(entries, totalwordsInLine);
-    for (size_t i = 0; i < lines.size(); ++i) joined += (i ? "\n" : "") + lines[i];
-    l->set_text(joined);
+    // The lines go to the label in reading order; it lays each one out right to left.
+    l->set_text(LayoutArabicText(arabicText, totalwordsInLine + 1));
     textFixed = true;
 }
 

@@ -1,5 +1,5 @@
-// Multi-line right-to-left text for left-to-right labels: shapes a text word by word (one word a
-// frame) and fills the label with lines of a given number of words, first words on top.
+// Multi-line right-to-left text: fills a label with lines of at most a given number of words, first
+// words on top, after one frame a word; the label lays each line out right to left.
 #pragma once
 
 #include <string>

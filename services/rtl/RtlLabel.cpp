@@ -1,16 +1,12 @@
-// Right-to-left capable labels.
+// Null-safe label setter.
 #include "services/rtl/RtlLabel.h"
 
-#include "engine/text/Arabic.h"
 #include "services/SuccessAnswer.h"
 
 namespace kq {
 
 void SetRtlText(Text* label, const std::string& text) {
-    if (!label) return;
-    label->set_text(ShownText(text));
-    // Shaping a Latin text with a right-to-left base would move its end punctuation to the front.
-    label->rightToLeft = text::ContainsRightToLeft(text);
+    if (label) label->set_text(ShownText(text));
 }
 
 }  // namespace kq

@@ -1,5 +1,5 @@
-// Labels that show right-to-left text: set a text and let the label shape and order it when it
-// holds Arabic (or another right-to-left script), and leave left-to-right text as it is.
+// Labels set from code that may run before they exist: a null-safe setter. The label lays the
+// text (in reading order) out in either direction by itself.
 #pragma once
 
 #include <string>
@@ -8,8 +8,7 @@
 
 namespace kq {
 
-// label := text, drawn right to left (shaped, in visual order) when the text has right-to-left
-// letters. Does nothing for a null label.
+// label := text. Does nothing for a null label.
 void SetRtlText(Text* label, const std::string& text);
 
 }  // namespace kq

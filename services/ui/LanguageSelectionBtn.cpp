@@ -24,7 +24,6 @@ void LanguageSelectionBtn::UpdateUI() {
                           },
                           Selected ? selectedClr : unSelectedClr, 0.2f, this);
         bool rtl = data.direction == "rtl";
-        label->rightToLeft = rtl;
         label->set_text(rtl ? data.language_translated
                             : text::UppercaseFirst(data.language_translated));
     }

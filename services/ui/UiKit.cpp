@@ -184,7 +184,8 @@ void Sized(GameObject* object, float width, float height) {
 void SetText(Text* label, const std::string& text) {
     if (!label) return;
     label->set_text(text);
-    label->rightToLeft = GlobalScript::RightToLeft();
+    // The direction mirror over it owns its alignment: Show must not mirror it again.
+    label->alignmentMirrored = GlobalScript::RightToLeft();
 }
 
 void SetPlaceholder(InputField* field, const std::string& text) {
@@ -194,8 +195,8 @@ void SetPlaceholder(InputField* field, const std::string& text) {
 void Show(Text* label, const std::string& text) {
     if (!label) return;
     const bool rtl = GlobalScript::RightToLeft();
-    if (rtl != label->rightToLeft) label->alignment = MirroredAlignment(label->alignment);
-    label->rightToLeft = rtl;
+    if (rtl != label->alignmentMirrored) label->alignment = MirroredAlignment(label->alignment);
+    label->alignmentMirrored = rtl;
     label->set_text(ShownText(text));
 }
 

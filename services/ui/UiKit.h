@@ -108,12 +108,12 @@ void Bind(Button* button, T* handler, void (T::*method)()) {
 }
 
 // --- Text direction ---
-// Sets a label's text for the chosen direction: shaped when drawn right to left, its alignment
-// left to the direction mirror over it.
+// Sets a label's text (in reading order; the label lays it out in the language's direction), its
+// alignment left to the direction mirror over it.
 void SetText(Text* label, const std::string& text);
 void SetPlaceholder(InputField* field, const std::string& text);
-// Sets a label's text for the chosen direction and mirrors its own alignment when the direction
-// changed (labels outside a direction mirror).
+// Sets a label's text and mirrors its own alignment when the language's direction changed since
+// (labels outside a direction mirror).
 void Show(Text* label, const std::string& text);
 // Lays a grid out from the reading side of the chosen language: its start corner and alignment,
 // and `margin` reference pixels on that side (none on the other).

@@ -115,8 +115,7 @@ void BuildWidgetScene() {
         ui::CreateImage(grid, "Cell " + std::to_string(i),
                         ColorFromName("cell" + std::to_string(i)), {10, 10});
 
-    Text* arabic = ui::CreateText(root, "Arabic", "مرحبا", 90, {600, 140}, {0, -780});
-    arabic->rightToLeft = true;
+    ui::CreateText(root, "Arabic", "مرحبا", 90, {600, 140}, {0, -780});
 }
 
 }  // namespace kq::test

@@ -129,13 +129,13 @@ TEST_F(LevelSplash, EveryVariantWithAndWithoutTextsInBothDirections) {
                 const double shownAt = Time::timeAsDouble;
                 panel->SetActive(true);
 
-                // The line: right to left it is laid out a frame a word later, number first.
+                // The line: right to left it is laid out a frame a word later, in reading order.
                 const std::string word =
                     rtl ? (meal ? kArabicMeal : kArabicLevel) : (meal ? "Meal" : "Level");
                 std::string want;
                 if (loaded && rtl) {
                     EXPECT_EQ(s->levelNumText->text(), "") << "emptied until the layout ends";
-                    want = (meal ? "2/3 " : "7 ") + text::ShapeArabic(word) + " ";
+                    want = word + (meal ? " 2/3" : " 7");
                 } else if (loaded) {
                     want = word + (meal ? " 2/3" : " 7");
                 } else if (*v.fallback) {

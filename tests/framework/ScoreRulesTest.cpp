@@ -304,10 +304,9 @@ TEST(ScoreRules, PlayTimeFormatting) {
 }
 
 TEST(ScoreRules, BonusTextByDirection) {
-    auto shape = [](const std::string& w) { return "[" + w + "]"; };
-    EXPECT_EQ(BonusText(1000, std::string("BONUS"), false, shape), "BONUS : 1000");
-    EXPECT_EQ(BonusText(1000, std::string("bonus"), true, shape), "1000: [bonus]");
-    EXPECT_EQ(BonusText(500, std::nullopt, true, shape), "BONUS : 500");
+    EXPECT_EQ(BonusText(1000, std::string("BONUS"), false), "BONUS : 1000");
+    EXPECT_EQ(BonusText(1000, std::string("مكافأة"), true), "مكافأة :1000");
+    EXPECT_EQ(BonusText(500, std::nullopt, true), "BONUS : 500");
 }
 
 TEST(ScoreRules, TrainingGroups) {

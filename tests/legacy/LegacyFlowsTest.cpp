@@ -28,7 +28,9 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/testing/ScriptDriver.h"
 #include "engine/text/Arabic.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "framework/ScoreRules.h"
 #include "legacy/APIsManager.h"
@@ -625,9 +627,11 @@ TEST_F(LegacyMenuFlows, ArabicMenuPagesCalendarAndPrizes) {
         EXPECT_TRUE(known.count(name)) << name << " is written by no row";
         ASSERT_NE(label.get(), nullptr) << name;
     }
-    EXPECT_EQ(binder->Label("lDBtnText")->text(),
-              text::ShapeArabic(
-                  AppTranslationManager::app_Translation->mainMenuPanels.Stat.leaderboardText));
+    // Written in reading order, drawn shaped and right to left by the label.
+    const std::string board =
+        AppTranslationManager::app_Translation->mainMenuPanels.Stat.leaderboardText;
+    EXPECT_EQ(binder->Label("lDBtnText")->text(), board);
+    EXPECT_EQ(binder->Label("lDBtnText")->drawnText(), text::ShapeArabic(board));
     GameObject* prizes = Find("PrizeScroll");
     ASSERT_NE(prizes, nullptr);
     int rows = 0;
@@ -725,6 +729,26 @@ TEST_F(LegacyMenuFlows, ArabicProfileEditorAndPasswordPage) {
     EXPECT_FALSE(box(menu->newPasswordResponseText.get()).Overlaps(box(confirm)));
     EXPECT_FALSE(
         box(menu->newPasswordResponseText.get()).Overlaps(box(menu->newPasswordInputField.get())));
+}
+
+// A name typed in Arabic is kept in reading order, reaches the service so, and is drawn joined
+// from the right on the account page (its letters were once shown reversed and apart).
+TEST_F(LegacyMenuFlows, AnArabicNameTypedInTheProfileComesBackJoinedAndInOrder) {
+    OpenData();
+    SignedIn(2, "rtl");
+    StartScene();
+    RunScript("legacy_profile_name_ar.script");
+    // ليلى drawn from the left: alef maksura final, lam medial, yeh medial, lam initial.
+    const std::u32string joined = {0xFEF0, 0xFEE0, 0xFEF4, 0xFEDF};
+    GameObject* shown = Find("nameText");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->GetComponent<Text>()->text(), "ليلى");
+    EXPECT_EQ(text::Utf8ToUtf32(shown->GetComponent<Text>()->drawnText()), joined);
+    auto* field = Find("nameInputField")->GetComponent<InputField>();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text(), "ليلى");
+    EXPECT_EQ(text::Utf8ToUtf32(field->textComponent->drawnText()), joined);
+    EXPECT_EQ(Service("user").json["data"].value("name", ""), "ليلى");
 }
 
 // The settings page in Arabic: nothing is sent at start-up, the right-to-left sound switch stores,

@@ -202,17 +202,17 @@ TEST(LegacyMenuRulesTest, AnswersAndQueryValuesAreCheckedBeforeUse) {
 
 TEST(LegacyMenuRulesTest, WeekLabelsActivityColumnsAndGameInfoLabels) {
     WeekDaysTraining week{"3", "days"};
-    legacy::WeekLabels ltr = legacy::WeekDayLabels(week, false, "");
+    legacy::WeekLabels ltr = legacy::WeekDayLabels(week, false);
     EXPECT_EQ(ltr.main.text, "3");
     EXPECT_EQ(ltr.main.fontSize, 35);
     EXPECT_EQ(ltr.mainWriting.text, "/7 days");
     EXPECT_EQ(ltr.mainWriting.fontSize, 25);
     EXPECT_EQ(ltr.board.text, "3/7 days");
-    legacy::WeekLabels rtl = legacy::WeekDayLabels(week, true, "SHAPED");
-    EXPECT_EQ(rtl.main.text, "SHAPED");
+    legacy::WeekLabels rtl = legacy::WeekDayLabels(week, true);
+    EXPECT_EQ(rtl.main.text, "days");
     EXPECT_EQ(rtl.main.fontSize, 30);
     EXPECT_EQ(rtl.mainWriting.text, "3 /7");
-    EXPECT_EQ(rtl.board.text, "SHAPED 3 /7");
+    EXPECT_EQ(rtl.board.text, "3 /7 days");
 
     GameStat stat{"2024-03-04", "90", "s", "4", "90", "01:10", "2"};
     struct Column {

@@ -220,10 +220,9 @@ TEST(LegacyListsTest, NullEntriesKeepTheirPositions) {
     arabic.direction = "rtl";
     arabic.language_change_text = "\u062a\u063a\u064a\u064a\u0631";
     arabic.language_translated = "\u0627\u0644\u0639\u0631\u0628\u064a\u0629";
-    // Shaped as one string: presentation forms, the separator kept.
-    std::string label = LanguageItemLabel(arabic);
-    EXPECT_NE(label.find("   |   "), std::string::npos);
-    EXPECT_EQ(label.find("\u0627\u0644\u0639\u0631\u0628\u064a\u0629"), std::string::npos);
+    // In reading order: the language's name first.
+    EXPECT_EQ(LanguageItemLabel(arabic),
+              "\u0627\u0644\u0639\u0631\u0628\u064a\u0629   |   \u062a\u063a\u064a\u064a\u0631");
 }
 
 TEST(LegacySplashTest, EveryFrameButTheLastStaysAShortMoment) {

@@ -327,15 +327,18 @@ TEST_F(MainMenuTranslationScene, RightToLeftShapesAndWrapsAtTheTabledWordsPerLin
         EXPECT_GT(lines.size(), 1u) << c.label;
         EXPECT_EQ(sum, total) << c.label;
     }
-    // One shaped line where the table says so; position 18 keeps its scene text.
-    EXPECT_EQ(Written("gameDescrpTextRTL[1]"), text::ShapeArabic(p.gamesDescription[1]));
+    // One line where the table says so, in reading order; position 18 keeps its scene text.
+    EXPECT_EQ(Written("gameDescrpTextRTL[1]"), p.gamesDescription[1]);
     EXPECT_EQ(Written("gameDescrpTextRTL[18]"), "scene text");
-    EXPECT_EQ(Written("statGameNameTextRTL[18]"), text::ShapeArabic(p.gameNames[18]));
-    EXPECT_EQ(Written("gameNameText[0]"), text::ShapeArabic(p.gameNames[0]));
-    EXPECT_EQ(Written("rankValueText[0]"),
+    EXPECT_EQ(Written("statGameNameTextRTL[18]"), p.gameNames[18]);
+    EXPECT_EQ(Written("gameNameText[0]"), p.gameNames[0]);
+    EXPECT_EQ(binder->Label("gameNameText[0]")->drawnText(), text::ShapeArabic(p.gameNames[0]));
+    // The points come first in reading order: drawn on the right of their word.
+    EXPECT_EQ(Written("rankValueText[0]"), p.Stat.wood_points + " " + p.Stat.ranksPtsText);
+    EXPECT_EQ(binder->Label("rankValueText[0]")->drawnText(),
               text::ShapeArabic(p.Stat.ranksPtsText) + " " + p.Stat.wood_points);
-    EXPECT_EQ(Written("firstInWoodRTL"), text::ShapeArabic(p.monthlyWinnersPanel.firstInChampion));
-    EXPECT_EQ(Written("rtlFAQText"), text::ShapeArabic(p.Settings.faq));
+    EXPECT_EQ(Written("firstInWoodRTL"), p.monthlyWinnersPanel.firstInChampion);
+    EXPECT_EQ(Written("rtlFAQText"), p.Settings.faq);
     EXPECT_EQ(binder->Label("nameWritingText")->alignment, TextAnchor::MiddleRight);
     EXPECT_EQ(binder->Label("ageWritingText")->alignment, TextAnchor::MiddleLeft);
     // Left as the scene has them in this direction.
@@ -361,8 +364,7 @@ TEST_F(MainMenuTranslationScene, WaitsForTheTextsAndRewritesEachShowing) {
     menu->SetActive(true);
     Frames(2);
     EXPECT_EQ(Written("lDBtnText"),
-              text::ShapeArabic(
-                  AppTranslationManager::app_Translation->mainMenuPanels.Stat.leaderboardText));
+              AppTranslationManager::app_Translation->mainMenuPanels.Stat.leaderboardText);
 }
 
 TEST_F(MainMenuTranslationScene, ShortListsLeaveTheMissingPositionsEmpty) {

@@ -108,47 +108,36 @@ std::string Join(const std::vector<std::string>& parts, const std::string& sep) 
     return out;
 }
 
-// Lines top to bottom, each listing word numbers in display order.
+// Lines top to bottom, each listing word numbers in reading order.
 std::string Expect(const std::vector<std::vector<int>>& lines) {
     std::vector<std::string> out;
     for (const auto& line : lines) {
-        std::string text;
-        for (int w : line) text += "w" + std::to_string(w) + " ";
-        out.push_back(text);
+        std::vector<std::string> words;
+        for (int w : line) words.push_back("w" + std::to_string(w));
+        out.push_back(Join(words, " "));
     }
     return Join(out, "\n");
 }
 
-TEST(ArabicLineLayout, GroupsWordsFromTheEnd) {
+TEST(ArabicLineLayout, AtMostTheGivenWordsALineFirstWordsOnTop) {
     struct Case {
-        int words, perLine;
+        std::string text;
+        int perLine;
         std::string expected;
     };
     const Case cases[] = {
-        {12, 5, Expect({{1, 0}, {6, 5, 4, 3, 2}, {11, 10, 9, 8, 7}})},
-        {13, 5, Expect({{0}, {5, 4, 3, 2, 1}, {10, 9, 8, 7, 6}, {12, 11}})},
-        {5, 5, Expect({{2, 1, 0}, {4, 3}})},
-        {3, 5, Expect({{2, 1, 0}})},
-        {10, 10, Expect({{7, 6, 5, 4, 3, 2, 1, 0}, {9, 8}})},
+        {Join(Words(12), " "), 5, Expect({{0, 1, 2, 3, 4}, {5, 6, 7, 8, 9}, {10, 11}})},
+        {Join(Words(7), " "), 4, Expect({{0, 1, 2, 3}, {4, 5, 6}})},
+        {Join(Words(3), " "), 5, Expect({{0, 1, 2}})},
+        {Join(Words(2), " "), 1, Expect({{0}, {1}})},
+        {Join(Words(4), " "), 0, Expect({{0, 1, 2, 3}})},
+        {"w0  w1 ", 5, Expect({{0, 1}})},  // empty words add nothing
+        {"مرحبا", 5, "مرحبا"},
+        {"", 5, ""},
     };
-    const TextMeasure narrow = [](const std::string& t) { return float(t.size()); };
     for (const Case& c : cases)
-        EXPECT_EQ(LayoutArabicText(Join(Words(c.words), " "), c.perLine, narrow, 1000.0f),
-                  c.expected)
-            << c.words << " words, " << c.perLine << " a line";
-}
-
-TEST(ArabicLineLayout, ShapesWordsAndSplitsOnlyTooWideOnes) {
-    const std::string word = "مرحبا";
-    const std::string shaped = text::ShapeArabic(word);
-    EXPECT_EQ(LayoutArabicText(word, 5, nullptr, 0.0f), shaped + " ");  // no space: as it is
-    const TextMeasure measure = [](const std::string& t) { return float(t.size()); };
-    EXPECT_EQ(LayoutArabicText(word + " " + word, 5, measure, 1000.0f),
-              shaped + " " + shaped + " ");
-    // Wider than the label: the entry starts with an empty line.
-    EXPECT_EQ(ArabicWordEntry(word, true, measure, 2.0f), "\n" + shaped);
-    EXPECT_EQ(ArabicWordEntry("", true, measure, 100.0f), "");
-    EXPECT_EQ(ArabicWordEntry("12", true, measure, 100.0f), "12");  // digits unchanged
+        EXPECT_EQ(LayoutArabicText(c.text, c.perLine), c.expected)
+            << c.text << ", " << c.perLine << " a line";
 }
 
 // --- Menu events ---

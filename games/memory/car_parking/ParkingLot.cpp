@@ -146,7 +146,7 @@ void ParkingLot::HideSpaces(int count) {
 std::string ParkingLot::LevelCaption() const {
     const std::string caption =
         GameText("levelText_2", "Level") + " " + std::to_string(currentLevel);
-    return GlobalScript::RightToLeft() ? text::ShapeArabic(caption) : caption;
+    return caption;
 }
 
 void ParkingLot::PlaceMark(int space, bool takesAngle) {

@@ -26,7 +26,7 @@ std::string CarColourName(int colourIndex) {
 }
 
 void TutorialCarsParkingPlacement::SetShaped(Text* label, const std::string& text) {
-    if (label) label->set_text(GlobalScript::RightToLeft() ? text::ShapeArabic(text) : text);
+    if (label) label->set_text(text);
 }
 
 void TutorialCarsParkingPlacement::Awake() {

@@ -145,12 +145,9 @@ void EyesOnTheCard::SetQuestion() {
         ++textAnimPlays;
     }
     textAnimBool = colour;
-    const bool rtl = GlobalScript::RightToLeft();
     SetMultiLineText(responseText.get(), question, kWordsPerLine);
-    if (Text* y = yesButtonText.get())
-        y->set_text(rtl ? text::ShapeArabic(YesCaption()) : YesCaption());
-    if (Text* n = noButtonText.get())
-        n->set_text(rtl ? text::ShapeArabic(NoCaption()) : NoCaption());
+    if (Text* y = yesButtonText.get()) y->set_text(YesCaption());
+    if (Text* n = noButtonText.get()) n->set_text(NoCaption());
 }
 
 int EyesOnTheCard::AnswerCheck() {

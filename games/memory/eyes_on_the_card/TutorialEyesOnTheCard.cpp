@@ -43,11 +43,8 @@ void TutorialEyesOnTheCard::Start() {
     currentCard = draw(0, totalCardsLength - 1);
     if (Image* front = cardFront.get()) front->sprite = Face(currentCard);
     Question(5);
-    const bool rtl = GlobalScript::RightToLeft();
-    if (Text* y = yesButtonText.get())
-        y->set_text(rtl ? text::ShapeArabic(YesCaption()) : YesCaption());
-    if (Text* n = noButtonText.get())
-        n->set_text(rtl ? text::ShapeArabic(NoCaption()) : NoCaption());
+    if (Text* y = yesButtonText.get()) y->set_text(YesCaption());
+    if (Text* n = noButtonText.get()) n->set_text(NoCaption());
     StartCoroutine(SpriteAssigning());
     if (GameObject* p = tutorialPlayPanel.get()) p->SetActive(true);
     if (GameObject* e = tutorialEndPanel.get()) e->SetActive(false);

@@ -22,7 +22,7 @@ const char* const kEnglish[kColours] = {"yellow", "orange", "red",  "pink",  "bl
 
 std::string ShapedGameText(const std::string& key, const std::string& fallback) {
     const std::string value = GameText(key, fallback);
-    return GlobalScript::RightToLeft() ? text::ShapeArabic(value) : value;
+    return value;
 }
 
 std::vector<std::string> ColourNames() {

@@ -15,11 +15,11 @@
 
 namespace kq {
 
-std::string PigeonText(const std::string& key, const std::string& fallback, bool shape) {
+std::string PigeonText(const std::string& key, const std::string& fallback) {
     if (!GamesTranslationManager::game_Translation) return fallback;
     std::string value = GamesTranslationManager::game_Translation->games.gameInfo.Get(key);
     if (value.empty()) return fallback;
-    return shape && GlobalScript::RightToLeft() ? text::ShapeArabic(value) : value;
+    return value;
 }
 
 void ThePigeon::Awake() {

@@ -69,8 +69,7 @@ class ThePigeon : public Behaviour {
     DrawInt draw_ = ProcessDrawInt();
 };
 
-// A game text of the current game (shaped for right-to-left languages when `shape`), or
-// `fallback` without game texts.
-std::string PigeonText(const std::string& key, const std::string& fallback, bool shape = true);
+// A game text of the current game, or `fallback` without game texts.
+std::string PigeonText(const std::string& key, const std::string& fallback);
 
 }  // namespace kq

@@ -69,7 +69,7 @@ void TutorialThePigeon::PigeonAssigning() {
         // The instruction takes two lines: right to left it goes through the line layout, 5 words
         // a line, so that the lines keep their order.
         const std::string line =
-            PigeonText("tutorialstatment1_8", "Which way does the white pigeon face?", false);
+            PigeonText("tutorialstatment1_8", "Which way does the white pigeon face?");
         if (GlobalScript::RightToLeft() && ArabicLineFixer::instance())
             ArabicLineFixer::instance()->SetArabicText(g, line, 5);
         else

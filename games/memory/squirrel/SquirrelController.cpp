@@ -214,9 +214,7 @@ Routine SquirrelController::NextLevel2() {
             if (GamesTranslationManager::game_Translation &&
                 !GamesTranslationManager::game_Translation->games.gameInfo.level_14.empty())
                 word = GamesTranslationManager::game_Translation->games.gameInfo.level_14;
-            text->set_text(squirrel::LevelPanelText(
-                word, currentLevel / 3 + 1, GlobalScript::RightToLeft(),
-                [](const std::string& s) { return text::ShapeArabic(s); }));
+            text->set_text(squirrel::LevelPanelText(word, currentLevel / 3 + 1));
         }
     }
     if (PlayOver()) co_return;

@@ -44,9 +44,7 @@ bool LevelPanelBefore(int position) {
     return position > 0 && position % 3 == 0;
 }
 
-std::string LevelPanelText(const std::string& word, int number, bool rtl,
-                           const std::function<std::string(const std::string&)>& shape) {
-    if (rtl) return std::to_string(number) + "   " + (shape ? shape(word) : word);
+std::string LevelPanelText(const std::string& word, int number) {
     return word + "   " + std::to_string(number);
 }
 

@@ -33,9 +33,8 @@ int BandStart(int position);
 
 // The level panel opens before positions 3, 6, ... 42 and shows position / 3 + 1.
 bool LevelPanelBefore(int position);
-// "word   n", or right to left "n   " and the shaped word.
-std::string LevelPanelText(const std::string& word, int number, bool rtl,
-                           const std::function<std::string(const std::string&)>& shape);
+// "word   n", in reading order in either direction.
+std::string LevelPanelText(const std::string& word, int number);
 
 // --- Hints ---
 // 100 x max(counter, 2): 200, 200, 300, 400, 500.

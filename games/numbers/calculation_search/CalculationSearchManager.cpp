@@ -124,9 +124,8 @@ void CalculationSearchManager::ResetData() {
 std::string CalculationSearchManager::InstructionLine(const std::string& op) const {
     const std::string find = GameText("find_two_numbers_closest_to_the_15");
     const std::string word = GameText(calc::OperationWordKey(op));
-    // Right to left: the reading order is the instruction, a blank, the article and the word;
-    // shaped once, it shows the article and word on the left of the instruction.
-    if (rtl) return text::ShapeArabic(find + " " + GameText("the_15") + word);
+    // Right to left: the instruction, a blank, and the word with its article written on.
+    if (rtl) return find + " " + GameText("the_15") + word;
     return find + " " + word;
 }
 
@@ -140,7 +139,7 @@ void CalculationSearchManager::LoadingComplete() {
         if (!rtl) {
             t->set_text(line);
         } else if (TotalCombination() <= 2) {
-            t->set_text(text::ShapeArabic(GameText("you_should_find_two_groups_15")));
+            t->set_text(GameText("you_should_find_two_groups_15"));
         } else if (ArabicLineFixer* fixer = ArabicLineFixer::instance()) {
             fixer->SetArabicText(t, line, 10);
         }

@@ -16,23 +16,23 @@ namespace kq {
 
 namespace {
 
-void Write(const Ref<Text>& label, const std::string& key, bool rtl) {
+void Write(const Ref<Text>& label, const std::string& key) {
     Text* t = label.get();
     if (!t || !GamesTranslationManager::game_Translation) return;
     const std::string value = GamesTranslationManager::game_Translation->games.gameInfo.Get(key);
     if (value.empty()) return;
-    t->set_text(rtl ? text::ShapeArabic(value) : value);
+    t->set_text(value);
 }
 
 }  // namespace
 
 void OperationSelection::Start() {
     rtl = GlobalScript::RightToLeft();
-    Write(InstructionText, "find_two_numbers_closest_to_15", rtl);
-    Write(SumText, "sum_operation_15", rtl);
-    Write(SubstractText, "subtract_operation_15", rtl);
-    Write(MultiplyText, "multiply_operation_15", rtl);
-    Write(DivideText, "divide_operation_15", rtl);
+    Write(InstructionText, "find_two_numbers_closest_to_15");
+    Write(SumText, "sum_operation_15");
+    Write(SubstractText, "subtract_operation_15");
+    Write(MultiplyText, "multiply_operation_15");
+    Write(DivideText, "divide_operation_15");
     Time::timeScale = 1.0f;
 
     Transform* box = PopupBox.get();

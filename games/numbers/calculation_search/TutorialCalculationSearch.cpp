@@ -34,7 +34,7 @@ std::string GameText(const std::string& key) {
 std::string TutorialCalculationSearch::InstructionLine(bool rtl) {
     const std::string find = GameText("find_two_numbers_closest_to_the_15");
     const std::string word = GameText("sum_operation_15");
-    if (rtl) return text::ShapeArabic(find + " " + GameText("the_15") + word);
+    if (rtl) return find + " " + GameText("the_15") + word;
     return find + " " + word;
 }
 

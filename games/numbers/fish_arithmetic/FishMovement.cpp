@@ -52,7 +52,7 @@ void FishMovement::OnTriggerEnter2D(Collider2D* other) {
                 line =
                     GamesTranslationManager::game_Translation->games.gameInfo.tutorialstatment1_1;
             if (line.empty()) line = "Type the answer on the keypad, then press ENTER";
-            guide->set_text(GlobalScript::RightToLeft() ? text::ShapeArabic(line) : line);
+            guide->set_text(line);
             if (KivoScoringSystem* scorer = KivoScoringSystem::instance())
                 scorer->StartCoroutine(scorer->TutorialGuideTextOff(guide, 3.0f));
         }

@@ -25,12 +25,10 @@ std::string BalancePans::GameText(const std::string& key, const std::string& fal
 
 void BalancePans::Write(Text* label, const std::string& text, int wordsPerLine) {
     if (!label) return;
-    if (!GlobalScript::RightToLeft())
-        label->set_text(text);
-    else if (wordsPerLine > 0 && ArabicLineFixer::instance())
+    if (GlobalScript::RightToLeft() && wordsPerLine > 0 && ArabicLineFixer::instance())
         ArabicLineFixer::instance()->SetArabicText(label, text, wordsPerLine);
     else
-        label->set_text(text::ShapeArabic(text));
+        label->set_text(text);
 }
 
 void BalancePans::Begin(Text* question) {

@@ -11,7 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/LayerMask.h"
-#include "engine/text/LanguageDirection.h"
+#include "engine/ui/ReadingDirection.h"
 #include "engine/ui/UIFactory.h"
 #include "framework/GameShell.h"
 #include "framework/KivoScoringSystem.h"
@@ -249,7 +249,7 @@ TreasureIslandLevels* BuildMap(const GameShell& shell, Text*& title) {
         lockLabel->transform()->SetAsFirstSibling();
     }
     // The back button stands where reading starts.
-    const float side = text::LanguageRightToLeft() ? -1.0f : 1.0f;
+    const float side = LanguageReadsRightToLeft() ? -1.0f : 1.0f;
     title = Label(area, "MapTitle", 64, {760, 110}, {60 * side, 850}, Color::white());
     Button* back = kit::Action("MapBackButton", area, "", kBlue,
                                kit::Spot::Centre({-440 * side, 850}, {130, 110}), [ref] {

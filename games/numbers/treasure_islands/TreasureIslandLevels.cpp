@@ -57,7 +57,6 @@ void TreasureIslandLevels::WriteLabels() {
     }
     for (size_t i = 0; i < levelLocks.size(); ++i) {
         std::string label = word + " " + std::to_string(i + 1);
-        if (GlobalScript::RightToLeft()) label = text::ShapeArabic(label);
         if (i < levelText.size() && levelText[i]) levelText[i]->set_text(label);
         if (lockedLevelText[i]) lockedLevelText[i]->set_text(label);
     }

@@ -43,11 +43,24 @@ void TreasureIslandsController::WriteTexts() {
         if (GamesTranslationManager::game_Translation &&
             !GamesTranslationManager::game_Translation->games.gameInfo.roundText_9.empty())
             word = GamesTranslationManager::game_Translation->games.gameInfo.roundText_9;
-        t->set_text(Shape(word));
+        t->set_text(word);
         t->alignment = rtl ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft;
     }
     if (Text* t = trailText.get())
         t->alignment = rtl ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight;
+    // The round label is read first, the counter after it: in a right-to-left language the label
+    // takes the right-hand place.
+    Text* label = roundText.get();
+    Text* counter = trailText.get();
+    if (label && counter && label->rectTransform() && counter->rectTransform()) {
+        RectTransform* l = label->rectTransform();
+        RectTransform* c = counter->rectTransform();
+        const Vector2 lp = l->anchoredPosition(), cp = c->anchoredPosition();
+        if (rtl ? lp.x < cp.x : lp.x > cp.x) {
+            l->set_anchoredPosition(cp);
+            c->set_anchoredPosition(lp);
+        }
+    }
 }
 
 void TreasureIslandsController::OnEnable() {

@@ -260,10 +260,6 @@ void TreasureRound::HideSolution() {
     if (GameObject* panel = responseParent.get()) panel->SetActive(false);
 }
 
-std::string TreasureRound::Shape(const std::string& text) {
-    return GlobalScript::RightToLeft() ? text::ShapeArabic(text) : text;
-}
-
 std::string TreasureRound::OfWord() {
     if (GamesTranslationManager::game_Translation) {
         const std::string& of =
@@ -275,8 +271,8 @@ std::string TreasureRound::OfWord() {
 
 void TreasureRound::WriteCounter(int round) {
     if (Text* t = trailText.get())
-        t->set_text(Shape(std::to_string(round) + "  " + OfWord() + "  " +
-                          std::to_string(treasure::kRoundsPerLevel)));
+        t->set_text(std::to_string(round) + "  " + OfWord() + "  " +
+                    std::to_string(treasure::kRoundsPerLevel));
 }
 
 }  // namespace kq

@@ -134,7 +134,6 @@ class TreasureRound : public Behaviour {
     void HideSolution();
     // The round counter: "k  of  3".
     void WriteCounter(int round);
-    static std::string Shape(const std::string& text);
     static std::string OfWord();
 
   private:

@@ -10,17 +10,11 @@
 
 namespace kq {
 
-namespace {
-std::string Shape(const std::string& text) {
-    return GlobalScript::RightToLeft() ? text::ShapeArabic(text) : text;
-}
-}  // namespace
-
 void TreasureTexts::Start() {
     // The name is known before the texts: the games list gave it when the game was opened.
-    const std::string name =
-        Shape(GlobalScript::gameListData.name.empty() ? std::string("Treasure Islands")
-                                                      : GlobalScript::gameListData.name);
+    const std::string name = GlobalScript::gameListData.name.empty()
+                                 ? std::string("Treasure Islands")
+                                 : GlobalScript::gameListData.name;
     for (Text* t : {gameNameText.get(), mapTitle.get()})
         if (t) t->set_text(name);
 }
@@ -33,8 +27,7 @@ void TreasureTexts::Apply() {
     applied = true;
     const GameInfo& info = GamesTranslationManager::game_Translation->games.gameInfo;
     if (Text* t = tutorialEndStatement.get())
-        if (!info.gamePlayTutorialEndText_9.empty())
-            t->set_text(Shape(info.gamePlayTutorialEndText_9));
+        if (!info.gamePlayTutorialEndText_9.empty()) t->set_text(info.gamePlayTutorialEndText_9);
     if (TreasureIslandsController* p = play.get()) p->WriteTexts();
     if (TreasureIslandLevels* m = map.get()) m->WriteLabels();
 }

@@ -55,9 +55,8 @@ void BillCounter::Awake() {
     const std::string title = GameText("gameName_10", "What's My Bill");
     const std::string board = GameText("nextCustomerText_10", "Next customer");
     const bool rtl = GlobalScript::RightToLeft();
-    if (Text* t = gameTitle.get())
-        t->set_text(rtl ? text::ShapeArabic(title) : text::ToUpper(title));
-    if (Text* t = nextCustomerText.get()) t->set_text(rtl ? text::ShapeArabic(board) : board);
+    if (Text* t = gameTitle.get()) t->set_text(rtl ? title : text::ToUpper(title));
+    if (Text* t = nextCustomerText.get()) t->set_text(board);
 }
 
 void BillCounter::FixedUpdate() {

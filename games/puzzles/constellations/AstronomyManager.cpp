@@ -304,7 +304,7 @@ void AstronomyManager::ShowConstellation() {
     if (!a) return;
     if (Image* img = telescopeImg.get()) img->gameObject()->SetActive(false);
     if (Text* name = constellationName.get())
-        name->set_text(GlobalScript::RightToLeft() ? text::ShapeArabic(a->constellationName)
+        name->set_text(GlobalScript::RightToLeft() ? a->constellationName
                                                    : text::ToUpper(a->constellationName));
     MultiLine(constellationDetails.get(), a->constellationDetails, 9);
     if (GameObject* info = constellationInfo.get()) info->SetActive(true);
@@ -450,7 +450,7 @@ void AstronomyManager::ShowWarning(const std::string& key) {
     Tweens::Kill(w->transform());
     w->transform()->set_localScale({0, 0, 1});
     // The label lays right-to-left text out by itself.
-    w->set_text(GlobalScript::RightToLeft() ? text::ShapeArabic(GameText(key)) : GameText(key));
+    w->set_text(GameText(key));
     Tweens::Scale(w->transform(), 1.0f, 0.5f);
     Tweens::Scale(w->transform(), 0.0f, 0.5f)->SetDelay(3.0f);
 }

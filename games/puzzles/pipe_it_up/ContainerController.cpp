@@ -77,10 +77,7 @@ void ContainerController::WriteCount() {
     }
     const std::string right = std::to_string(scorer->totalCorrectAnswers);
     const std::string all = std::to_string(totaldrops);
-    if (GlobalScript::RightToLeft())
-        label->set_text(all + " " + text::ShapeArabic(of) + " " + right);
-    else
-        label->set_text(right + " " + of + " " + all);
+    label->set_text(right + " " + of + " " + all);
 }
 
 void ContainerController::RaiseWater() {

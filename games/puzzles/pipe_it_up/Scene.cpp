@@ -411,10 +411,11 @@ void BuildPipeItUpScene() {
     PipeItUpGameController* ctl = BuildFlow(board, content, false, "", layouts);
     Text* scoreLabel = nullptr;
     if (Transform* t = shell.gamePlayPanel->transform()->Find("Hud/ScoreText")) {
-        // It holds "right of judged": wider, a little smaller.
+        // It holds "right of judged": wider, a little smaller, and clear of the caption on its
+        // left by more than a blank, whichever side each of them aligns to.
         scoreLabel = t->gameObject()->GetComponent<Text>();
-        Rt(t)->set_sizeDelta({300, 80});
-        Rt(t)->set_anchoredPosition({-180, 30});
+        Rt(t)->set_sizeDelta({270, 80});
+        Rt(t)->set_anchoredPosition({-165, 30});
         scoreLabel->fontSize = 50;
     }
     // The 14 layouts' places; a layout's pipes, valves and jars are made when its level first

@@ -71,19 +71,18 @@ void Levels_SevenBoardsOfSkills::WriteTexts() {
     const GameInfo& info = GamesTranslationManager::game_Translation->games.gameInfo;
     const bool rtl = GlobalScript::RightToLeft();
     if (Text* t = gameTitleText.get(); t && !info.gameName_12.empty())
-        t->set_text(rtl ? text::ShapeArabic(info.gameName_12) : text::ToUpper(info.gameName_12));
+        t->set_text(rtl ? info.gameName_12 : text::ToUpper(info.gameName_12));
     const std::string names[3] = {info.beginnerText_12, info.advancedText_12, info.masterText_12};
     Text* mains[3] = {levelMainBegginerTxt.get(), levelMainAdvaceTxt.get(),
                       levelMainMasterTxt.get()};
     Text* grids[3] = {levelBegginerTxt.get(), levelAdvanceTxt.get(), leveMasterTxt.get()};
     for (int b = 0; b < tangram::kBoards; ++b) {
         if (names[b].empty()) continue;
-        const std::string shaped = text::ShapeArabic(names[b]);
         if (mains[b]) {
-            mains[b]->set_text(shaped);
+            mains[b]->set_text(names[b]);
             mains[b]->alignment = rtl ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft;
         }
-        if (grids[b]) grids[b]->set_text(shaped);
+        if (grids[b]) grids[b]->set_text(names[b]);
     }
 }
 

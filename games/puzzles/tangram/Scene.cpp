@@ -16,7 +16,7 @@
 #include "engine/core/Resources.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/text/LanguageDirection.h"
+#include "engine/ui/ReadingDirection.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -356,7 +356,7 @@ Levels_SevenBoardsOfSkills* BuildBoards(const GameShell& shell, const std::array
         };
     };
     // The back buttons stand where reading starts.
-    const float side = text::LanguageRightToLeft() ? -1.0f : 1.0f;
+    const float side = LanguageReadsRightToLeft() ? -1.0f : 1.0f;
     Text* title = Label(area, "BoardTitle", 76, {800, 120}, {40 * side, 800}, Color::white());
     title->set_text("TANGRAM");
     kit::ArrowOn(kit::Action("BoardBackButton", area, "", kBlue,

@@ -189,11 +189,11 @@ void SevenSkillsGameController::WriteCaptions() {
     const TextAnchor caption = rtl ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft;
     const TextAnchor value = rtl ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight;
     if (Text* t = levelEndScoreText.get()) {
-        t->set_text(rtl ? text::ShapeArabic(score) : score);
+        t->set_text(score);
         t->alignment = caption;
     }
     if (Text* t = levelEndTimeText.get()) {
-        t->set_text(rtl ? text::ShapeArabic(time) : time);
+        t->set_text(time);
         t->alignment = caption;
     }
     for (Text* t : {scoreText.get(), timeText.get()})

@@ -157,7 +157,7 @@ void TrangramPieceController::OnTriggerEnter2D(Collider2D* other) {
                 line =
                     GamesTranslationManager::game_Translation->games.gameInfo.tutorialstatment2_12;
             if (line.empty()) line = "Tap a piece, then the turn buttons to turn it.";
-            t->set_text(GlobalScript::RightToLeft() ? text::ShapeArabic(line) : line);
+            t->set_text(line);
         }
         if (KivoScoringSystem* k = KivoScoringSystem::instance())
             StartCoroutine(k->TutorialGuideTextOff(c->guideText, 3.0f));

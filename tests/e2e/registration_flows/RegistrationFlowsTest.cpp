@@ -21,6 +21,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/testing/ScriptDriver.h"
+#include "engine/text/Bidi.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -41,6 +43,13 @@
 
 namespace kq {
 namespace {
+
+// Whether a label draws Arabic letters in their joined (presentation) forms.
+bool DrawnShaped(const Text* label) {
+    for (char32_t c : text::Utf8ToUtf32(label->drawnText()))
+        if (text::IsPresentationForm(c)) return true;
+    return false;
+}
 
 constexpr const char* kRitaPassword = "rita-pass-42";
 
@@ -434,11 +443,14 @@ TEST_F(RegistrationFlows, TheCountryStepsLinksOpenTheLegalPagesWithTheServicesTe
                       "tap CountryDropDown",
                       "frames 2",
                       std::string("screenshot country_list_") + (arabic ? "ar" : "en") + ".png"}));
-        // The list's items read as its caption: shaped and right-aligned in Arabic.
+        // The list's items are drawn shaped and right-aligned in Arabic.
         auto* countries = GameObject::Find("CountryDropDown")->GetComponent<Dropdown>();
         ASSERT_TRUE(countries && countries->IsExpanded());
-        for (Text* item : countries->listObject()->GetComponentsInChildren<Text>())
-            EXPECT_EQ(item->rightToLeft, arabic) << item->text();
+        for (Text* item : countries->listObject()->GetComponentsInChildren<Text>()) {
+            if (item->gameObject()->name != "Item Label") continue;
+            EXPECT_EQ(item->alignment == TextAnchor::MiddleRight, arabic) << item->text();
+            EXPECT_EQ(DrawnShaped(item), arabic) << item->drawnText();
+        }
         ASSERT_TRUE(
             RunLines({std::string("tap \"Item 1: ") +
                           (arabic ? "الإمارات العربية المتحدة" : "United Arab Emirates") + "\"",
@@ -451,7 +463,7 @@ TEST_F(RegistrationFlows, TheCountryStepsLinksOpenTheLegalPagesWithTheServicesTe
         EXPECT_FALSE(termsText.empty());
         EXPECT_FALSE(terms->title->text().empty());
         EXPECT_EQ(termsText.find_first_of("\xd8\xd9") != std::string::npos, arabic) << termsText;
-        EXPECT_EQ(terms->msgText->rightToLeft, arabic);
+        EXPECT_EQ(DrawnShaped(terms->msgText.get()), arabic);
         ASSERT_TRUE(
             RunLines({std::string("screenshot legal_terms_") + (arabic ? "ar" : "en") + ".png",
                       "tap TermsPageClose", "wait 0.3", "tap OpenEula", "wait 0.5",

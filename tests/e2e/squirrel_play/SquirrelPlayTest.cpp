@@ -10,6 +10,7 @@
 #include "BuildPaths.h"
 #include "engine/core/GameObject.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/ui/Text.h"
 #include "framework/KivoScoringSystem.h"
 #include "games/memory/squirrel/PeanutMovements.h"
 #include "games/memory/squirrel/Scene.h"
@@ -162,7 +163,10 @@ TEST_F(SquirrelPlay, ArabicPlayUpToTheLevelBanner) {
     }
     Run("wait 1.1");
     const std::string banner = Shown("NextLevelText");
-    EXPECT_EQ(banner.substr(0, 4), "2   ") << "the number first, right to left";
+    ASSERT_GE(banner.size(), 4u);
+    EXPECT_EQ(banner.substr(banner.size() - 4), "   2") << "in reading order: the word, the number";
+    const std::string drawn = GameObject::Find("NextLevelText")->GetComponent<Text>()->drawnText();
+    EXPECT_EQ(drawn.substr(0, 4), "2   ") << "drawn right to left: the number on the left";
     Run("screenshot squirrel_ar_level.png");
     EXPECT_EQ(KivoScoringSystem::instance()->totalCorrectAnswers, 3);
 }

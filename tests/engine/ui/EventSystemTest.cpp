@@ -2,10 +2,14 @@
 // colliders through the physics hook.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+#include <cstdio>
+
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/store/PlayerPrefs.h"
 #include "engine/text/Arabic.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/UIFactory.h"
@@ -175,25 +179,32 @@ TEST_F(EventSystemTest, CameraSpaceCanvasLivesInTheWorldAndIsHitThroughTheCamera
 namespace kq {
 namespace {
 
-TEST_F(EventSystemTest, DropdownItemsReadAsTheirCaption) {
+TEST_F(EventSystemTest, DropdownItemsSitOnTheReadingSide) {
+    const std::string prefs = ::testing::TempDir() + "kq-dropdown-" + std::to_string(::getpid());
+    ASSERT_TRUE(PlayerPrefs::Open(prefs + ".sqlite"));
     for (bool rtl : {false, true}) {
         SCOPED_TRACE(rtl);
+        PlayerPrefs::SetString("languageDir", rtl ? "rtl" : "ltr");
         Dropdown* d = ui::CreateDropdown(front->transform(), rtl ? "Arabic" : "Latin",
                                          {"مصر", "Oman"}, {400, 100}, {0, 0});
         ASSERT_TRUE(d->captionText);
-        d->captionText->rightToLeft = rtl;
         d->Show();
         ASSERT_TRUE(d->IsExpanded());
         int items = 0;
         for (Text* label : d->listObject()->GetComponentsInChildren<Text>()) {
             if (label->gameObject()->name != "Item Label") continue;
             ++items;
-            EXPECT_EQ(label->rightToLeft, rtl) << label->text();
             EXPECT_EQ(label->alignment, rtl ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft);
+            if (label->text() == "مصر") {
+                EXPECT_EQ(label->drawnText(), text::ShapeArabic("مصر"));
+            }
         }
         EXPECT_EQ(items, 2);
         d->Hide();
     }
+    PlayerPrefs::Close();
+    for (const char* suffix : {".sqlite", ".sqlite-wal", ".sqlite-shm"})
+        std::remove((prefs + suffix).c_str());
 }
 
 }  // namespace
@@ -209,22 +220,20 @@ TEST_F(EventSystemTest, TypedRightToLeftTextIsShownShapedWithTheCaretAtItsEnd) {
     field->ActivateInputField();
     field->Append("مصر");
     EXPECT_EQ(field->text(), "مصر") << "the value stays in reading order";
-    EXPECT_TRUE(label->rightToLeft);
     // Drawn left to right, the caret comes first: at the end of the word, on its left.
-    EXPECT_EQ(text::ShapeArabic(label->text()).rfind("|", 0), 0u) << label->text();
-    EXPECT_EQ(text::ShapeArabic(label->text()), "|" + text::ShapeArabic("مصر"));
+    EXPECT_EQ(label->drawnText(), "|" + text::ShapeArabic("مصر")) << label->text();
     // Selected on focus, the whole text goes at the first letter typed, in either direction.
     field->DeactivateInputField();
     field->ActivateInputField();
     field->Append("R");
     EXPECT_EQ(field->text(), "R");
-    EXPECT_FALSE(label->rightToLeft);
     field->Append("ita");
-    EXPECT_EQ(label->text().back(), '|') << "a left-to-right caret stays on the right";
+    EXPECT_EQ(label->drawnText(), "Rita|") << "a left-to-right caret stays on the right";
     // A masked field shows stars, left to right.
     field->set_contentType(InputField::ContentType::Password);
     field->set_text("كلمة");
-    EXPECT_FALSE(label->rightToLeft);
+    field->DeactivateInputField();
+    EXPECT_EQ(label->drawnText(), "****");
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ TEST(TextLayoutTest, WrappedRightToLeftLinesAreMeasuredAsTheyAreDrawn) {
     s.fontSize = 20;
     s.width = 260;
     s.height = 1000;
-    s.rightToLeft = true;
+    s.languageRightToLeft = true;
     s.alignment = TextAnchor::UpperRight;
     const std::string paragraph =
         "\u0645\u0631\u062d\u0628\u0627 \u0628\u0643 \u0641\u064a \u0647\u0630\u0627 "
@@ -115,10 +115,9 @@ class TextDrawing : public ::testing::Test {
         RenderSystem::Shutdown();
     }
     // The label's pixels, as drawn.
-    std::vector<uint8_t> Draw(const std::string& text, bool rtl) {
+    std::vector<uint8_t> Draw(const std::string& text) {
         Text* t =
             ui::CreateText(canvas->transform(), "Label", text, 120, {900, 200}, {}, Color::black());
-        t->rightToLeft = rtl;
         FramePixels px;
         EXPECT_TRUE(RenderSystem::Capture(px));
         Object::Destroy(t->gameObject());
@@ -133,11 +132,12 @@ class TextDrawing : public ::testing::Test {
     Canvas* canvas = nullptr;
 };
 
-TEST_F(TextDrawing, ArabicIsDrawnJoinedOnlyWhenShaped) {
+TEST_F(TextDrawing, ArabicIsDrawnJoined) {
     const std::string word = "مرحبا";
-    auto unshaped = Draw(word, false);
-    auto shaped = Draw(word, true);
-    auto preShaped = Draw(text::ShapeArabic(word), false);
+    // The letters alone (isolated forms), as a label that did not shape would draw them.
+    auto unshaped = Draw("\uFE8D\uFE8F\uFEA1\uFEAD\uFEE1");
+    auto shaped = Draw(word);
+    auto preShaped = Draw(text::ShapeArabic(word));
     EXPECT_GT(Ink(unshaped), 200);
     EXPECT_GT(Ink(shaped), 200);
     EXPECT_NE(shaped, unshaped) << "the right-to-left label drew the isolated letters";

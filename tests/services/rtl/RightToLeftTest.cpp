@@ -47,45 +47,54 @@ class FixerTest : public UiTest {
     Text* label = nullptr;
 };
 
-TEST_F(FixerTest, LinesOfTheGivenWordCountFirstWordsOnTop) {
+TEST_F(FixerTest, LinesOfAtMostTheGivenWordCountInReadingOrder) {
     struct Case {
         int words, perLine;
         std::vector<std::vector<int>> lines;  // word numbers of each line, top to bottom
     };
     const Case cases[] = {
-        {12, 5, {{1, 0}, {6, 5, 4, 3, 2}, {11, 10, 9, 8, 7}}},
-        {13, 5, {{0}, {5, 4, 3, 2, 1}, {10, 9, 8, 7, 6}, {12, 11}}},
-        {5, 5, {{2, 1, 0}, {4, 3}}},
-        {3, 5, {{2, 1, 0}}},
-        {10, 10, {{7, 6, 5, 4, 3, 2, 1, 0}, {9, 8}}},
+        {12, 5, {{0, 1, 2, 3, 4}, {5, 6, 7, 8, 9}, {10, 11}}},
+        {13, 5, {{0, 1, 2, 3, 4}, {5, 6, 7, 8, 9}, {10, 11, 12}}},
+        {7, 4, {{0, 1, 2, 3}, {4, 5, 6}}},
+        {5, 5, {{0, 1, 2, 3, 4}}},
+        {3, 5, {{0, 1, 2}}},
+        {10, 10, {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.words) + " words, " + std::to_string(c.perLine) + " a line");
         std::string text;
         for (int i = 0; i < c.words; ++i) text += (i ? " " : "") + kWords[size_t(i)];
-        std::string expected;
+        std::string expected, drawn;
         for (size_t l = 0; l < c.lines.size(); ++l) {
-            if (l) expected += "\n";
-            for (int w : c.lines[l]) expected += Shaped(kWords[size_t(w)]) + " ";
+            if (l) expected += "\n", drawn += "\n";
+            for (size_t w = 0; w < c.lines[l].size(); ++w) {
+                expected += (w ? " " : "") + kWords[size_t(c.lines[l][w])];
+                // Drawn from the left: the line's last word first.
+                drawn += Shaped(kWords[size_t(c.lines[l][c.lines[l].size() - 1 - w])]) +
+                         (w + 1 < c.lines[l].size() ? " " : "");
+            }
         }
         const int frames = RunUntilFixed(text, c.perLine);
         // One word a frame: the label fills after about as many frames as there are words.
         EXPECT_GE(frames, c.words);
         EXPECT_LE(frames, c.words + 2);
         EXPECT_EQ(label->text(), expected);
-        EXPECT_FALSE(label->rightToLeft);  // shaped already: the label must not reorder it
+        label->rectTransform()->set_sizeDelta({1600, 400});  // room for ten words a line
+        EXPECT_EQ(label->drawnText(), drawn);
     }
 }
 
-TEST_F(FixerTest, TextWithoutSpaceIsOneShapedLine) {
+TEST_F(FixerTest, TextWithoutSpaceIsOneLine) {
     EXPECT_GT(RunUntilFixed("مرحبا", 5), 0);
-    EXPECT_EQ(label->text(), Shaped("مرحبا") + " ");
+    EXPECT_EQ(label->text(), "مرحبا");
+    EXPECT_EQ(label->drawnText(), Shaped("مرحبا"));
 }
 
-TEST_F(FixerTest, AWordWiderThanTheLabelStartsOnALineOfItsOwn) {
+TEST_F(FixerTest, ALineWiderThanTheLabelWrapsInReadingOrder) {
     label->rectTransform()->set_sizeDelta({20, 400});
-    EXPECT_GT(RunUntilFixed("الأول ثاني", 5), 0);
-    EXPECT_EQ(label->text(), "\n" + Shaped("ثاني") + " \n" + Shaped("الأول") + " ");
+    EXPECT_GT(RunUntilFixed("الأول  ثاني", 5), 0);
+    EXPECT_EQ(label->text(), "الأول ثاني") << "an empty word adds nothing";
+    EXPECT_EQ(label->drawnText(), Shaped("الأول") + "\n" + Shaped("ثاني"));
 }
 
 TEST_F(FixerTest, LeftToRightLanguageLeavesTheLabelEmpty) {
@@ -105,7 +114,8 @@ TEST_F(FixerTest, ALabelThatGoesEndsTheLayoutWithoutWriting) {
     ArabicLineFixer::instance()->SetArabicText(other, "الأول ثاني", 5);
     StepFrames(4);
     EXPECT_TRUE(ArabicLineFixer::textFixed);
-    EXPECT_EQ(other->text(), Shaped("ثاني") + " " + Shaped("الأول") + " ");
+    EXPECT_EQ(other->text(), "الأول ثاني");
+    EXPECT_EQ(other->drawnText(), Shaped("ثاني") + " " + Shaped("الأول"));
 }
 
 TEST_F(FixerTest, OneFixerKeptAcrossScenes) {
@@ -144,7 +154,7 @@ TEST_F(UiTest, DirectionSwitchesShowTheVariantOfTheStoredDirection) {
     EXPECT_TRUE(labels->rtlText->gameObject()->activeSelf());
     EXPECT_FALSE(labels->ltrText->gameObject()->activeSelf());
     EXPECT_EQ(labels->rtlText->text(), "مرحبا");
-    EXPECT_TRUE(labels->rtlText->rightToLeft);
+    EXPECT_EQ(labels->rtlText->drawnText(), text::ShapeArabic("مرحبا"));
     EXPECT_EQ(labels->ltrText->text(), "مرحبا");
 }
 

@@ -12,6 +12,7 @@
 #include "engine/net/Reachability.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/text/Arabic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIFactory.h"
 #include "services/GlobalScript.h"
@@ -113,7 +114,7 @@ TEST_F(OverlayTest, LoadingScreenTakesTheLanguagesWordsAndStatements) {
     GlobalScript::SetLanguageInd(2);
     overlay->OpenLoading();
     EXPECT_EQ(overlay->loadingText->text(), "جار التحميل");
-    EXPECT_TRUE(overlay->loadingText->rightToLeft);
+    EXPECT_EQ(overlay->loadingText->drawnText(), text::ShapeArabic("جار التحميل"));
     EXPECT_EQ(overlay->loadingStatmentText->text(), "previous statement");
     overlay->LangugesetAppLoading();
     EXPECT_EQ(overlay->loadingStatmentText->text(), "نحضر النصوص العربية");
@@ -126,7 +127,7 @@ TEST_F(OverlayTest, LoadingScreenTakesTheLanguagesWordsAndStatements) {
         seen.insert(overlay->loadingStatmentText->text());
     }
     EXPECT_EQ(overlay->loadingText->text(), "Loading");
-    EXPECT_FALSE(overlay->loadingText->rightToLeft);
+    EXPECT_EQ(overlay->loadingText->drawnText(), "Loading");
     EXPECT_EQ(seen,
               (std::set<std::string>{"Statement 1", "Statement 2", "Statement 3", "Statement 4"}));
 

@@ -65,9 +65,8 @@ TEST(SquirrelOrder, BandsAndLevelPanelsFollowThePosition) {
         EXPECT_EQ(BandStart(c.position), c.start);
         EXPECT_EQ(LevelPanelBefore(c.position), c.panel);
     }
-    const auto shape = [](const std::string& s) { return "<" + s + ">"; };
-    EXPECT_EQ(LevelPanelText("Level", 3 / 3 + 1, false, shape), "Level   2");
-    EXPECT_EQ(LevelPanelText("Level", 42 / 3 + 1, true, shape), "15   <Level>");
+    EXPECT_EQ(LevelPanelText("Level", 3 / 3 + 1), "Level   2");
+    EXPECT_EQ(LevelPanelText("المستوى", 42 / 3 + 1), "المستوى   15");
 }
 
 TEST(SquirrelHint, PricesRiseWithTheCounterAndTheScoreMustCoverThem) {
