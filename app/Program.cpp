@@ -12,6 +12,7 @@
 #include <iostream>
 #include <thread>
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -25,6 +26,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/testing/ScriptDriver.h"
 #include "engine/ui/Canvas.h"
+#include "services/SoundPause.h"
 
 namespace kq::app {
 namespace {
@@ -181,6 +183,8 @@ int RunProgram(int argc, char** argv, const std::function<void()>& registerScene
     kits::Kits::Start();
     int kitHook = Engine::AddHook(FramePhase::Input, [] { kits::Kits::Poll(); });
     UISystem::Install();
+    // The sound setting and the pauses of the services reach the mixer.
+    SoundPause::apply = [](bool paused) { AudioListener::set_pause(paused); };
 
     registerScenes();
     if (SceneManager::sceneCountInBuildSettings() == 0) {

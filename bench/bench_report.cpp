@@ -1,5 +1,6 @@
 // A Google Benchmark reporter that prints one "name: value unit" line per benchmark (median of
-// runs), and "name.ratio: value x" once a figure and its "name.reference" are both in.
+// runs; the value itself for a benchmark run once), and "name.ratio: value x" once a figure and its
+// "name.reference" are both in.
 #include "bench_report.h"
 
 #include <benchmark/benchmark.h>
@@ -18,7 +19,16 @@ class LineReporter : public benchmark::BenchmarkReporter {
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median") continue;
+            // The median of the repetitions; a figure measured once (a whole run's memory) as it
+            // is.
+            if (run.error_occurred) {
+                std::fprintf(stderr, "%s: %s\n", run.run_name.function_name.c_str(),
+                             run.error_message.c_str());
+                continue;
+            }
+            const bool once = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+            if (!once && (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median"))
+                continue;
             std::string name = run.run_name.function_name;
             // The unit is the benchmark's own label ("ms", "us"); its value is the counter "value".
             auto it = run.counters.find("value");

@@ -8,10 +8,21 @@
 #include <chrono>
 #include <string>
 
+#include "engine/render/RenderSystem.h"
+
 namespace kq::bench {
 
 // Call from main(): runs every registered Google Benchmark with repetitions and prints the median.
 int RunAndReport(int argc, char** argv);
+
+// The headless renderer's settings at the program's window size (540 x 960).
+inline kq::RenderSettings ProgramWindow() {
+    kq::RenderSettings settings;
+    settings.width = 540;
+    settings.height = 960;
+    settings.headless = true;
+    return settings;
+}
 
 // Times `body` once per benchmark iteration and reports the mean per call in `unit` ("ms", "us",
 // "ns").

@@ -1,1 +1,1 @@
-set(KQ_BENCH_DEPS_game kq_game_fish_arithmetic kq_game_space_gun kq_test_support kq_framework kq_render kq_ui)
+set(KQ_BENCH_DEPS_game kq_games kq_test_support kq_framework kq_render kq_ui)

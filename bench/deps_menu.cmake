@@ -1,1 +1,1 @@
-set(KQ_BENCH_DEPS_menu kq_menu kq_local_service kq_test_support kq_input)
+set(KQ_BENCH_DEPS_menu kq_menu kq_games kq_local_service kq_test_support kq_input kq_testing)

@@ -41,8 +41,16 @@ void GamePlayUIController::OnEnable() {
         StartCoroutine(api->GetTutorialStatus(currentGameNum, tutorialPP));
 }
 
+bool GamePlayUIController::HasDemo() const {
+    for (const Ref<GameObject>& root : demoRoots)
+        if (root && root->transform()->childCount() > 0) return true;
+    return false;
+}
+
 void GamePlayUIController::Start() {
     replayed_ = replayBool;
+    // Decided once per load: replays and help start at once.
+    waitForPlay_ = !replayed_ && HasDemo();
     StartCoroutine(WaitForServer());
     replayBool = false;
     Ref<GamePlayUIController> self(this);
@@ -71,9 +79,12 @@ Routine GamePlayUIController::WaitForServer() {
         Tutorial();
         co_return;
     }
-    if (waitForPlayButton && !replayed_) {
+    ApiHandler* api = ApiHandler::Instance();
+    const bool training = api && api->trainingBool;
+    if (waitForPlay_ && !training) {
         // The start panel comes up with its demo and stays until its play button, also before
-        // a first tutorial (the play button then opens it); replays and help start at once.
+        // a first tutorial (the play button then opens it). A training plan goes on from game
+        // to game without it.
         Show(mainMenu, true);
         awaitingPlay_ = true;
         co_return;
@@ -94,7 +105,7 @@ void GamePlayUIController::PlayButton() {
     // Back on the start panel from a level panel, play leads to that panel again.
     if (multilevelReplayBool && started)
         LevelSelectionPlayButton();
-    else if (!waitForPlayButton)
+    else if (!waitForPlay_)
         OnPlay();
     else if (awaitingPlay_)
         StartPlay();

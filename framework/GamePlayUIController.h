@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -23,9 +24,13 @@ class GamePlayUIController : public Behaviour {
     static inline bool mainBackBool = false;
     static inline bool tutorialBool = false;
     bool multilevelReplayBool = false;  // scene
-    // scene: once the server's replies are in, the start panel stays up until PlayButton (a start
-    // panel that shows a demo), also before a first tutorial. Replays and help start at once.
-    bool waitForPlayButton = false;
+    // scene: where a game puts its start-panel demo (the panel's areas and its demo world). A
+    // game with a demo opens on its start panel, which stays up until PlayButton once the
+    // server's replies are in, also before a first tutorial. Replays, help and daily training
+    // start at once.
+    std::vector<Ref<GameObject>> demoRoots;
+    // Some demo root holds a part of the demo.
+    bool HasDemo() const;
     // scene: a game whose play opens with a panel of its own (an operation to choose) takes the
     // start here: OnPlay hides the start panel and calls it instead of opening the tutorial or
     // the count-down. The count-down still serves resume.
@@ -53,7 +58,7 @@ class GamePlayUIController : public Behaviour {
     void RePlayButton();
     void NextLevel();
     void OnPlay();
-    // The start panel's play button: OnPlay, or with waitForPlayButton the start that waits for
+    // The start panel's play button: OnPlay, or for a game with a demo the start that waits for
     // it (the panel comes up once the server's replies are in).
     void PlayButton();
     void LevelSelectionPlayButton();
@@ -74,6 +79,7 @@ class GamePlayUIController : public Behaviour {
 
     bool replayed_ = false;      // the scene was reloaded by replay, tutorial or skip
     bool awaitingPlay_ = false;  // the start panel waits for its play button
+    bool waitForPlay_ = false;   // this load opens on the start panel (a demo, no replay)
 
     static inline Ref<GamePlayUIController> instance_;
 };

@@ -13,6 +13,7 @@
 #include "framework/GameInput.h"
 #include "framework/GamePlayUIController.h"
 #include "framework/GameScoreBoardHandler.h"
+#include "framework/GuideBox.h"
 #include "framework/KivoScoringSystem.h"
 #include "framework/PanelWorldLink.h"
 #include "framework/PlayStartHook.h"
@@ -102,6 +103,9 @@ GameShell BuildGameShell(const GameShellOptions& o) {
     ui::Stretch(s.playArea);
     s.playArea->gameObject()->AddComponent<GameInputGate>();  // no taps while paused or ended
     Image* hud = ui::CreateImage(play->transform(), "Hud", {1, 1, 1, 0.8f}, {1080, 170}, {0, 875});
+    // Right to left the header reads from the right: score first, the clock after it, the pause
+    // button at the far end.
+    hud->gameObject()->AddComponent<kit::DirectionMirror>();
     Transform* h = hud->transform();
     Text* scoreCaption =
         Label(h, "ScoreCaption", "SCORE", 40, {200, 70}, {-420, 30}, kInk, TextAnchor::MiddleLeft);
@@ -147,7 +151,7 @@ GameShell BuildGameShell(const GameShellOptions& o) {
         ui::CreateImage(play->transform(), "ResponseImage", {1, 1, 1, 0}, {320, 320}, {0, 250});
     s.responseImage->raycastTarget = false;
 
-    // --- Start panel (hidden as soon as the scene starts; the texts still go there) ---
+    // --- Start panel (hidden until the replies are in; a game with a demo opens on it) ---
     Image* start = FullPanel(root, "MainMenu", o.startPanelColor.value_or(kPanelDim), true);
     s.startPanel = start->gameObject();
     s.demoArea = ui::CreateRect("DemoArea", start->transform(), {1080, 1920});
@@ -183,6 +187,9 @@ GameShell BuildGameShell(const GameShellOptions& o) {
     Image* guideBox =
         ui::CreateImage(tutorial->transform(), "GuideBox", {1, 1, 1, 0.85f}, {1000, 200}, {0, 820});
     s.guideText = Label(guideBox->transform(), "GuideText", "", 46, {960, 190}, {}, kInk);
+    auto* follow = guideBox->gameObject()->AddComponent<GuideBox>();
+    follow->box = guideBox;
+    follow->line = s.guideText;
     Button* skip = kit::Action("SkipTutorialButton", tutorial->transform(), "SKIP TUTORIAL",
                                kOrange, kit::Spot::Centre({300, 650}, {420, 110}),
                                call(&GamePlayUIController::SkipTutorial));
@@ -198,6 +205,9 @@ GameShell BuildGameShell(const GameShellOptions& o) {
     // --- Count-down ---
     Image* countPanel = FullPanel(root, "CountDownPanel", {0.05f, 0.1f, 0.2f, 0.55f}, false);
     s.countDownPanel = countPanel->gameObject();
+    Image* glow = ui::CreateImage(countPanel->transform(), "CountDownGlow", Color::white(),
+                                  {1000, 1000}, {}, Sprites::Load("framework/shell/count_glow"));
+    glow->raycastTarget = false;
     Image* countImage =
         ui::CreateImage(countPanel->transform(), "CountDownImage", Color::white(), {420, 420});
     CountDownScript* countDown = countPanel->gameObject()->AddComponent<CountDownScript>();
@@ -205,13 +215,13 @@ GameShell BuildGameShell(const GameShellOptions& o) {
     countDown->countDownImage = countImage;
     const Color countColors[3] = {kRed, kOrange, kGreen};
     for (int i = 0; i < 3; ++i)
-        countDown->countDown.push_back(
-            Sprites::Generate({SpriteShape::Circle, countColors[i], std::to_string(3 - i),
-                               Color::white(), 256, 256}));
+        countDown->countDown.push_back(Picture("framework/shell/count_" + std::to_string(3 - i),
+                                               {SpriteShape::Circle, countColors[i],
+                                                std::to_string(3 - i), Color::white(), 256, 256}));
     countDown->animationClip = "CountPop";
     countDown->gamePlayPanel = s.gamePlayPanel;
-    countDown->countingClip = {AudioClips::Get("tick"), AudioClips::Get("tick"),
-                               AudioClips::Get("tick")};
+    countDown->countingClip = {AudioClips::Get("countdown1"), AudioClips::Get("countdown2"),
+                               AudioClips::Get("countdown3")};
 
     // --- Pause and retry ---
     Image* pause = FullPanel(root, "PausePanel", kPanelDim, false);
@@ -259,6 +269,10 @@ GameShell BuildGameShell(const GameShellOptions& o) {
         ui::CreateImage(boardPanel->transform(), "FinalScoreBoard", kCard, {940, 1400});
     board->FinalScoreBoard = finalBoard->gameObject();
     Transform* fb = finalBoard->transform();
+    // The trophy stands on the board's top edge.
+    Image* trophy = ui::CreateImage(fb, "BoardTrophy", Color::white(), {220, 220}, {0, 790},
+                                    Sprites::Load("framework/shell/trophy"));
+    trophy->raycastTarget = false;
     board->gameName_Text = Label(fb, "BoardGameName", "", 64, {880, 110}, {0, 600}, kInk);
     board->earnedPoint_Lable_Text =
         Label(fb, "EarnedPointsCaption", "POINTS EARNED", 44, {880, 70}, {0, 470}, kInk);
@@ -268,6 +282,8 @@ GameShell BuildGameShell(const GameShellOptions& o) {
     for (int i = 0; i < 3; ++i) {
         Image* row = ui::CreateImage(fb, "ScoreRow" + std::to_string(i), Color::white(), {800, 120},
                                      {0, 160.0f - 140.0f * float(i)});
+        // Right to left a row starts with its rank at the right and ends with the points word.
+        row->gameObject()->AddComponent<kit::DirectionMirror>();
         PointData p;
         p.scoreBg = row;
         // Names unique in the scene, so that scripts and tests can name each row's labels.
@@ -304,6 +320,9 @@ GameShell BuildGameShell(const GameShellOptions& o) {
     board->legendText = Label(lb, "LegendTitle", "LEGEND!", 80, {880, 120}, {0, 560}, kOrange);
     board->newTopScoreLable_Text =
         Label(lb, "NewTopScoreCaption", "NEW TOP SCORE", 52, {880, 90}, {0, 440}, kInk);
+    Image* laurel = ui::CreateImage(lb, "AvatarLaurel", Color::white(), {460, 460}, {0, 160},
+                                    Sprites::Load("framework/shell/laurel"));
+    laurel->raycastTarget = false;
     board->PlayerAvtar = ui::CreateImage(
         lb, "PlayerAvatar", Color::white(), {320, 320}, {0, 160},
         Sprites::Generate({SpriteShape::Circle, kBlue, "\u263A", Color::white(), 256, 256}));
@@ -380,7 +399,6 @@ GameShell BuildGameShell(const GameShellOptions& o) {
     ui->tutorialPanel = s.tutorialPanel;
     if (s.levelSelectionPanel) ui->levelSelectionPanel = s.levelSelectionPanel;
     ui->multilevelReplayBool = o.multilevelReplayBool;
-    ui->waitForPlayButton = o.startPanelWaitsForPlay;
 
     s.texts = shellObject->AddComponent<AccessGameTranslation>();
     AccessGameTranslation* t = s.texts;
@@ -408,6 +426,7 @@ GameShell BuildGameShell(const GameShellOptions& o) {
     s.demoWorld = GameObject::Create("DemoWorld");
     PanelWorldLink::Link(s.playWorld, {s.gamePlayPanel, s.tutorialPanel}, shellObject);
     PanelWorldLink::Link(s.demoWorld, {s.startPanel}, shellObject);
+    ui->demoRoots = {s.startArea->gameObject(), s.demoArea->gameObject(), s.demoWorld};
     if (o.onPlayStart) s.gamePlayPanel->AddComponent<PlayStartHook>()->onPlayStart = o.onPlayStart;
     return s;
 }

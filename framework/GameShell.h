@@ -70,10 +70,10 @@ struct GameShellOptions {
     bool multilevelReplayBool = false;
 
     // ---- start ----
-    // Once the server's replies are in, the start panel comes up and stays until its play button
-    // is pressed (a start panel with a demo in `GameShell::startArea`), also before a first
-    // tutorial; replays and help start at once.
-    bool startPanelWaitsForPlay = false;
+    // A game that puts a demo in `GameShell::startArea`, `demoArea` or `demoWorld` opens on its
+    // start panel: once the server's replies are in, the panel stays until its play button is
+    // pressed, also before a first tutorial. Replays, help and daily training start at once.
+    //
     // Runs once per scene load when the gameplay panel first shows after the count-down (never
     // for the tutorial, never again after a pause's count-down): where a game starts its play.
     std::function<void()> onPlayStart;

@@ -22,16 +22,6 @@ std::vector<std::pair<int, Media::Listener>>& listeners() {
 }
 int nextListener = 1;
 
-// The app's sound for each purpose the frame names.
-std::string SoundFor(const std::string& purpose) {
-    static const std::map<std::string, std::string> names = {
-        {"praise", "correct"}, {"wrong", "wrong"},  {"power", "power"}, {"end", "gameEnd"},
-        {"tick", "tick"},      {"click", "button"}, {"key", "button"},  {"count-down", "tick"},
-        {"splash", "splash"},  {"pop", "pop"}};
-    auto it = names.find(purpose);
-    return it == names.end() ? purpose : it->second;
-}
-
 // A pop of the scale: up to `peak` and back over `length` seconds.
 AnimationClipPtr ScalePop(const std::string& name, float from, float peak, float length) {
     AnimationClipPtr clip = AnimationClip::Create(name);
@@ -80,7 +70,7 @@ void Media::PlaySound(GameObject* on, const AudioClipPtr& clip, float volume,
         source = on->AddComponent<AudioSource>();
         source->playOnAwake = false;
     }
-    source->clip = clip ? clip : AudioClips::Get(SoundFor(purpose));
+    source->clip = clip ? clip : AudioClips::Get(AudioClips::ForPurpose(purpose));
     source->set_volume(volume);
     source->Stop();
     source->Play();

@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/json/Record.h"
 #include "services/ApiHandler.h"
+#include "services/CommanMethods.h"
 #include "services/GlobalScript.h"
 #include "services/Overlay.h"
 #include "services/SuccessAnswer.h"
@@ -37,6 +38,16 @@ ApiHandler* PrepareGame(int gameId, const std::string& serverBase, std::string& 
     if (!api) {
         api = GameObject::Create("ApiHandler")->AddComponent<ApiHandler>();
         api->baseUrl = serverBase;
+    }
+    // The screen texts the splash stored in the data folder: without them every shared caption
+    // (the board's, the games' answer buttons) would stay English in another language.
+    if (!GlobalScript::app_Translation) {
+        if (std::optional<AppTranslation> texts = CommanMethods::ReadCache(GlobalScript::fileName))
+            GlobalScript::app_Translation = std::move(*texts);
+        else
+            Debug::LogWarning("--open-game: no stored screen texts of language " +
+                              std::to_string(GlobalScript::LanguageInd()) +
+                              "; the shared captions stay as drawn");
     }
     GlobalScript::gameData = *game;
     GlobalScript::gameListData = GameListData{};

@@ -55,6 +55,13 @@ void APIsManager::ResetStatics() {
     googleSignOuts = 0;
 }
 
+void APIsManager::AlignInputFields() {
+    const TextAnchor anchor = Rtl() ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft;
+    for (const Ref<InputField>* field : {&emailText, &passwordText, &confirmPasswordText,
+                                         &loginEmailText, &loginPassword, &forgotPasswordEmailText})
+        Align(*field, anchor);
+}
+
 bool APIsManager::Rtl() const {
     return PlayerPrefs::GetString("languageDir") == "rtl";
 }
@@ -117,10 +124,7 @@ void APIsManager::OnEnable() {
             Show(firstSignUpPanel, true);
         }
     }
-    TextAnchor anchor = Rtl() ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft;
-    for (const Ref<InputField>* field : {&emailText, &passwordText, &confirmPasswordText,
-                                         &loginEmailText, &loginPassword, &forgotPasswordEmailText})
-        Align(*field, anchor);
+    AlignInputFields();
     backBool = true;
     StartCoroutine(TermsConditions(termsHeadingText, paragraphs));
     StartCoroutine(PrivacyPolicy(policyContent));
@@ -192,8 +196,19 @@ void APIsManager::SigningResponseText(GameObject* activePanel, GameObject* deact
                                       Text* responseText, const std::string& responseStatement) {
     if (activePanel) activePanel->SetActive(true);
     if (deactivePanel) deactivePanel->SetActive(false);
-    if (responseText) responseText->set_text(responseStatement);
+    if (responseText) {
+        // Callers hand it shaped already.
+        responseText->rightToLeft = false;
+        responseText->set_text(responseStatement);
+    }
     Show(loadingPanel, false);
+}
+
+void APIsManager::ShowMessage(GameObject* activePanel, GameObject* deactivePanel,
+                              Text* responseText, const std::string& message) {
+    SigningResponseText(activePanel, deactivePanel, responseText, message);
+    // The label's own right-to-left path lays out a message of several lines in reading order.
+    if (responseText) responseText->rightToLeft = Rtl();
 }
 
 Routine APIsManager::TurnOffPopUp(Ref<GameObject> deactivatePanel1,

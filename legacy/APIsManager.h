@@ -90,6 +90,14 @@ class APIsManager : public Behaviour {
     Ref<Text> signInResponseText;
     Ref<GameObject> resetPasswordSuccessResponseObj, resetPasswordfailResponseObj;
     Ref<Text> resetPasswordTextResponse;
+    // The reset screen's line that the mail went out: shown only after the service confirmed it.
+    Ref<GameObject> resetMailSentObj;
+    // The page a social sign-in starts from: a failed one goes back to the sign-in screen.
+    Ref<GameObject> socialSignInPanel;
+    // Over the menu when something asked there did not happen (a log-out, a language change):
+    // why, and a close.
+    Ref<GameObject> noticePanel;
+    Ref<Text> noticeText;
     // Found at start-up: children 1 and 2 of each field.
     Ref<GameObject> missedEmailObj, missedPassword, confirmPasswordObj, rtlMissedEmailObj,
         rtlMissedPassword, rtlConfirmPasswordObj, missedSignInObj, missedSignPassObj,
@@ -128,6 +136,10 @@ class APIsManager : public Behaviour {
     void Back();
     void SigningResponseText(GameObject* activePanel, GameObject* deactivePanel, Text* responseText,
                              const std::string& responseStatement);
+    // SigningResponseText for a message in logical order (the app's or the server's words),
+    // which the label lays out in the stored direction.
+    void ShowMessage(GameObject* activePanel, GameObject* deactivePanel, Text* responseText,
+                     const std::string& message);
     Routine TurnOffPopUp(Ref<GameObject> deactivatePanel1, Ref<GameObject> deactivatePanel2,
                          Ref<Text> popUpText);
     void ButtonSoundPlay();
@@ -242,6 +254,9 @@ class APIsManager : public Behaviour {
 
     // Every static back to its start value (tests; a new process).
     static void ResetStatics();
+    // Aligns what is typed in the registration's input fields to the stored direction's side:
+    // at each enabling and again once the first start has chosen its language.
+    void AlignInputFields();
 
   private:
     static inline Ref<APIsManager> instance_;

@@ -6,11 +6,13 @@
 #include "legacy/APIsManager.h"
 #include "legacy/AppTranslationManager.h"
 #include "legacy/FacebookManager.h"
+#include "legacy/LegacyMessages.h"
 #include "legacy/LegacyRequest.h"
 #include "legacy/LegacyRules.h"
 #include "legacy/Panels.h"
 #include "services/FirebaseHandler.h"
 #include "services/GlobalScript.h"
+#include "services/OverlayLogic.h"
 #include "services/records/OlderClientRecords.h"
 
 namespace kq {
@@ -93,6 +95,7 @@ void APIsManager::LogInOption() {
 void APIsManager::ForgotPassword() {
     Show(signinPanel, false);
     Show(forgotPasswordPanel, true);
+    Show(resetMailSentObj, false);
     SetField(forgotPasswordEmailText, TextOf(loginEmailText));
     ButtonSoundPlay();
 }
@@ -153,8 +156,8 @@ Routine APIsManager::SignUpCheck() {
                                            legacy_rows::kSignUp, sessionToken, LegacyBody(form)),
                         legacy_rows::kSignUp, reply);
     if (reply->connectionFailed()) {
-        SigningResponseText(signUpFailResponseObj.get(), signUpSuccessResponseObj.get(),
-                            signUpResponseText.get(), Shaped(reply->response().error));
+        ShowMessage(signUpFailResponseObj.get(), signUpSuccessResponseObj.get(),
+                    signUpResponseText.get(), LegacyFailureText(*reply));
         Layer(signUpCanvas, true);
         Show(signUpPanel, true);
         co_return;
@@ -174,15 +177,17 @@ Routine APIsManager::SignUpCheck() {
     bool shown = false;
     for (const auto* list : {&fail.errors.email, &fail.errors.password})
         for (const std::string& entry : *list) {
-            if (entry.empty()) continue;
-            SigningResponseText(signUpFailResponseObj.get(), signUpSuccessResponseObj.get(),
-                                signUpResponseText.get(), Shaped(entry));
+            const std::string said = ServerSentence(entry, "");
+            if (said.empty()) continue;
+            ShowMessage(signUpFailResponseObj.get(), signUpSuccessResponseObj.get(),
+                        signUpResponseText.get(), said);
             shown = true;
         }
-    // A refusal without field errors still takes the loading panel down and says why.
+    // A refusal without field errors (or an answer that is none) still takes the loading panel
+    // down and says why.
     if (!shown)
-        SigningResponseText(signUpFailResponseObj.get(), signUpSuccessResponseObj.get(),
-                            signUpResponseText.get(), Shaped(answer.message));
+        ShowMessage(signUpFailResponseObj.get(), signUpSuccessResponseObj.get(),
+                    signUpResponseText.get(), LegacyFailureText(*reply, answer.message));
 }
 
 void APIsManager::LogIn() {
@@ -240,8 +245,8 @@ void APIsManager::LogInInfoProcessing(const LegacyReply& reply) {
             Layer(signInCanvas, true);
             Show(signinPanel, true);
             // The sign-in screen says what went wrong rather than coming back silently.
-            SigningResponseText(signInfailResponseObj.get(), signInSuccessResponseObj.get(),
-                                signInResponseText.get(), Shaped(reply.response().error));
+            ShowMessage(signInfailResponseObj.get(), signInSuccessResponseObj.get(),
+                        signInResponseText.get(), LegacyFailureText(reply));
             return;
         case SignInOutcome::SignedIn:
             sessionToken = "Bearer " + token;
@@ -258,8 +263,10 @@ void APIsManager::LogInInfoProcessing(const LegacyReply& reply) {
         case SignInOutcome::Refused:
             Layer(signInCanvas, true);
             Show(signinPanel, true);
-            SigningResponseText(signInfailResponseObj.get(), signInSuccessResponseObj.get(),
-                                signInResponseText.get(), Shaped(message));
+            // A refusal without a readable message (a server's page, an empty answer) still says
+            // that the sign-in did not happen.
+            ShowMessage(signInfailResponseObj.get(), signInSuccessResponseObj.get(),
+                        signInResponseText.get(), LegacyFailureText(reply, message));
             return;
     }
 }
@@ -286,25 +293,32 @@ Routine APIsManager::SocialSignin(std::string provider, std::string token,
                         legacy_rows::kSocialLogIn, reply);
     SetLabel(responseCheckText, address + WithoutSecrets(reply->body()));
     SuccessResponseParams answer;
-    if (!kq::json::FromJson(reply->body(), answer)) {
-        // Nothing readable came back: the loading panel must not stay up.
-        if (reply->connectionFailed())
-            SigningResponseText(signInfailResponseObj.get(), signInSuccessResponseObj.get(),
-                                signInResponseText.get(), Shaped(reply->response().error));
-        else
-            Show(loadingPanel, false);
-        co_return;
-    }
-    if (answer.status == "success") {
+    const bool read = static_cast<bool>(kq::json::FromJson(reply->body(), answer));
+    std::string sessionKey;
+    const bool signsIn = read && answer.status == "success" &&
+                         ReadSignInOutcome(false, reply->body(), &sessionKey, nullptr, nullptr) ==
+                             SignInOutcome::SignedIn;
+    if (signsIn) {
         if (!Shown(loadingPanel)) LoadingPanelDisplay("");
         sSignInType = provider;
         LogInInfoProcessing(*reply);
         co_return;
     }
-    SigningResponseText(signUpFailResponseObj.get(), signUpSuccessResponseObj.get(),
-                        signUpResponseText.get(), Shaped(answer.errorMessage));
-    SigningResponseText(signInfailResponseObj.get(), signInSuccessResponseObj.get(),
-                        signInResponseText.get(), Shaped(answer.errorMessage));
+    // Refused, or nothing readable came back: the loading panel goes, the sign-in screen comes
+    // back from the social page, and both screens say why.
+    const std::string said = LegacyFailureText(
+        *reply, answer.errorMessage.empty() ? answer.message : answer.errorMessage);
+    if (Shown(socialSignInPanel)) {
+        Show(socialSignInPanel, false);
+        Show(firstSignUpPanel, false);
+        Show(signUpPanel, false);
+        Layer(signInCanvas, true);
+        Show(signinPanel, true);
+    }
+    ShowMessage(signUpFailResponseObj.get(), signUpSuccessResponseObj.get(),
+                signUpResponseText.get(), said);
+    ShowMessage(signInfailResponseObj.get(), signInSuccessResponseObj.get(),
+                signInResponseText.get(), said);
 }
 
 void APIsManager::ForgotPasswordNumberEntered() {
@@ -320,6 +334,7 @@ void APIsManager::ForgotPasswordNumberEntered() {
         return;
     }
     LoadingPanelDisplay("");
+    Show(resetMailSentObj, false);
     SignUpSystem form;
     form.email = address;
     form.language_id = LanguageId();
@@ -334,19 +349,22 @@ Routine APIsManager::ForgotPasswordResponseCheck(HttpRequest request) {
     auto reply = std::make_shared<LegacyReply>();
     co_await SendLegacy(std::move(request), legacy_rows::kResetByMail, reply);
     SuccessResponseParams answer;
-    const bool read = static_cast<bool>(kq::json::FromJson(reply->body(), answer));
-    std::string text = answer.message;
-    if (reply->connectionFailed()) text = reply->response().error;
-    if (read || reply->connectionFailed()) {
-        // The answer's status picks the pop-up, in either direction.
-        const bool ok =
-            !reply->connectionFailed() && ResetPopUpFor(answer.status) == ResetPopUp::Success;
-        SigningResponseText(
-            ok ? resetPasswordSuccessResponseObj.get() : resetPasswordfailResponseObj.get(),
-            ok ? resetPasswordfailResponseObj.get() : resetPasswordSuccessResponseObj.get(),
-            resetPasswordTextResponse.get(), Shaped(text));
-    } else {
+    const bool read = !reply->connectionFailed() &&
+                      static_cast<bool>(kq::json::FromJson(reply->body(), answer)) &&
+                      reply->response().isHttpSuccess();
+    // The answer's status picks the pop-up, in either direction. The screen's own line that the
+    // mail went out shows only for a confirmed reset whose answer says nothing itself: it must not
+    // claim more than the service did.
+    const bool ok = read && ResetPopUpFor(answer.status) == ResetPopUp::Success;
+    const std::string text =
+        ok ? ServerSentence(answer.message, "") : LegacyFailureText(*reply, answer.message);
+    if (ok && text.empty()) {
         Show(loadingPanel, false);
+        Show(resetMailSentObj, true);
+    } else {
+        ShowMessage(ok ? resetPasswordSuccessResponseObj.get() : resetPasswordfailResponseObj.get(),
+                    ok ? resetPasswordfailResponseObj.get() : resetPasswordSuccessResponseObj.get(),
+                    resetPasswordTextResponse.get(), text);
     }
     StartCoroutine(TurnOffPopUp(resetPasswordSuccessResponseObj, resetPasswordfailResponseObj,
                                 resetPasswordTextResponse));
@@ -367,12 +385,22 @@ Routine APIsManager::LogOutRoutine(HttpRequest request) {
         FacebookManager::Instance()->Logout();
     else if (provider == "google")
         GoogleSignOut();
-    if (!reply->response().isHttpSuccess()) {
+    // Only an answer that says so signs out: a page or a broken answer may leave the session on
+    // the service, so the user stays signed in here too. A session the service no longer knows
+    // (401, say after a log-out whose answer was lost) is over on both sides.
+    SuccessResponseParams answer;
+    const bool confirmed = reply->response().isHttpSuccess() &&
+                           static_cast<bool>(kq::json::FromJson(reply->body(), answer)) &&
+                           answer.status == "success";
+    const bool done = confirmed || (!reply->connectionFailed() && reply->response().status == 401);
+    if (!done) {
         Debug::Log("log-out failed: " + (reply->connectionFailed()
                                              ? reply->response().error
                                              : "HTTP " + std::to_string(reply->response().status)));
-        // Signed in still; the loading panel opened for the request goes.
+        // Signed in still; the loading panel opened for the request goes, and the menu says so.
         Show(loadingPanel, false);
+        ShowMessage(noticePanel.get(), nullptr, noticeText.get(),
+                    LegacyFailureText(*reply, answer.message));
         co_return;
     }
     PlayerPrefs::SetInt("UserLogIn", 0);

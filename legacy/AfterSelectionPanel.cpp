@@ -8,6 +8,9 @@ namespace kq {
 
 void AfterSelectionPanel::OnEnable() {
     if (PlayerPrefs::GetInt("GameFirstStart") == 0) return;
+    // Closed with the first panels: left shown, it would close them again the next time they
+    // open for another reason (the menu's language list).
+    gameObject()->SetActive(false);
     if (Transform* first = transform()->parent()) first->gameObject()->SetActive(false);
 }
 

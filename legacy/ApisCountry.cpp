@@ -36,9 +36,13 @@ Routine APIsManager::CurrentCountryData() {
     (void)kq::json::FromJson(reply->body(), place);
     // Outside input: only a plain code goes into the next address.
     countryCode = legacy::SafeCountryCode(place.countryCode);
-    StartCoroutine(
-        CountryStatus(countryCode, {restrictTextLTR1, restrictTextLTR2, restrictTextLTR3,
-                                    restrictTextLTR4, restrictText5, restrictText6, phoneText}));
+    // The answer fills the panel the menu shows: the one of the stored direction.
+    const bool rtl = Rtl();
+    StartCoroutine(CountryStatus(
+        countryCode,
+        {rtl ? restrictTextRTL1 : restrictTextLTR1, rtl ? restrictTextRTL2 : restrictTextLTR2,
+         rtl ? restrictTextRTL3 : restrictTextLTR3, rtl ? restrictTextRTL4 : restrictTextLTR4,
+         restrictText5, restrictText6, phoneText}));
 }
 
 Routine APIsManager::CountryStatus(std::string code, std::array<Ref<Text>, 7> texts) {

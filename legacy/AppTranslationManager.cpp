@@ -5,12 +5,12 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/store/PlayerPrefs.h"
-#include "engine/text/Arabic.h"
 #include "legacy/APIsManager.h"
 #include "legacy/LanguageCountrySelectionPanels.h"
+#include "legacy/LegacyMessages.h"
 #include "legacy/LegacyRequest.h"
+#include "legacy/Panels.h"
 #include "legacy/RegisterationPanelsTranslation.h"
 #include "services/GlobalScript.h"
 
@@ -66,9 +66,20 @@ Routine AppTranslationManager::AppTranslation(int language_id) {
     kq::AppTranslation parsed;
     // Only an answer that reads as the record replaces the cache: a broken one would wipe it.
     if (!reply->response().isHttpSuccess() || !kq::json::FromJson(reply->body(), parsed)) {
+        if (restore_) {
+            // The cache holds the language the menu has: its choice comes back with it.
+            PlayerPrefs::SetInt("language", restore_->language);
+            PlayerPrefs::SetString("languageDir", restore_->direction);
+            PlayerPrefs::SetString("loadingText", restore_->loadingText);
+            restore_.reset();
+            if (APIsManager* m = APIsManager::instance())
+                m->ShowMessage(m->noticePanel.get(), nullptr, m->noticeText.get(),
+                               LegacyFailureText(*reply));
+        }
         FallBackToCache();
         co_return;
     }
+    restore_.reset();
     std::string path = transFileUrl.empty() ? GetFilePath() : transFileUrl;
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -102,6 +113,12 @@ void AppTranslationManager::FallBackToCache() {
     if (GameObject* failed = textsFailedPanel.get()) failed->SetActive(true);
 }
 
+void AppTranslationManager::KeepLanguageToRestore() {
+    restore_ =
+        LanguageChoice{PlayerPrefs::GetInt("language"), PlayerPrefs::GetString("languageDir"),
+                       PlayerPrefs::GetString("loadingText")};
+}
+
 void AppTranslationManager::RetryVersionCheck() {
     StartCoroutine(VersionCheck());
 }
@@ -112,19 +129,26 @@ Routine AppTranslationManager::TranslationFile() {
     mainAppTranslationDone = true;
     if (auto* binder = GetComponent<RegisterationPanelsTranslation>())
         binder->StartCoroutine(binder->Translation());
-    const bool rtl = PlayerPrefs::GetString("languageDir") == "rtl";
+    // A language chosen from the menu's settings: the menu comes back in it at once (its binder
+    // writes the new texts and its requests ask in the new language), rather than asking for a
+    // restart with the shell frozen.
+    bool menuAgain = false;
     if (LanguageCountrySelectionPanels::langSettingPanelBool) {
-        Debug::Log(PlayerPrefs::GetString("languageDir"));
-        if (APIsManager* m = APIsManager::instance())
-            if (Text* t = m->loadingText.get()) t->set_text("");
-        const std::string& restart = app_Translation->mainMenuPanels.Settings.restartAppText;
-        if (Text* t = loadingStatmentText.get())
-            t->set_text(rtl ? text::ShapeArabic(restart) : restart);
-        Time::timeScale = 0.0f;
+        Debug::Log("language changed from the settings: " + PlayerPrefs::GetString("languageDir"));
+        LanguageCountrySelectionPanels::langSettingPanelBool = false;
+        if (APIsManager* m = APIsManager::instance()) {
+            legacy::Show(m->firstPanels, false);
+            if (GameObject* menu = m->mainMenuPanel.get(); menu && menu->activeSelf()) {
+                menu->SetActive(false);
+                menu->SetActive(true);
+                menuAgain = true;
+            }
+        }
     }
     if (PlayerPrefs::GetInt("UserLogIn") == 0 || PlayerPrefs::GetInt("GameFirstStart") == 0)
         co_await WaitUntil{[] { return RegisterationPanelsTranslation::regTranslationDoneBool; }};
-    if (!LanguageCountrySelectionPanels::langSettingPanelBool)
+    // The menu shown again opens the loading panel for its own requests and takes it down.
+    if (!menuAgain)
         if (GameObject* panel = loadingPanel.get()) panel->SetActive(false);
 }
 

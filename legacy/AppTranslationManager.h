@@ -36,9 +36,18 @@ class AppTranslationManager : public Behaviour {
     // The retry button of textsFailedPanel.
     void RetryVersionCheck();
 
+    // Before a language chosen from the menu is stored: what to go back to when its texts cannot
+    // be had (the menu stays in the language it has, and says so).
+    void KeepLanguageToRestore();
+
     static void ResetStatics();
 
   private:
+    struct LanguageChoice {
+        int language = 0;
+        std::string direction, loadingText;
+    };
+    std::optional<LanguageChoice> restore_;
     // Reads and parses the cache into app_Translation; false (nothing changed) when it does not
     // parse.
     bool ReadCache();

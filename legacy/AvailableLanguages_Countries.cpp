@@ -25,6 +25,7 @@ void AvailableLanguages_Countries::ResetStatics() {
     countryPresent.clear();
     totalAvailableLanguages = totalAvailableCountries = 0;
     availableLangBool = availableCountryBool = false;
+    languagesFailure = countriesFailure = ListFailure::None;
 }
 
 const LanguageData* AvailableLanguages_Countries::LanguageAt(int position) {
@@ -58,23 +59,35 @@ int CountPresent(const std::vector<bool>& present) {
 namespace {
 
 // Fetches one list into its holder: the held list, which positions hold an entry, the ready flag
-// and the count of entries, then the picker's snap count.
+// and the count of entries, then the picker's snap count. A list with no entry to choose is not
+// ready: the panel would wait on it for ever, or confirm nothing.
 template <class List>
 Routine FetchList(HttpRequest request, LegacyRow row, std::string logPrefix,
                   std::optional<List>* held, std::vector<bool>* present, bool* ready, int* total,
-                  Ref<StepScrollPanel> picker) {
+                  ListFailure* failure, Ref<StepScrollPanel> picker) {
+    *failure = ListFailure::None;
     auto reply = std::make_shared<LegacyReply>();
     co_await SendLegacy(std::move(request), row, reply);
-    if (reply->connectionFailed()) co_return;
+    if (reply->connectionFailed()) {
+        *failure = ListFailure::NoConnection;
+        co_return;
+    }
     Debug::Log(logPrefix + std::to_string(reply->body().size()) + " bytes");
     List list;
-    if (!kq::json::FromJson(reply->body(), list)) co_return;
+    if (!kq::json::FromJson(reply->body(), list)) {
+        *failure = ListFailure::BadAnswer;
+        co_return;
+    }
     *held = std::move(list);
     *present = PresentEntries(reply->body());
     present->resize((*held)->data.size(), false);
-    if ((*held)->status == "success") {
+    const int entries = CountPresent(*present);
+    if ((*held)->status == "success" && entries > 0) {
         *ready = true;
-        *total = CountPresent(*present);
+        *total = entries;
+    } else {
+        Debug::LogWarning(logPrefix + "no list to choose from");
+        *failure = ListFailure::BadAnswer;
     }
     if (StepScrollPanel* p = picker.get()) p->screens = *total;
 }
@@ -86,7 +99,7 @@ Routine AvailableLanguages_Countries::AccessLanguages() {
         BuildLegacyRequest(LegacyAddress(basicUrl, legacy_rows::kLanguages, 0),
                            legacy_rows::kLanguages, ""),
         legacy_rows::kLanguages, "******************* languages : ", &languages, &languagePresent,
-        &availableLangBool, &totalAvailableLanguages, langStepScrollPanel);
+        &availableLangBool, &totalAvailableLanguages, &languagesFailure, langStepScrollPanel);
 }
 
 Routine AvailableLanguages_Countries::AccessCountries() {
@@ -96,7 +109,7 @@ Routine AvailableLanguages_Countries::AccessCountries() {
         BuildLegacyRequest(LegacyAddress(basicUrl, legacy_rows::kCountries, language),
                            legacy_rows::kCountries, ""),
         legacy_rows::kCountries, "languages : ", &countries, &countryPresent, &availableCountryBool,
-        &totalAvailableCountries, countryStepScrollPanel);
+        &totalAvailableCountries, &countriesFailure, countryStepScrollPanel);
 }
 
 }  // namespace kq

@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "legacy/LegacyMessages.h"
 #include "services/records/AppTranslation.h"
 
 namespace kq {
@@ -31,6 +32,11 @@ class AvailableLanguages_Countries : public Behaviour {
     static inline int totalAvailableCountries = 0;
     static inline bool availableLangBool = false;
     static inline bool availableCountryBool = false;
+    // Why the last fetch of a list gave nothing to choose from (no reply, an answer that cannot be
+    // read, not "success", or no entry at all); None while a fetch runs and after one that gave
+    // a list. The panels show it with a retry.
+    static inline ListFailure languagesFailure = ListFailure::None;
+    static inline ListFailure countriesFailure = ListFailure::None;
 
     void Start() override;
     Routine AccessLanguages();

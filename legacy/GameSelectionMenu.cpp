@@ -388,8 +388,12 @@ void GameSelectionMenu::LanguageSelection() {
     APIsManager* api = APIsManager::instance();
     if (!api) return;
     LanguageCountrySelectionPanels::langSettingPanelBool = true;
-    Show(api->firstPanels, true);
+    // Only the language list: what follows a choice (child 0) or the country list (child 1) left
+    // shown would take the panels over again.
+    for (int other : {0, 1})
+        if (GameObject* panel = Child(api->firstPanels, other)) panel->SetActive(false);
     if (GameObject* list = Child(api->firstPanels, 2)) list->SetActive(true);
+    Show(api->firstPanels, true);
     if (GameObject* first = api->firstPanels.get())
         if (auto* panels = first->GetComponent<LanguageCountrySelectionPanels>())
             panels->StartCoroutine(panels->SettingUpAvailableLanguages());

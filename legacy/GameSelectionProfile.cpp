@@ -171,6 +171,12 @@ void GameSelectionMenu::EditAccountButton() {
         SetField(ageInputField, TextOf(ageText));
         Show(editButton, false);
     }
+    // What is typed starts at the reading side of the language stored now (the editor was
+    // built before the first start chose one); set once the editor shows and is laid out.
+    const TextAnchor anchor = Rtl() ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft;
+    for (const Ref<InputField>* f :
+         {&nameInputField, &ageInputField, &nameInputFieldRTL, &ageInputFieldRTL})
+        AlignField(*f, anchor);
 }
 
 void GameSelectionMenu::PersonalInfoTextSave() {

@@ -10,6 +10,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/text/Arabic.h"
+#include "legacy/APIsManager.h"
 #include "legacy/AppTranslationManager.h"
 #include "legacy/AvailableLanguages_Countries.h"
 #include "legacy/LegacyRules.h"
@@ -72,6 +73,56 @@ void LanguageCountrySelectionPanels::Start() {
 
 void LanguageCountrySelectionPanels::Update() {
     InternetAvailabilityCheck();
+    ListFailureCheck();
+}
+
+namespace {
+
+bool ActiveSelf(GameObject* o) {
+    return o && o->activeSelf();
+}
+
+}  // namespace
+
+void LanguageCountrySelectionPanels::ListFailureCheck() {
+    using Lists = AvailableLanguages_Countries;
+    ListFailure failure = ListFailure::None;
+    if (ActiveSelf(ChildPanel(2)))
+        failure = Lists::languagesFailure;
+    else if (ActiveSelf(ChildPanel(1)))
+        failure = Lists::countriesFailure;
+    GameObject* panel = listFailedPanel.get();
+    if (!panel) return;
+    if (failure == ListFailure::None) {
+        if (panel->activeSelf()) panel->SetActive(false);
+        return;
+    }
+    // Logical text: the labels' own right-to-left path lays out the lines in reading order.
+    if (Text* t = listFailedText.get()) {
+        t->rightToLeft = Rtl();
+        if (const std::string message = ListFailureText(failure); t->text() != message)
+            t->set_text(message);
+    }
+    if (Text* t = listFailedTwinText.get()) {
+        const std::string twin = ListFailureTwinText(failure);
+        t->rightToLeft = true;
+        if (t->text() != twin) t->set_text(twin);
+        if (t->gameObject()->activeSelf() == twin.empty())
+            t->gameObject()->SetActive(!twin.empty());
+    }
+    if (!panel->activeSelf()) panel->SetActive(true);
+}
+
+void LanguageCountrySelectionPanels::RetryList() {
+    using Lists = AvailableLanguages_Countries;
+    AvailableLanguages_Countries* fetcher = availableLanguages_Countries.get();
+    if (!fetcher) return;
+    // On the fetcher: the routine outlives a panel closed meanwhile.
+    if (ActiveSelf(ChildPanel(2)) && Lists::languagesFailure != ListFailure::None)
+        fetcher->StartCoroutine(fetcher->AccessLanguages());
+    else if (ActiveSelf(ChildPanel(1)) && Lists::countriesFailure != ListFailure::None)
+        fetcher->StartCoroutine(fetcher->AccessCountries());
+    ListFailureCheck();
 }
 
 void LanguageCountrySelectionPanels::InternetAvailabilityCheck() {
@@ -198,8 +249,11 @@ void LanguageCountrySelectionPanels::LanguageSelection() {
     Event(LanguageEventName(p));
     resetLanguageBool = true;
     if (GameObject* after = GameObject::FindWithTag("AfterSplash"))
-        if (auto* loader = after->GetComponent<AppTranslationManager>())
-            StartCoroutine(loader->AppTranslation(p + 1));
+        if (auto* loader = after->GetComponent<AppTranslationManager>()) {
+            // On the loader: these panels close as soon as the choice is made from the menu.
+            if (langSettingPanelBool) loader->KeepLanguageToRestore();
+            loader->StartCoroutine(loader->AppTranslation(p + 1));
+        }
     const bool rtl = e->direction == "rtl";
     if (Text* t = loadingStatmentText.get())
         t->set_text(rtl ? text::ShapeArabic(e->languageLoadingStatment)
@@ -212,6 +266,8 @@ void LanguageCountrySelectionPanels::LanguageSelection() {
     PlayerPrefs::SetInt("language", p + 1);
     PlayerPrefs::SetString("languageDir", e->direction);
     PlayerPrefs::SetString("loadingText", e->languageLoadingText);
+    // The registration's fields were aligned before there was a language.
+    if (APIsManager* api = APIsManager::instance()) api->AlignInputFields();
     if (GameObject* panel = ChildPanel(2)) panel->SetActive(false);
     if (PlayerPrefs::GetString("countryCode").empty()) {
         Debug::Log("activate the country panel");

@@ -34,6 +34,9 @@ class LanguageCountrySelectionPanels : public Behaviour {
     std::vector<Ref<Image>> countryImage;
     Ref<AvailableLanguages_Countries> availableLanguages_Countries;
     std::vector<Ref<LanguageSelectionBtn>> languageButtons;
+    // Over the language or country panel when its list could not be had: the message and a retry.
+    Ref<GameObject> listFailedPanel;
+    Ref<Text> listFailedText, listFailedTwinText;
 
     static inline int currentSelectedLangIndex = 0;
     static inline bool langSettingPanelBool = false;
@@ -53,6 +56,10 @@ class LanguageCountrySelectionPanels : public Behaviour {
     void CountrySelection();
     void Back(GameObject* languagePanel);
     void InternetAvailabilityCheck();
+    // Shows listFailedPanel while the shown list's last fetch failed, with its message.
+    void ListFailureCheck();
+    // The retry of listFailedPanel: fetches the failed list again; the waiting panel fills in.
+    void RetryList();
 
     static void ResetStatics();
 

@@ -233,6 +233,17 @@ void BuildLeaderboardPage(GameSelectionMenu* m, Transform* root, Transform* boar
         Bar("levelFilledBar", c, {0, -160}, {940, 26}, Palette::brandLight, &lb->levelFilledBarBG);
     lb->remainingPointsText =
         Line("remainingPointsText", c, "", 28, {380, 40}, {200, 60}, Palette::muted);
+    // What the three numbers are: the total points, the user's rank and the points still needed
+    // for the next league.
+    Named(m, "totalPtsWriting",
+          Line("totalPtsWriting", c, "", 20, {0, -66}, {300, 30}, Palette::muted,
+               TextAnchor::MiddleLeft, 12));
+    Named(m, "youText",
+          Line("youText", c, "", 20, {130, -66}, {110, 30}, Palette::muted,
+               TextAnchor::MiddleCenter, 12));
+    Named(m, "levelUpWriting",
+          Line("levelUpWriting", c, "", 18, {380, -4}, {200, 66}, Palette::muted,
+               TextAnchor::MiddleCenter, 10));
     // The user's own picture, as the board's answer links it.
     Image* avatar =
         Fill("lbUserAvatar", c, Color::white(), Spot::At(kCentre, {415, 118}, {92, 92}));

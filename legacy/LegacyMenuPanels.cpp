@@ -56,6 +56,8 @@ void BuildEditor(GameSelectionMenu* m, Transform* account) {
         Hidden(Node("personalInfoPanel", account, Spot::At(kCentre, {0, 330}, {1040, 380})));
     editor->AddComponent<Image>()->color = Color::white();
     editor->AddComponent<Canvas>()->set_enabled(false);
+    // Right to left the captions stand at the right, the age field first and the save last.
+    editor->AddComponent<DirectionMirror>();
     m->personalInfoCanvas = m->personalInfoCanvasRTL = editor->GetComponent<Canvas>();
     Transform* e = editor->transform();
     Named(m, "editorNameWritingText",
@@ -133,9 +135,9 @@ void BuildPasswordPage(GameSelectionMenu* m, Transform* profile) {
         fields[] = {{"currentPasswordInputField", &m->currentPasswordInputField,
                      &m->wrongPassAlertObj, &m->rtlWrongPassAlertObj, 0, 440},
                     {"newPasswordInputField", &m->newPasswordInputField, &m->wrongNewPassword,
-                     &m->rtlWrongNewPassword, 1, 160},
+                     &m->rtlWrongNewPassword, 1, 190},
                     {"confirmPasswordInputField", &m->confirmPasswordInputField,
-                     &m->wrongConfirmPassword, &m->rtlWrongConfirmPassword, 2, -60}};
+                     &m->wrongConfirmPassword, &m->rtlWrongConfirmPassword, 2, -100}};
     for (const auto& [name, field, ltr, rtl, caption, y] : fields) {
         const char* captions[] = {"currentPasswordText", "newPasswordText", "confirmPasswordText"};
         Named(m, captions[caption],
@@ -151,16 +153,20 @@ void BuildPasswordPage(GameSelectionMenu* m, Transform* profile) {
     }
     m->currentPasswordResponseText =
         Line("currentPasswordResponseText", p, "", 30, {0, 350}, {880, 50}, Palette::error);
+    // Each field's message sits under it, clear of the next caption.
     m->newPasswordResponseText =
-        Line("newPasswordResponseText", p, "", 30, {0, 70}, {880, 50}, Palette::error);
+        Line("newPasswordResponseText", p, "", 30, {0, 100}, {880, 50}, Palette::error);
     m->newPasswordResponseText2 =
-        Line("newPasswordResponseText2", p, "", 30, {0, -150}, {880, 50}, Palette::error);
+        Line("newPasswordResponseText2", p, "", 30, {0, -190}, {880, 50}, Palette::error);
     Button* save = Action("SaveNewPasswordButton", p, "\u2713", Palette::brand, Color::white(),
-                          Spot::At(kCentre, {0, -290}, {700, 130}));
+                          Spot::At(kCentre, {0, -330}, {700, 130}));
+    // The caption is aligned to a side in each direction; sized to its text it stays centred.
+    LabelOf(save)->gameObject()->AddComponent<ContentSizeFitter>()->horizontalFit =
+        ContentSizeFitter::FitMode::PreferredSize;
     Named(m, "savePasswordText", LabelOf(save));
     Tap(save, OnMenu(m, [](GameSelectionMenu& menu) { menu.SaveNewPassword(); }));
     GameObject* byPhone =
-        Node("mobileResetPasswordObj", p, Spot::At(kCentre, {0, -470}, {880, 160}));
+        Node("mobileResetPasswordObj", p, Spot::At(kCentre, {0, -500}, {880, 160}));
     Button* phone =
         Link("ResetPasswordByNumberButton", byPhone->transform(), "\u260E", 40, Spot::Fill());
     Named(m, "mobilePasswordStatmentText", LabelOf(phone));
@@ -172,8 +178,9 @@ void BuildPasswordPage(GameSelectionMenu* m, Transform* profile) {
 }  // namespace
 
 void BackButton(GameSelectionMenu* m, Transform* page) {
-    Tap(Link("BackButton", page, "\u2190", 80, Spot::At({0, 1}, {90, -90}, {140, 140})),
-        OnMenu(m, [](GameSelectionMenu& menu) { menu.Back_InDepth(); }));
+    Button* back = Link("BackButton", page, "", 80, Spot::At({0, 1}, {90, -90}, {140, 140}));
+    ArrowOn(back, "ui/arrow_back", Palette::brand, 80);
+    Tap(back, OnMenu(m, [](GameSelectionMenu& menu) { menu.Back_InDepth(); }));
 }
 
 void BuildProfilePages(GameSelectionMenu* m, Transform* root, APIsManager* api) {

@@ -427,7 +427,8 @@ void BuildTabBar(GameSelectionMenu* m, Transform* root) {
 }
 
 void BuildRootPanels(GameSelectionMenu* m, APIsManager* api, Transform* root) {
-    // Restricted country: the left-to-right labels are the ones the answer fills.
+    // Restricted country: each direction's panel has its own four headings; the note, the long
+    // text and the phone number are shared by both, so either panel shows all seven.
     GameObject* restricted = Hidden(Panel("restrictedCountryPanel", root, Color{0, 0, 0, 0.6f}));
     Fill("RestrictedBox", restricted->transform(), Color::white(),
          Spot::At(kCentre, {0, 0}, {960, 1200}));
@@ -445,10 +446,12 @@ void BuildRootPanels(GameSelectionMenu* m, APIsManager* api, Transform* root) {
                 {880, 100}, i == 0 ? Palette::error : Palette::ink);
         (ltr ? api->ltrRestrictPanel : api->rtlRestrictPanel) = panel;
     }
-    Transform* ltr = api->ltrRestrictPanel->transform();
-    api->restrictText5 = Line("restrictText5", ltr, "", 40, {0, 20}, {880, 80}, Palette::brandDark);
-    api->restrictText6 = Line("restrictText6", ltr, "", 34, {0, -140}, {880, 220}, Palette::muted);
-    api->phoneText = Line("phoneText", ltr, "", 48, {0, -330}, {880, 90}, Palette::brand);
+    Transform* shared = restricted->transform();
+    api->restrictText5 =
+        Line("restrictText5", shared, "", 40, {0, 20}, {880, 80}, Palette::brandDark);
+    api->restrictText6 =
+        Line("restrictText6", shared, "", 34, {0, -140}, {880, 220}, Palette::muted);
+    api->phoneText = Line("phoneText", shared, "", 48, {0, -330}, {880, 90}, Palette::brand);
     Ref<GameObject> restrictedRef(restricted);
     Tap(Action("RestrictedCloseButton", restricted->transform(), "\u2715", Palette::brand,
                Color::white(), Spot::At(kCentre, {0, -480}, {400, 130})),

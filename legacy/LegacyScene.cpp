@@ -5,7 +5,6 @@
 #include "services/ApiHandler.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/SoundSynth.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
@@ -346,7 +345,9 @@ void BuildForgotPassword(Parts& b, Transform* api) {
     PopUps(t, "reset", -40, b.m->resetPasswordSuccessResponseObj, b.m->resetPasswordfailResponseObj,
            b.m->resetPasswordTextResponse, "resetPasswordSuccessResponseObj",
            "resetPasswordfailResponseObj", "resetPasswordTextResponse");
-    Line(b, "enterEmailResponseText2", t, "", 34, {0, -220}, {860, 160}, Palette::muted);
+    b.m->resetMailSentObj =
+        Hidden(Line(b, "enterEmailResponseText2", t, "", 34, {0, -220}, {860, 160}, Palette::muted)
+                   ->gameObject());
     On(Bound("BackForgotPasswordButton", t, "goBackButtonText", b, "", {0, -420}, Color::white(),
              Palette::brand),
        b.m, &APIsManager::BackForgotPassword);
@@ -518,8 +519,8 @@ void BuildFirstPanels(Parts& b, AvailableLanguages_Countries* fetcher, StepScrol
     On(kit::Action("LanguageConfirmButton", lt, "\u2713", Palette::brand, Color::white(),
                    Spot::At(kCentre, {0, -760}, {820, 140})),
        panels, &LanguageCountrySelectionPanels::LanguageSelection);
-    Button* back =
-        Link("LanguageBackButton", lt, "\u2190", 60, Spot::At({0, 1}, {90, -90}, {120, 120}));
+    Button* back = Link("LanguageBackButton", lt, "", 60, Spot::At({0, 1}, {90, -90}, {120, 120}));
+    ArrowOn(back, "ui/arrow_back", Palette::brand, 64);
     Ref<LanguageCountrySelectionPanels> panelsRef(panels);
     Ref<GameObject> languageRef(language);
     back->onClick.AddListener([panelsRef, languageRef] {
@@ -531,6 +532,26 @@ void BuildFirstPanels(Parts& b, AvailableLanguages_Countries* fetcher, StepScrol
     Label("Text", offline->transform(), "\u26A0", 120, Palette::error, TextAnchor::MiddleCenter,
           Spot::At(kCentre, {0, 0}, {300, 200}));
     panels->internetConnectionPanel = offline;
+    // A list that could not be had: why, and a retry; the list behind fills in once it comes.
+    GameObject* failed = Hidden(FullPanel("listFailedPanel", t, Color{0, 0, 0, 0.55f}));
+    Fill("ListFailedBox", failed->transform(), Color::white(),
+         Spot::At(kCentre, {0, 0}, {940, 640}));
+    Label("ListFailedSign", failed->transform(), "\u26A0", 110, Palette::error,
+          TextAnchor::MiddleCenter, Spot::At(kCentre, {0, 210}, {300, 140}));
+    Text* why = Label("listFailedText", failed->transform(), "", 40, Palette::ink,
+                      TextAnchor::MiddleCenter, Spot::At(kCentre, {0, 40}, {860, 150}));
+    Text* twin = Label("listFailedTwinText", failed->transform(), "", 40, Palette::ink,
+                       TextAnchor::MiddleCenter, Spot::At(kCentre, {0, -70}, {860, 120}));
+    for (Text* label : {why, twin}) {
+        label->resizeTextForBestFit = true;
+        label->resizeTextMinSize = 24;
+    }
+    On(kit::Action("RetryListButton", failed->transform(), "\u21BB", Palette::brand, Color::white(),
+                   Spot::At(kCentre, {0, -200}, {400, 140})),
+       panels, &LanguageCountrySelectionPanels::RetryList);
+    panels->listFailedPanel = failed;
+    panels->listFailedText = why;
+    panels->listFailedTwinText = twin;
     b.m->firstPanels = first;
 }
 
@@ -588,12 +609,28 @@ void BuildOverlays(Parts& b, AppTranslationManager* loader,
     Line(b, "noInternetText", offline->transform(), "", 40, {0, 30}, {820, 100});
     Line(b, "noInternetText2", offline->transform(), "", 34, {0, -90}, {820, 100}, Palette::muted);
     b.m->internetConnectionPanel = offline;
+    // Over the menu: why a log-out or a language change did not happen, and a close.
+    GameObject* notice = Hidden(FullPanel("noticePanel", b.root, Color{0, 0, 0, 0.55f}));
+    Fill("NoticeBox", notice->transform(), Color::white(), Spot::At(kCentre, {0, 0}, {900, 520}));
+    Text* why = Label("noticeText", notice->transform(), "", 40, Palette::ink,
+                      TextAnchor::MiddleCenter, Spot::At(kCentre, {0, 70}, {820, 260}));
+    why->resizeTextForBestFit = true;
+    why->resizeTextMinSize = 24;
+    Ref<GameObject> noticeRef(notice);
+    kit::Action("NoticeCloseButton", notice->transform(), "\u2713", Palette::brand, Color::white(),
+                Spot::At(kCentre, {0, -160}, {400, 130}))
+        ->onClick.AddListener([noticeRef] {
+            if (GameObject* p = noticeRef.get()) p->SetActive(false);
+        });
+    b.m->noticePanel = notice;
+    b.m->noticeText = why;
 }
 
 void BuildFacebookAndShare(Parts& b) {
     // Under the registration screens: signing in takes it down with them.
     Transform* api = b.m->aPIDataPanel->transform();
     GameObject* fb = Hidden(FullPanel("FBPanel", api, Palette::page));
+    b.m->socialSignInPanel = fb;
     auto* script = fb->AddComponent<FBScript>();
     script->userName = Label("userName", fb->transform(), "", 52, Palette::ink,
                              TextAnchor::MiddleCenter, Spot::At(kCentre, {0, 200}, {900, 100}));
@@ -719,7 +756,8 @@ void LegacyScene::Build() {
     b.m->geolocationURL = ServiceRoot(base) + "geo/json";
     canvas->gameObject()->AddComponent<FirebaseNotificationController>();
     AudioSource* click = canvas->gameObject()->AddComponent<AudioSource>();
-    (void)click;
+    click->playOnAwake = false;
+    click->clip = AudioClips::Get("button");
     BuildRoot(b, loader, fetcher);
 
     // The splash draws above everything until it opens the first panels.

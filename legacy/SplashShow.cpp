@@ -9,6 +9,7 @@
 #include "framework/GamePlayUIController.h"
 #include "framework/Timer.h"
 #include "legacy/AppTranslationManager.h"
+#include "legacy/AvailableLanguages_Countries.h"
 #include "legacy/LanguageCountrySelectionPanels.h"
 #include "legacy/LegacyRules.h"
 #include "legacy/RegisterationPanelsTranslation.h"
@@ -62,8 +63,12 @@ Routine SplashShow::OpenFirstPanels() {
         co_await WaitUntil{[] { return RegisterationPanelsTranslation::regTranslationDoneBool; }};
     else if (logIn == 1)
         co_await WaitUntil{[] { return AppTranslationManager::mainAppTranslationDone; }};
+    // A list that could not be had opens the panels too: they say so and offer a retry.
     if (PlayerPrefs::GetInt("language") == 0)
-        co_await WaitUntil{[] { return LanguageCountrySelectionPanels::langsPanelLoadedBool; }};
+        co_await WaitUntil{[] {
+            return LanguageCountrySelectionPanels::langsPanelLoadedBool ||
+                   AvailableLanguages_Countries::languagesFailure != ListFailure::None;
+        }};
     Show(firstPanels, true);
     Show(splashBoardPanel, false);
 }

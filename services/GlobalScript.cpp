@@ -10,6 +10,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/PlayerPrefsX.h"
 #include "engine/text/Case.h"
+#include "engine/text/LanguageDirection.h"
 
 namespace kq {
 
@@ -46,7 +47,7 @@ std::string GlobalScript::languageDir() {
     return PlayerPrefs::GetString("languageDir", "");
 }
 bool GlobalScript::RightToLeft() {
-    return languageDir() == "rtl";
+    return text::LanguageRightToLeft();
 }
 void GlobalScript::SetLanguageDir(const std::string& value) {
     PlayerPrefs::SetString("languageDir", value);

@@ -1,6 +1,8 @@
 // SQLite store of the local service: accounts, tokens, results and the user's saved choices.
 #include "testservice/Database.h"
 
+#include <atomic>
+
 namespace kq::service {
 
 namespace {
@@ -201,6 +203,9 @@ void Database::Open(const std::string& path) {
         throw DbError("cannot open " + path + ": " + error);
     }
     sqlite3_busy_timeout(db_, 30000);  // a loaded machine can hold a writer for seconds
+    path_ = path;
+    static std::atomic<std::uint64_t> openings{0};
+    opening_ = ++openings;
     Exec("PRAGMA journal_mode=WAL");
     Exec("PRAGMA synchronous=NORMAL");
     Exec("PRAGMA foreign_keys=ON");
@@ -247,7 +252,52 @@ sqlite3_stmt* Database::Prepared(const std::string& sql) {
 }
 
 std::vector<DbRow> Database::Query(const std::string& sql, const std::vector<DbValue>& args) {
-    sqlite3_stmt* s = Prepared(sql);
+    return Rows(db_, Prepared(sql), args);
+}
+
+// The calling thread's reading connection to one opening of a file, with its prepared statements;
+// closed when the thread ends or the file is opened again.
+struct Database::Reader {
+    sqlite3* db = nullptr;
+    std::uint64_t opening = 0;
+    std::unordered_map<std::string, sqlite3_stmt*> statements;
+    void Close() {
+        for (auto& [sql, statement] : statements) sqlite3_finalize(statement);
+        statements.clear();
+        if (db) sqlite3_close(db);
+        db = nullptr;
+    }
+    ~Reader() { Close(); }
+};
+
+std::optional<DbRow> Database::ReadOne(const std::string& sql, const std::vector<DbValue>& args) {
+    thread_local Reader reader;
+    if (reader.opening != opening_ || !reader.db) {
+        reader.Close();
+        if (path_.empty()) throw DbError("the database is not open");
+        if (sqlite3_open_v2(path_.c_str(), &reader.db, SQLITE_OPEN_READONLY, nullptr) !=
+            SQLITE_OK) {
+            std::string error = reader.db ? sqlite3_errmsg(reader.db) : "out of memory";
+            reader.Close();
+            throw DbError("cannot open " + path_ + " to read: " + error);
+        }
+        sqlite3_busy_timeout(reader.db, 30000);
+        reader.opening = opening_;
+    }
+    sqlite3_stmt*& s = reader.statements[sql];
+    if (!s &&
+        sqlite3_prepare_v2(reader.db, sql.c_str(), int(sql.size()), &s, nullptr) != SQLITE_OK) {
+        std::string error = sqlite3_errmsg(reader.db);
+        reader.statements.erase(sql);
+        throw DbError("bad statement: " + error);
+    }
+    auto rows = Rows(reader.db, s, args);
+    if (rows.empty()) return std::nullopt;
+    return std::move(rows.front());
+}
+
+std::vector<DbRow> Database::Rows(sqlite3* connection, sqlite3_stmt* s,
+                                  const std::vector<DbValue>& args) {
     sqlite3_reset(s);
     sqlite3_clear_bindings(s);
     for (size_t i = 0; i < args.size(); ++i) {
@@ -265,14 +315,15 @@ std::vector<DbRow> Database::Query(const std::string& sql, const std::vector<DbV
                     return sqlite3_bind_text(s, at, v.data(), int(v.size()), SQLITE_TRANSIENT);
             },
             args[i]);
-        if (rc != SQLITE_OK) throw DbError(std::string("bind failed: ") + sqlite3_errmsg(db_));
+        if (rc != SQLITE_OK)
+            throw DbError(std::string("bind failed: ") + sqlite3_errmsg(connection));
     }
     std::vector<DbRow> rows;
     for (;;) {
         int rc = sqlite3_step(s);
         if (rc == SQLITE_DONE) break;
         if (rc != SQLITE_ROW) {
-            std::string error = sqlite3_errmsg(db_);
+            std::string error = sqlite3_errmsg(connection);
             sqlite3_reset(s);
             throw DbError(error);
         }
@@ -335,6 +386,8 @@ void Transaction::Commit() {
     if (!open_) return;
     db_.Run("COMMIT");
     open_ = false;
+    // The answer is written after this: the next request need not wait for it.
+    hold_.unlock();
 }
 
 }  // namespace kq::service

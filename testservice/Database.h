@@ -47,11 +47,16 @@ class Database {
     // Runs a statement that returns no rows; the number of rows it changed.
     int Run(const std::string& sql, const std::vector<DbValue>& args = {});
     std::int64_t LastInsertId() const;
+    // A read outside any transaction, on a connection of the calling thread's own: it sees what
+    // was committed and runs beside the writer, without the lock (the file is in WAL mode).
+    std::optional<DbRow> ReadOne(const std::string& sql, const std::vector<DbValue>& args = {});
 
     // The lock every request holds for the length of its transaction.
     std::mutex& Lock() { return lock_; }
 
   private:
+    struct Reader;
+    static std::vector<DbRow> Rows(sqlite3* db, sqlite3_stmt* s, const std::vector<DbValue>& args);
     sqlite3_stmt* Prepared(const std::string& sql);
     void Exec(const char* sql);
     void Migrate();
@@ -59,6 +64,9 @@ class Database {
     sqlite3* db_ = nullptr;
     std::unordered_map<std::string, sqlite3_stmt*> statements_;
     std::mutex lock_;
+    std::string path_;
+    // Tells this opening of the file from an earlier one (reading connections follow it).
+    std::uint64_t opening_ = 0;
 };
 
 // Holds the lock and an open transaction; rolls back unless Commit() was called.

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace kq::service {
 
@@ -80,6 +83,30 @@ bool ParseNumber(const std::string& text, int& out) {
     return true;
 }
 
+// A drawing of the seed content as a PNG of size x size pixels; nothing when there is none.
+std::optional<std::string> DrawnPicture(const std::string& file, int size) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream svg;
+    svg << in.rdbuf();
+    RgbaImage picture;
+    std::string error;
+    if (!RasteriseSvg(svg.str(), size, size, picture, error)) return std::nullopt;
+    const std::vector<std::uint8_t> png = EncodePng(picture);
+    if (png.empty()) return std::nullopt;
+    return std::string(png.begin(), png.end());
+}
+
+// The number of avatar drawings in the folder (avatar-0.svg, avatar-1.svg, ... without a gap).
+int AvatarDrawings(const std::string& mediaDir) {
+    int n = 0;
+    std::error_code ec;
+    while (n < 1000 &&
+           std::filesystem::exists(mediaDir + "/avatar-" + std::to_string(n) + ".svg", ec))
+        ++n;
+    return n;
+}
+
 }  // namespace
 
 Canvas::Canvas(int w, int h, Rgba fill)
@@ -90,7 +117,7 @@ void Canvas::Set(int x, int y, Rgba colour) {
         pixels[size_t(y) * size_t(width) + size_t(x)] = colour;
 }
 
-std::optional<std::string> DrawPicture(const std::string& name) {
+std::optional<std::string> DrawPicture(const std::string& name, const std::string& mediaDir) {
     auto dash = name.find('-');
     if (dash == std::string::npos) return std::nullopt;
     std::string kind = name.substr(0, dash), rest = name.substr(dash + 1);
@@ -104,6 +131,14 @@ std::optional<std::string> DrawPicture(const std::string& name) {
     if (!ParseNumber(rest, n)) return std::nullopt;
     if (kind == "game") return EncodeCanvas(Badge(n, 128));
     if (kind == "domain") return EncodeCanvas(Badge(n + 3, 64));
+    if (kind == "prize" && !mediaDir.empty())
+        if (auto drawn = DrawnPicture(mediaDir + "/prize-" + std::to_string(n) + ".svg", 256))
+            return drawn;
+    if (kind == "avatar" && !mediaDir.empty())
+        if (const int drawings = AvatarDrawings(mediaDir); drawings > 0)
+            if (auto drawn = DrawnPicture(
+                    mediaDir + "/avatar-" + std::to_string(n % drawings) + ".svg", 256))
+                return drawn;
     if (kind == "prize") return EncodeCanvas(Badge(n + 7, 128));
     if (kind == "avatar") return EncodeCanvas(Badge(n + 11, 96));
     return std::nullopt;

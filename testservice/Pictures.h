@@ -23,7 +23,9 @@ struct Canvas {
 };
 
 // The PNG for a served picture name such as "game-7", "domain-3", "prize-2", "flag-AE" or
-// "avatar-5"; nothing for a name it does not know.
-std::optional<std::string> DrawPicture(const std::string& name);
+// "avatar-5"; nothing for a name it does not know. Prizes and avatars are the drawings in
+// `mediaDir` (prize-1.svg, avatar-5.svg: the avatars repeat after the last one drawn); a badge
+// stands in for one that is not there.
+std::optional<std::string> DrawPicture(const std::string& name, const std::string& mediaDir = {});
 
 }  // namespace kq::service

@@ -90,7 +90,8 @@ std::int64_t UserOfToken(Database& db, const httplib::Request& req) {
     if (header.size() <= bearer.size() || strncasecmp(header.c_str(), bearer.c_str(), 7) != 0)
         throw HttpError{401, "Unauthenticated."};
     std::string token = header.substr(bearer.size());
-    auto row = db.QueryOne(
+    // Outside the request's transaction: a token check alone takes no lock.
+    auto row = db.ReadOne(
         "SELECT user_id FROM tokens WHERE token_hash = ?1 AND expires_at > datetime('now')",
         {TokenDigest(token)});
     if (!row) throw HttpError{401, "Unauthenticated."};
@@ -255,6 +256,7 @@ bool Service::Prepare(std::string* error) {
         options_.content_dir.empty() ? KQ_SERVICE_CONTENT_DIR : options_.content_dir;
     content_ = std::make_unique<Content>();
     if (!content_->Load(content_dir, error)) return false;
+    mediaDir_ = content_dir + "/media";
     for (const auto& rule : options_.faults)
         if (!faults_.AddRule(rule, error)) return false;
     try {
@@ -365,7 +367,7 @@ void Service::Register(const Route& route) {
                 if (!call.body.is_object()) throw HttpError{400, "The body must be a JSON object."};
             }
             if (route.body == Body::Json && call.body.is_null()) call.body = Json::object();
-            if (route.token) call.user_id = UserOfToken(call.Db(), req);
+            if (route.token) call.user_id = UserOfToken(db_, req);
             // A request sent again with the key of one already answered gets that answer and
             // changes nothing; keys are the user's own, per route.
             const std::string key = req.get_header_value("Idempotency-Key");
@@ -437,7 +439,7 @@ void Service::RegisterMedia() {
                     if (auto fault = faults_.Take("media/" + req.matches[1].str()))
                         if (fault->delay_ms > 0)
                             std::this_thread::sleep_for(std::chrono::milliseconds(fault->delay_ms));
-                    auto png = DrawPicture(req.matches[1].str());
+                    auto png = DrawPicture(req.matches[1].str(), mediaDir_);
                     if (!png) {
                         res.status = 404;
                         return;

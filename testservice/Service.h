@@ -119,6 +119,7 @@ class Service {
 
     ServiceOptions options_;
     std::unique_ptr<Content> content_;
+    std::string mediaDir_;  // the seed content's drawn pictures (media/*.svg)
     Database db_;
     FaultTable faults_;
     httplib::Server server_;

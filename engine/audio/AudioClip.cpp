@@ -1,15 +1,16 @@
-// Clips from PCM, WAV bytes and asset files; the named placeholder table.
+// Clips from PCM, WAV bytes and sound files; the app's sounds by name.
 #include "engine/audio/AudioClip.h"
 
 #include <SDL_mixer.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 
+#include "BuildPaths.h"
 #include "engine/audio/AudioDevice.h"
-#include "engine/audio/SoundSynth.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
@@ -38,13 +39,18 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(const std::string& name, std::vect
     return clip;
 }
 
-std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
-    auto file = Resources::Resolve(path, {".wav"});
-    if (!file) return nullptr;
-    std::ifstream in(*file, std::ios::binary);
+namespace {
+std::shared_ptr<AudioClip> LoadFile(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                std::istreambuf_iterator<char>());
-    return FromWav(std::filesystem::path(*file).stem().string(), std::move(bytes));
+    return AudioClip::FromWav(std::filesystem::path(file).stem().string(), std::move(bytes));
+}
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
+    auto file = Resources::Resolve(path, {".wav"});
+    return file ? LoadFile(*file) : nullptr;
 }
 
 Mix_Chunk* AudioClip::chunk() {
@@ -63,23 +69,40 @@ std::map<std::string, AudioClipPtr>& Cache() {
 }
 }  // namespace
 
+std::string AudioClips::Folder() {
+    const char* env = std::getenv("KQ_SOUNDS");
+    return env && *env ? env : KQ_SOUNDS_DIR;
+}
+
 AudioClipPtr AudioClips::Get(const std::string& name) {
     auto& cache = Cache();
     if (auto it = cache.find(name); it != cache.end()) return it->second;
-    AudioClipPtr clip = AudioClip::Load("Sounds/" + name);
-    if (!clip) clip = AudioClip::FromPcm(name, Synthesize(name));
-    if (clip) clip->name = name;
+    AudioClipPtr clip;
+    // Clip names are plain words: a name that could leave the sounds folder is no clip.
+    const bool plain = !name.empty() && name.find_first_of("/\\.") == std::string::npos;
+    if (plain) {
+        clip = AudioClip::Load("Sounds/" + name);
+        std::error_code ec;
+        const std::string rendered = Folder() + "/" + name + ".wav";
+        if (!clip && std::filesystem::is_regular_file(rendered, ec)) clip = LoadFile(rendered);
+    }
+    if (clip)
+        clip->name = name;
+    else
+        Debug::LogWarning("no sound for the clip \"" + name + "\" in " + Folder() +
+                          " (is it in assets/sounds/clips.txt?)");
     cache[name] = clip;
     return clip;
 }
 
-bool AudioClips::WritePlaceholders(const std::string& folder) {
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    bool ok = true;
-    for (const std::string& n : SynthNames())
-        ok = WriteWav(folder + "/" + n + ".wav", Synthesize(n)) && ok;
-    return ok;
+std::string AudioClips::ForPurpose(const std::string& purpose) {
+    static const std::map<std::string, std::string> names = {
+        {"praise", "correct"}, {"wrong", "wrong"},   {"power", "power"},
+        {"end", "gameEnd"},    {"tick", "tick"},     {"click", "button"},
+        {"key", "key"},        {"submit", "button"}, {"count-down", "countdown1"},
+        {"splash", "splash"},  {"pop", "highlight"}};
+    auto it = names.find(purpose);
+    return it == names.end() ? purpose : it->second;
 }
 
 void AudioClips::Clear() {

@@ -1,5 +1,5 @@
-// AudioClip: a sound in memory with its name and length; loaded from assets/ or synthesised, and
-// available by purpose name ("correct", "wrong", "tick", "power", "gameEnd", "button", ...).
+// AudioClip: a sound in memory with its name and length, loaded from a WAV file, and available by
+// the clip name the scenes use ("correct", "wrong", "tick", "power", "gameEnd", "button", ...).
 #pragma once
 
 #include <memory>
@@ -39,13 +39,17 @@ class AudioClip {
 
 using AudioClipPtr = std::shared_ptr<AudioClip>;
 
-// The app's named sounds: a file "Sounds/<name>.wav" under assets/ when there is one, else the
-// synthesised placeholder for that purpose. Cached.
+// The app's named sounds: a file "Sounds/<name>.wav" under assets/ when there is one, else the one
+// the build rendered from the clip table (assets/sounds/clips.txt) into the sounds folder. A name
+// with neither is logged and plays nothing. Cached.
 class AudioClips {
   public:
     static AudioClipPtr Get(const std::string& name);
-    // Writes every placeholder as <folder>/<name>.wav (for shipping or listening to them).
-    static bool WritePlaceholders(const std::string& folder);
+    // The clip name of a sound asked for by purpose only ("praise", "click", "end", ...); names
+    // that are no purpose are clip names themselves.
+    static std::string ForPurpose(const std::string& purpose);
+    // The rendered sounds (KQ_SOUNDS when set, else the build's own folder).
+    static std::string Folder();
     static void Clear();
 };
 

@@ -15,6 +15,7 @@ namespace {
 struct State {
     bool tried = false, open = false;
     std::string driver;
+    uint64_t openedAt = 0;  // SDL ticks (ms)
 };
 State& S() {
     static State s;
@@ -61,7 +62,10 @@ bool AudioDevice::Open() {
             Debug::LogWarning(std::string("audio: no mixer at all, running silent: ") +
                               SDL_GetError());
     }
-    if (s.open) s.driver = SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "";
+    if (s.open) {
+        s.driver = SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "";
+        s.openedAt = SDL_GetTicks64();
+    }
     return s.open;
 }
 
@@ -73,6 +77,15 @@ bool AudioDevice::silent() {
 }
 const char* AudioDevice::driver() {
     return S().driver.c_str();
+}
+
+double AudioDevice::secondsOpen() {
+    return S().open ? double(SDL_GetTicks64() - S().openedAt) / 1000.0 : 0.0;
+}
+
+bool AudioDevice::logPlays() {
+    static const bool on = std::getenv("KQ_AUDIO_LOG") != nullptr;
+    return on;
 }
 
 void AudioDevice::Close() {

@@ -12,6 +12,11 @@ class AudioDevice {
     static bool silent();  // no mixer at all
     static const char* driver();
     static void Close();
+    // Seconds of wall time since the device opened: where a recording of the output is.
+    static double secondsOpen();
+    // With KQ_AUDIO_LOG set, every sound started is logged with its place in the output, so that a
+    // recording (SDL_AUDIODRIVER=disk) can be checked against what was played.
+    static bool logPlays();
 };
 
 }  // namespace kq

@@ -5,16 +5,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <unordered_map>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace kq {
 namespace {
+constexpr int kCutFadeMs = 8;
+
 struct Shared {
     std::vector<AudioSource*> sources;
     std::unordered_map<int, uint64_t> owner;  // mixer channel -> voice id playing on it
@@ -96,13 +100,28 @@ void AudioSource::Start(Voice& v) {
     v.channel = ch;
     G().owner[ch] = v.id;
     Apply(v);
+    if (AudioDevice::logPlays()) {
+        char line[160];
+        std::snprintf(line, sizeof line, "audio: %.3f s play \"%s\" volume %.2f%s",
+                      AudioDevice::secondsOpen(), v.clip->name.c_str(),
+                      double(v.volume * volume_ * G().volume), held() ? " (held)" : "");
+        Debug::Log(line);
+    }
     if (held()) Mix_Pause(ch);
 }
 
 void AudioSource::Halt(Voice& v) {
     // A channel that ended on its own may play someone else's sound by now: only halt our own.
     if (v.channel >= 0 && AudioDevice::isOpen() && G().owner[v.channel] == v.id) {
-        Mix_HaltChannel(v.channel);
+        // A sound cut off mid-way dies over a few milliseconds instead of stopping dead, which
+        // clicks; the channel stays busy until then, so no other sound takes it. A sound cut in
+        // the frame it started has not been heard (and begins with a fade of its own): it goes
+        // at once, or a burst of restarts in one frame would sound all together. A held channel
+        // is silent already and would keep its fade for its resume.
+        if (Mix_Paused(v.channel) || v.position <= 0)
+            Mix_HaltChannel(v.channel);
+        else
+            Mix_FadeOutChannel(v.channel, kCutFadeMs);
         G().owner.erase(v.channel);
     }
     v.channel = -1;

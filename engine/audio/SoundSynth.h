@@ -1,18 +1,18 @@
-// Placeholder sounds made in code: short tones, sweeps and noises, one distinct sound per purpose.
+// Effects that no instrument gives (air, water, paper), made in code with soft envelopes: the clip
+// table names them with a "synth" line, and the sound tool renders them beside the scored sounds.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/audio/Wav.h"
-
 namespace kq {
 
-// The purposes with a sound: "correct", "correct2", "correct3", "wrong", "tick", "power",
-// "gameEnd", "button", "coin", "pop", "splash", "hit", "whoosh", "bonus", "blast", "slide".
-const std::vector<std::string>& SynthNames();
-bool HasSynth(const std::string& name);
-// Mono, 22050 Hz. Unknown names give a short neutral blip.
-Pcm Synthesize(const std::string& name);
+// "whoosh", "jet", "splash", "drip", "flick", "spray".
+const std::vector<std::string>& SynthRecipes();
+// Mono samples at 44.1 kHz in full-scale units; `args` are the recipe's numbers (its length in
+// seconds first, then a colour in Hz for "flick"). Nothing for an unknown recipe.
+std::optional<std::vector<float>> SynthEffect(const std::string& recipe,
+                                              const std::vector<float>& args);
 
 }  // namespace kq

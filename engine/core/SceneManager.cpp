@@ -21,6 +21,7 @@ struct State {
     std::vector<std::shared_ptr<AsyncOperation>> pendingOps;
     int nextHandle = 1;
     std::map<int, std::function<void(const Scene&)>> listeners;
+    std::map<int, std::function<void(const Scene&)>> unloadedListeners;
     int nextListener = 1;
 };
 
@@ -104,6 +105,15 @@ void SceneManager::RemoveSceneLoadedListener(int id) {
     S().listeners.erase(id);
 }
 
+int SceneManager::AddSceneUnloadedListener(std::function<void(const Scene&)> listener) {
+    S().unloadedListeners[S().nextListener] = std::move(listener);
+    return S().nextListener++;
+}
+
+void SceneManager::RemoveSceneUnloadedListener(int id) {
+    S().unloadedListeners.erase(id);
+}
+
 bool SceneManager::HasPendingLoad() {
     return S().pendingIndex >= 0;
 }
@@ -115,7 +125,10 @@ void SceneManager::ProcessPendingLoad() {
     auto ops = std::move(S().pendingOps);
     S().pendingOps.clear();
 
-    Engine::UnloadScene(S().active.handle);
+    const Scene unloaded = S().active;
+    Engine::UnloadScene(unloaded.handle);
+    auto unloadedListeners = S().unloadedListeners;
+    for (auto& [id, listener] : unloadedListeners) listener(unloaded);
     Scene scene{S().scenes[index].name, index, S().nextHandle++};
     S().active = scene;
     Engine::SetCurrentScene(scene.handle);

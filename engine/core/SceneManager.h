@@ -45,6 +45,10 @@ class SceneManager {
     // Called after a scene was built and its objects woke.
     static int AddSceneLoadedListener(std::function<void(const Scene&)> listener);
     static void RemoveSceneLoadedListener(int id);
+    // Called once a scene's objects are gone, before the next scene is built (what only the old
+    // scene used can be let go before the new one loads its own).
+    static int AddSceneUnloadedListener(std::function<void(const Scene&)> listener);
+    static void RemoveSceneUnloadedListener(int id);
 
     // The frame loop's last step: unloads the current scene and builds the requested one.
     static void ProcessPendingLoad();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <exception>
 #include <mutex>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -116,8 +117,18 @@ void LogDone(const HttpOperation& op) {
 struct HttpClient::Impl {
     CURLM* multi = nullptr;
     std::unordered_map<CURL*, std::unique_ptr<Transfer>> running;
-    // Requests refused before reaching the network; completed by the next Poll.
+    // Requests refused before reaching the network, and held answers released; completed by
+    // the next Poll.
     std::vector<std::unique_ptr<Transfer>> refused;
+    // Routes whose answers are held, and the finished transfers held for them.
+    std::vector<std::string> holds;
+    std::vector<std::unique_ptr<Transfer>> held;
+
+    bool IsHeld(const Transfer& t) const {
+        return std::any_of(holds.begin(), holds.end(), [&](const std::string& route) {
+            return HttpClient::RouteMatches(t.op->request().url(), route);
+        });
+    }
 
     Impl() {
         static std::once_flag once;
@@ -133,6 +144,12 @@ struct HttpClient::Impl {
             transfer->op->done_ = true;
         }
         running.clear();
+        for (auto& transfer : held) {
+            transfer->op->response_.connectionError = true;
+            transfer->op->response_.error = "cancelled: the HTTP client shut down";
+            transfer->op->done_ = true;
+        }
+        held.clear();
         for (auto& transfer : refused) transfer->op->done_ = true;
         if (multi) curl_multi_cleanup(multi);
     }
@@ -312,6 +329,14 @@ void HttpClient::Poll() {
         }
     }
 
+    // Answers of a held route wait for their release.
+    if (!impl_->holds.empty()) {
+        auto kept = std::stable_partition(finished.begin(), finished.end(),
+                                          [&](const auto& t) { return !impl_->IsHeld(*t); });
+        for (auto it = kept; it != finished.end(); ++it) impl_->held.push_back(std::move(*it));
+        finished.erase(kept, finished.end());
+    }
+
     // Every operation is marked done before any callback runs, so a callback sees a settled
     // state; callbacks may send new requests.
     for (auto& transfer : finished) {
@@ -335,7 +360,44 @@ void HttpClient::WaitForActivity(int timeoutMs) {
 }
 
 std::size_t HttpClient::InFlight() const {
-    return impl_->running.size() + impl_->refused.size();
+    return impl_->running.size() + impl_->refused.size() + impl_->held.size();
+}
+
+void HttpClient::Hold(const std::string& route) {
+    if (std::find(impl_->holds.begin(), impl_->holds.end(), route) == impl_->holds.end())
+        impl_->holds.push_back(route);
+}
+
+void HttpClient::Release(const std::string& route) {
+    auto& holds = impl_->holds;
+    holds.erase(std::remove(holds.begin(), holds.end(), route), holds.end());
+    // What another hold still covers stays held.
+    auto& held = impl_->held;
+    auto still = std::stable_partition(held.begin(), held.end(),
+                                       [&](const auto& t) { return impl_->IsHeld(*t); });
+    for (auto it = still; it != held.end(); ++it) impl_->refused.push_back(std::move(*it));
+    held.erase(still, held.end());
+}
+
+std::size_t HttpClient::Held() const {
+    return impl_->held.size();
+}
+
+bool HttpClient::RouteMatches(const std::string& url, const std::string& route) {
+    std::string_view path(url);
+    if (size_t scheme = path.find("://"); scheme != std::string_view::npos) {
+        path.remove_prefix(scheme + 3);
+        size_t slash = path.find('/');
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash);
+    }
+    path = path.substr(0, path.find_first_of("?#"));
+    while (!path.empty() && path.back() == '/') path.remove_suffix(1);
+    std::string_view want(route);
+    while (!want.empty() && want.front() == '/') want.remove_prefix(1);
+    while (!want.empty() && want.back() == '/') want.remove_suffix(1);
+    if (want.empty() || path.size() < want.size() || !path.ends_with(want)) return false;
+    // Whole segments only: "info" does not name "user-game-info".
+    return path.size() == want.size() || path[path.size() - want.size() - 1] == '/';
 }
 
 }  // namespace kq

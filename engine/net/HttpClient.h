@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/YieldInstruction.h"
 #include "engine/net/HttpRequest.h"
@@ -71,8 +72,19 @@ class HttpClient {
     void Poll();
     // Blocks up to timeoutMs until a transfer has something to do (for loops without frames).
     void WaitForActivity(int timeoutMs);
-    // Requests sent and not yet completed by Poll.
+    // Requests sent and not yet completed by Poll (held answers too).
     std::size_t InFlight() const;
+
+    // Holds back the answers of one route (a URL path, or its last segments, as "user-game-info"
+    // or "api/auth/user-game-info"): its requests still run, but they complete only after
+    // Release(route), at the next Poll, in the order they finished. For scripts that test a late
+    // answer.
+    void Hold(const std::string& route);
+    void Release(const std::string& route);
+    // The answers held back now.
+    std::size_t Held() const;
+    // Whether the URL's path is the route or ends with it, segment by segment.
+    static bool RouteMatches(const std::string& url, const std::string& route);
 
   private:
     struct Impl;

@@ -57,6 +57,9 @@ int BufferClose(SDL_RWops* rw) {
     return 0;
 }
 
+// Converts a decoded surface (freed here) to RGBA pixels; false with a reason for none.
+bool TakePixels(SDL_Surface* decoded, RgbaImage& image, std::string& error);
+
 template <class Save>
 std::vector<std::uint8_t> Encode(const RgbaImage& image, std::string* error, Save save) {
     std::vector<std::uint8_t> bytes;
@@ -120,6 +123,29 @@ bool DecodeImage(std::string_view bytes, RgbaImage& image, std::string& error) {
         return false;
     }
     SDL_RWclose(rw);
+    return TakePixels(decoded, image, error);
+}
+
+bool RasteriseSvg(std::string_view svg, int width, int height, RgbaImage& image,
+                  std::string& error) {
+    image = {};
+    if (svg.empty() || svg.size() > size_t(INT_MAX) || width <= 0 || height <= 0) {
+        error = "no drawing, or no size to draw it at";
+        return false;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), int(svg.size()));
+    if (!rw) {
+        error = std::string("cannot read the drawing: ") + SDL_GetError();
+        return false;
+    }
+    SDL_Surface* drawn = IMG_LoadSizedSVG_RW(rw, width, height);
+    SDL_RWclose(rw);
+    return TakePixels(drawn, image, error);
+}
+
+namespace {
+
+bool TakePixels(SDL_Surface* decoded, RgbaImage& image, std::string& error) {
     if (!decoded) {
         error = std::string("undecodable picture: ") + IMG_GetError();
         return false;
@@ -142,6 +168,8 @@ bool DecodeImage(std::string_view bytes, RgbaImage& image, std::string& error) {
     SDL_FreeSurface(rgba);
     return true;
 }
+
+}  // namespace
 
 std::vector<std::uint8_t> EncodeJpeg(const RgbaImage& image, int quality, std::string* error) {
     if (quality < 1) quality = 1;

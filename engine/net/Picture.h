@@ -21,6 +21,9 @@ struct RgbaImage {
 
 // PNG or JPEG bytes into pixels. Anything else, or broken data, gives false and an error text.
 bool DecodeImage(std::string_view bytes, RgbaImage& image, std::string& error);
+// An SVG document drawn at width x height pixels (its aspect kept, as the app's loader draws it).
+bool RasteriseSvg(std::string_view svg, int width, int height, RgbaImage& image,
+                  std::string& error);
 
 // Encoded bytes; empty (with an error text when asked) if the image cannot be encoded.
 std::vector<std::uint8_t> EncodeJpeg(const RgbaImage& image, int quality = 75,

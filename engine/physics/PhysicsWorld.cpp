@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -99,8 +100,8 @@ void PhysicsWorld::RefilterAll() {
 }
 
 bool PhysicsWorld::Filter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
-    // Triggers are found by overlap tests after the step, so Box2D never builds contacts for them.
-    if (a->IsSensor() || b->IsSensor()) return false;
+    // A trigger's contact only tells its partners apart: whether they overlap is tested after the
+    // step (FindPairs), and Box2D gives sensors no response.
     return PhysicsWorld::Get().LayersCollide(ColliderOf(a)->layer_, ColliderOf(b)->layer_);
 }
 
@@ -341,8 +342,11 @@ void PhysicsWorld::Step(float dt) {
 
     // Compare with the contacts of the last step: what ended, what began, what goes on.
     std::vector<Event> events;
-    std::vector<Pair> next;
-    std::unordered_set<uint64_t> nextKeys;
+    events.reserve(pairs_.size() + found_.size());
+    std::vector<Pair>& next = nextPairs_;
+    KeySet& nextKeys = nextKeys_;
+    next.clear();
+    nextKeys.clear();
     for (const Pair& p : pairs_) {
         if (foundKeys_.count(p.key)) continue;
         if (!Live(p.a) || !Live(p.b)) {
@@ -377,8 +381,8 @@ void PhysicsWorld::Step(float dt) {
         nextKeys.insert(p.key);
         events.push_back(std::move(e));
     }
-    pairs_ = std::move(next);
-    pairKeys_ = std::move(nextKeys);
+    std::swap(pairs_, next);
+    std::swap(pairKeys_, nextKeys);
     Dispatch(events);
 }
 
@@ -400,7 +404,7 @@ bool PhysicsWorld::Eligible(const Collider2D* a, const Collider2D* b) const {
 
 void PhysicsWorld::AddPair(Collider2D* a, Collider2D* b, bool trigger, b2Contact* contact) {
     uint64_t key = Key(a, b, trigger);
-    if (!foundKeys_.insert(key).second) return;
+    if (!foundKeys_.insert(key)) return;
     found_.push_back({a, b, trigger, key, contact});
 }
 
@@ -438,6 +442,7 @@ void PhysicsWorld::FindPairs() {
     found_.clear();
     foundKeys_.clear();
     for (b2Contact* k = world_->GetContactList(); k; k = k->GetNext()) {
+        if (k->GetFixtureA()->IsSensor() || k->GetFixtureB()->IsSensor()) continue;
         if (!k->IsTouching() || !k->IsEnabled()) continue;
         Collider2D* a = ColliderOf(k->GetFixtureA());
         Collider2D* b = ColliderOf(k->GetFixtureB());
@@ -445,12 +450,36 @@ void PhysicsWorld::FindPairs() {
         if (a->id_ > b->id_) std::swap(a, b);
         AddPair(a, b, false, k);
     }
+    // Triggers: Box2D's broad phase keeps a contact for every pair whose boxes overlap where one
+    // side is a dynamic body; the shapes are tested here where the step left them.
+    for (b2Contact* k = world_->GetContactList(); k; k = k->GetNext()) {
+        b2Fixture* fa = k->GetFixtureA();
+        b2Fixture* fb = k->GetFixtureB();
+        if (!fa->IsSensor() && !fb->IsSensor()) continue;
+        Collider2D* a = ColliderOf(fa);
+        Collider2D* b = ColliderOf(fb);
+        if (a == b || a->proxy_ == b->proxy_ || !Live(a) || !Live(b) || !Eligible(a, b)) continue;
+        // The trigger first, as when it found its partner; of two triggers the older one.
+        int32 ia = k->GetChildIndexA(), ib = k->GetChildIndexB();
+        if (!a->isTrigger_ || (b->isTrigger_ && b->id_ < a->id_)) {
+            std::swap(a, b);
+            std::swap(fa, fb);
+            std::swap(ia, ib);
+        }
+        if (foundKeys_.count(Key(a, b, true))) continue;
+        if (b2TestOverlap(fa->GetShape(), ia, fb->GetShape(), ib, fa->GetBody()->GetTransform(),
+                          fb->GetBody()->GetTransform()))
+            AddPair(a, b, true, nullptr);
+    }
     for (size_t i = 0; i < colliders_.size(); ++i) {
         Collider2D* c = colliders_[i];
         if (c->fixtures_.empty() || !Live(c)) continue;
         BodyProxy* proxy = c->proxy_;
         const b2Transform& xf = proxy->body->GetTransform();
-        if (c->isTrigger_) QueryTriggers(c, xf, true);
+        // Box2D keeps no contacts of a kinematic body with static or kinematic ones: its own
+        // query finds the triggers among them (or, for a trigger, every shape).
+        const Rigidbody2D* rb = proxy->rigidbody;
+        if (rb && rb->bodyType() == RigidbodyType2D::Kinematic) QueryTriggers(c, xf, c->isTrigger_);
         if (!proxy->sweep) continue;
         // A fast mover is also tested at points along its path, spaced below its own width.
         b2AABB box;
@@ -528,7 +557,17 @@ void PhysicsWorld::Deliver(Collider2D* self, Collider2D* other, Phase phase, boo
     GameObject* targets[2] = {self->gameObject(), nullptr};
     if (Rigidbody2D* rb = self->attachedRigidbody())
         if (rb->gameObject() != targets[0]) targets[1] = rb->gameObject();
-    std::vector<Component*> receivers;
+    // The components are copied before the calls (a callback may add or remove some); a callback
+    // that ends a contact delivers again from inside, so each depth has a list of its own, kept
+    // from call to call (a deque: growing it leaves the outer lists where they are).
+    static std::deque<std::vector<Component*>> lists;
+    static size_t depth = 0;
+    if (lists.size() <= depth) lists.emplace_back();
+    std::vector<Component*>& receivers = lists[depth];
+    struct Level {
+        Level() { ++depth; }
+        ~Level() { --depth; }
+    } level;
     for (GameObject* go : targets) {
         if (!go || !go->activeInHierarchy()) continue;
         receivers.clear();

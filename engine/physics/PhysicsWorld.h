@@ -7,11 +7,11 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/physics/Collision2D.h"
+#include "engine/physics/KeySet.h"
 
 namespace kq {
 
@@ -109,9 +109,12 @@ class PhysicsWorld {
     std::vector<BodyProxy*> proxies_;
     std::vector<Collider2D*> colliders_;
     std::vector<Pair> pairs_;
-    std::unordered_set<uint64_t> pairKeys_;
+    KeySet pairKeys_;
     std::vector<Pair> found_;
-    std::unordered_set<uint64_t> foundKeys_;
+    KeySet foundKeys_;
+    // The next step's pairs while they are sorted out; kept to reuse their storage.
+    std::vector<Pair> nextPairs_;
+    KeySet nextKeys_;
     std::vector<Event> newEvents_;  // only the events being built; Dispatch works on a copy
     uint32_t collideMask_[32];
 };

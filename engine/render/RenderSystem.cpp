@@ -110,6 +110,38 @@ void RenderSystem::Shutdown() {
     s.videoStarted = false;
 }
 
+bool RenderSystem::Resize(int width, int height, std::string* error) {
+    State& s = S();
+    if (!s.renderer) {
+        if (error) *error = "no renderer to resize";
+        return false;
+    }
+    const int w = std::max(16, width), h = std::max(16, height);
+    if (s.window) {
+        SDL_SetWindowSize(s.window, w, h);
+    } else {
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+        if (!renderer) {
+            if (error) *error = std::string("cannot make the offscreen surface: ") + SDL_GetError();
+            if (surface) SDL_FreeSurface(surface);
+            return false;
+        }
+        // Textures made for the old renderer are made again for the new one when next drawn.
+        s.context.reset();
+        Texture2D::ForgetRenderer(s.renderer);
+        SDL_DestroyRenderer(s.renderer);
+        SDL_FreeSurface(s.surface);
+        s.surface = surface;
+        s.renderer = renderer;
+        SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
+        s.context = std::make_unique<DrawContext>(s.renderer, s.surface);
+    }
+    RefreshScreenSize();
+    return true;
+}
+
 bool RenderSystem::ready() {
     return S().renderer != nullptr;
 }

@@ -51,6 +51,9 @@ class RenderSystem {
     // Opens the window (SDL video must be available) or the offscreen target. False with a reason.
     static bool Init(const RenderSettings& settings, std::string* error = nullptr);
     static void Shutdown();
+    // Gives the target another size: the window is resized (as a user or the system would), the
+    // offscreen surface made anew at that size. Screen::width/height follow at once.
+    static bool Resize(int width, int height, std::string* error = nullptr);
     static bool ready();
     static bool headless();
     static SDL_Window* window();

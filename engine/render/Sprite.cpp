@@ -4,11 +4,18 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/Font.h"
 
 namespace kq {
@@ -17,6 +24,12 @@ std::map<std::string, SpritePtr>& Cache() {
     static std::map<std::string, SpritePtr> cache;
     return cache;
 }
+
+// Each scene load, once the old scene's objects are gone and before the new scene is built, lets
+// go of what no one holds any more, so that the two scenes' pictures are never in memory together;
+// the persistent objects keep theirs.
+const int kReleaseOnSceneUnload =
+    SceneManager::AddSceneUnloadedListener([](const Scene&) { Sprites::ReleaseUnused(); });
 
 // Signed distance (pixels, negative inside) of the point to the shape in a w x h box.
 float ShapeDistance(SpriteShape shape, float x, float y, float w, float h) {
@@ -86,6 +99,14 @@ SpritePtr Draw(const SpriteRecipe& recipe) {
     SDL_UnlockSurface(s);
     if (!recipe.glyph.empty()) {
         int px = int(std::min(w, h) * 0.55f);
+        // A wide glyph ("A ع") is drawn smaller, so that it stays inside the shape: within the
+        // square a circle holds.
+        if (TTF_Font* face = Font::Default()->Face(px, true)) {
+            int textW = 0, textH = 0;
+            const int room = int(float(w) * 0.68f);
+            if (TTF_SizeUTF8(face, recipe.glyph.c_str(), &textW, &textH) == 0 && textW > room)
+                px = std::max(4, int(float(px) * float(room) / float(textW)));
+        }
         if (TTF_Font* face = Font::Default()->Face(px, true)) {
             SDL_Color white{Byte(recipe.glyphColor.r), Byte(recipe.glyphColor.g),
                             Byte(recipe.glyphColor.b), 255};
@@ -150,6 +171,24 @@ std::string SpriteRecipe::Key() const {
     return buf + glyph;
 }
 
+std::string SpriteRecipe::Describe() const {
+    static const char* const shapes[] = {"rect",    "rounded", "circle", "triangle",
+                                         "diamond", "star",    "ring"};
+    const int index = int(shape);
+    auto byte = [](float v) { return int(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    char colour[16];
+    if (byte(color.a) == 255)
+        std::snprintf(colour, sizeof colour, "#%02X%02X%02X", byte(color.r), byte(color.g),
+                      byte(color.b));
+    else
+        std::snprintf(colour, sizeof colour, "#%02X%02X%02X%02X", byte(color.r), byte(color.g),
+                      byte(color.b), byte(color.a));
+    std::string out =
+        std::string("recipe:") + (index >= 0 && index < 7 ? shapes[index] : "shape") + " " + colour;
+    if (!glyph.empty()) out += " \"" + glyph + "\"";
+    return out + " " + std::to_string(width) + "x" + std::to_string(height);
+}
+
 Color ColorFromName(const std::string& name) {
     uint32_t h = 2166136261u;
     for (unsigned char c : name) h = (h ^ c) * 16777619u;
@@ -203,6 +242,7 @@ SpritePtr Sprites::TryLoad(const std::string& path, int width, int height) {
     auto sprite = Sprite::Create(tex);
     auto slash = path.find_last_of('/');
     sprite->name = path.substr(slash == std::string::npos ? 0 : slash + 1);
+    sprite->source = path;
     Cache()[key] = sprite;
     return sprite;
 }
@@ -214,7 +254,12 @@ SpritePtr Sprites::Load(const std::string& path, int width, int height) {
     if (it != Cache().end()) return it->second;
     Debug::LogWarning("Sprites: no picture \"" + path + "\" under assets/; drawing a placeholder");
     auto slash = path.find_last_of('/');
-    auto sprite = Placeholder(path.substr(slash == std::string::npos ? 0 : slash + 1));
+    // A sprite of its own: the generated placeholder it copies is shared by its recipe.
+    SpritePtr sprite = Placeholder(path.substr(slash == std::string::npos ? 0 : slash + 1));
+    if (sprite) {
+        sprite = std::make_shared<Sprite>(*sprite);
+        sprite->source = "missing:" + path;
+    }
     Cache()["missing:" + path] = sprite;
     return sprite;
 }
@@ -239,7 +284,10 @@ SpritePtr Sprites::Generate(const SpriteRecipe& recipe) {
     auto it = Cache().find(key);
     if (it != Cache().end()) return it->second;
     auto sprite = Draw(recipe);
-    if (sprite) sprite->name = recipe.glyph.empty() ? "generated" : recipe.glyph;
+    if (sprite) {
+        sprite->name = recipe.glyph.empty() ? "generated" : recipe.glyph;
+        sprite->source = recipe.Describe();
+    }
     Cache()[key] = sprite;
     return sprite;
 }
@@ -288,6 +336,26 @@ SpritePtr Sprites::Placeholder(const std::string& name) {
 
 void Sprites::Clear() {
     Cache().clear();
+}
+
+size_t Sprites::ReleaseUnused() {
+    size_t released = std::erase_if(Cache(), [](const auto& entry) {
+        // Held by the cache alone: no component, list or persistent object draws it any more.
+        return !entry.second || entry.second.use_count() == 1;
+    });
+#if defined(__GLIBC__)
+    // Pictures are many blocks of a few hundred kilobytes: hand the freed pages back to the system
+    // rather than keep them in the allocator's pools.
+    if (released > 0) malloc_trim(0);
+#endif
+    return released;
+}
+
+std::vector<std::string> Sprites::CachedKeys() {
+    std::vector<std::string> keys;
+    keys.reserve(Cache().size());
+    for (const auto& entry : Cache()) keys.push_back(entry.first);
+    return keys;
 }
 
 }  // namespace kq

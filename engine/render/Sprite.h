@@ -21,6 +21,10 @@ class Sprite {
     static std::shared_ptr<Sprite> Create(Texture2DPtr texture);
 
     std::string name;
+    // What the picture is, for scripts and dumps: its resource path ("pigeon/arrow_left"),
+    // "missing:PATH" for the placeholder of a missing file, or its recipe for a shape drawn in
+    // code ("recipe:circle #43A047 \"✔\" 256x256"); empty for a picture made another way.
+    std::string source;
     Texture2DPtr texture;
     Rect rect;
     Vector2 pivot{0.5f, 0.5f};
@@ -47,6 +51,8 @@ struct SpriteRecipe {
     float outline = 0.0f;           // outline thickness in pixels (darker shade of color)
     float pixelsPerUnit = 100.0f;
     std::string Key() const;
+    // Readable: "recipe:SHAPE #RRGGBB[AA] [\"GLYPH\"] WxH".
+    std::string Describe() const;
 };
 
 class Sprites {
@@ -75,6 +81,12 @@ class Sprites {
     static SpritePtr Placeholder(const std::string& name);
     // Forgets the cache (tests).
     static void Clear();
+    // Drops the cached pictures that no sprite user holds any more (each scene load does, between
+    // the old scene's end and the new one's build); the number dropped.
+    static size_t ReleaseUnused();
+    // What the cache holds: "file:PATH[@WxH]" for files, "missing:PATH" for placeholders of
+    // missing files, "gen:..." for shapes drawn in code.
+    static std::vector<std::string> CachedKeys();
 };
 
 // A stable, fairly saturated colour derived from a text.

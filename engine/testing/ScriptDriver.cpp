@@ -20,13 +20,17 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/net/HttpClient.h"
 #include "engine/net/Reachability.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
@@ -48,7 +52,8 @@ constexpr Command kCommands[] = {
     {"drag-path", 3, -1},
     {"drag-to", 3, 3},
     {"press", 1, 1},
-    {"release", 0, 0},
+    {"release", 0, 1},
+    {"hold", 1, 1},
     {"offline", 1, 1},
     {"focus", 1, 1},
     {"expect-scene", 1, 1},
@@ -290,6 +295,24 @@ bool ScriptDriver::TextOf(GameObject* go, std::string& out) {
     return false;
 }
 
+bool ScriptDriver::PictureOf(GameObject* go, std::string& out) {
+    if (!go) return false;
+    SpritePtr sprite;
+    if (auto* image = go->GetComponent<Image>())
+        sprite = image->sprite;
+    else if (auto* renderer = go->GetComponent<SpriteRenderer>())
+        sprite = renderer->sprite;
+    else
+        return false;
+    if (!sprite)
+        out = "none";
+    else if (!sprite->source.empty())
+        out = sprite->source;
+    else
+        out = "texture:" + sprite->name;
+    return true;
+}
+
 std::string ScriptDriver::DumpJson() {
     using nlohmann::ordered_json;
     std::function<ordered_json(GameObject*)> node = [&](GameObject* go) {
@@ -306,6 +329,7 @@ std::string ScriptDriver::DumpJson() {
             Rect r = RectTransformUtility::ScreenRect(rt);
             j["screenRect"] = {r.x, r.y, r.width, r.height};  // pixels from the bottom-left
         }
+        if (std::string picture; PictureOf(go, picture)) j["picture"] = picture;
         std::string text;
         if (go->GetComponent<Text>() || go->GetComponent<InputField>() ||
             go->GetComponent<Dropdown>())
@@ -448,6 +472,15 @@ bool ScriptDriver::Execute(const ScriptCommand& c) {
     const bool pressing = cmd == "tap" || cmd == "tap-text" || cmd == "type" ||
                           cmd.rfind("drag", 0) == 0 || cmd == "press";
     if (pressing && held_) return Fail(c, "a touch is still held (release it first)");
+    if (cmd == "hold") {
+        HttpClient::Main().Hold(c.args[1]);
+        return true;
+    }
+    if (cmd == "release" && c.args.size() == 2) {
+        // The route's held answers complete at the next frame's poll.
+        HttpClient::Main().Release(c.args[1]);
+        return true;
+    }
     if (cmd == "release") {
         if (!held_) return Fail(c, "no touch is held (press NAME first)");
         Release();

@@ -8,9 +8,10 @@
 //   focus on|off (the app gains or loses the input focus)
 //   drag-path NAME NAME... SECONDS (press on the first, pass each next one, release on the last)
 //   drag-to NAME TARGET SECONDS | press NAME | release (press holds the touch down until release)
-//   expect-scene NAME | expect-active NAME | expect-text NAME "TEXT"
-//   wait-until-scene NAME SECONDS | wait-until-active NAME SECONDS
-//   screenshot FILE.png | dump FILE.json
+//   hold ROUTE | release ROUTE (the answers of that route, as "user-game-info", wait until
+//   released) expect-scene NAME | expect-active NAME | expect-text NAME "TEXT" wait-until-scene
+//   NAME SECONDS | wait-until-active NAME SECONDS screenshot FILE.png | dump FILE.json (each
+//   image's "picture": its resource path, or its recipe)
 // Lines starting with '#' and blank lines are skipped. `drag` distances are in units of the
 // 1080 x 1920 reference screen, x to the right and y upwards. `type` focuses the field (which
 // selects its text, so typing replaces it), types the text and ends the edit. A bare NAME must
@@ -66,7 +67,12 @@ class ScriptDriver {
     static bool ScreenPointOf(GameObject* object, Vector2& out);
     // The text an object shows: an input field's text, a drop-down's caption, its label's text.
     static bool TextOf(GameObject* object, std::string& out);
-    // The object tree as JSON (names, active flags, components, texts, screen rectangles).
+    // The picture an image or sprite renderer shows: its resource path, "missing:PATH", its
+    // recipe, "texture:NAME" for a picture made another way, "none" without one. False for an
+    // object that shows no picture.
+    static bool PictureOf(GameObject* object, std::string& out);
+    // The object tree as JSON (names, active flags, components, texts, pictures, screen
+    // rectangles).
     static std::string DumpJson();
 
   private:

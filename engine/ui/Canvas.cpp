@@ -221,6 +221,8 @@ float CanvasScaler::ComputeScaleFactor(Vector2 screen) const {
     if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor;
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
     float wr = screen.x / referenceResolution.x, hr = screen.y / referenceResolution.y;
+    // Expand: the whole reference area stays on screen (the canvas is at least as large in both
+    // directions); shrink: the canvas is at most the reference area, the screen filled.
     switch (screenMatchMode) {
         case ScreenMatchMode::Expand:
             return std::min(wr, hr);

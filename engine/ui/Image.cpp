@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
+#include "engine/text/LanguageDirection.h"
 #include "engine/ui/Canvas.h"
 
 namespace kq {
@@ -116,6 +117,9 @@ void Image::DrawGraphic(DrawContext& dc, float alpha) {
     if (col.a <= 0) return;
     Rect r = rt->rect();
     Matrix4x4 m = rt->localToWorldMatrix();
+    // Flipped about the rectangle's vertical middle line: x -> 2 * middle - x.
+    if (mirrorInRightToLeft && text::LanguageRightToLeft())
+        m = m * Matrix4x4::TRS({2 * r.center().x, 0, 0}, Quaternion::identity(), {-1, 1, 1});
     Texture2D* tex = sprite && sprite->texture ? sprite->texture.get() : nullptr;
     Rect uv = sprite ? sprite->uv() : Rect{0, 0, 1, 1};
 

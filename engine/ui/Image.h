@@ -26,6 +26,9 @@ class Image : public Graphic {
     int fillOrigin = 0;
     bool fillClockwise = true;
     float pixelsPerUnitMultiplier = 1.0f;
+    // A picture with a direction (an arrow, a chevron): drawn flipped left to right while the
+    // chosen language reads right to left. The rectangle and the taps stay where they are.
+    bool mirrorInRightToLeft = false;
 
     float fillAmount() const { return fillAmount_; }
     void set_fillAmount(float v) { fillAmount_ = Mathf::Clamp01(v); }

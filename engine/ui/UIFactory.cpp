@@ -29,7 +29,9 @@ Canvas* CreateCanvas(const std::string& name, int sortingOrder, Transform* paren
     GameObject* go = GameObject::CreateWith<RectTransform>(name, parent);
     auto* canvas = go->AddComponent<Canvas>();
     canvas->sortingOrder = sortingOrder;
-    go->AddComponent<CanvasScaler>();
+    // The whole reference area stays on screen whatever the window's shape: layouts are built
+    // for the full reference width and height.
+    go->AddComponent<CanvasScaler>()->screenMatchMode = CanvasScaler::ScreenMatchMode::Expand;
     canvas->UpdateRootRect();
     return canvas;
 }

@@ -9,6 +9,7 @@
 #include "screens/menu/DateHandler.h"
 #include "screens/menu/ReminderRules.h"
 #include "screens/menu/StatisticsRules.h"
+#include "screens/menu/StreakRules.h"
 #include "services/ApiHandler.h"
 #include "services/GlobalScript.h"
 #include "services/Overlay.h"
@@ -43,8 +44,8 @@ std::string CalenderHandler::SelectedLabel(ScrollSnap* picker) {
     const std::vector<GameObject*> panels = picker->Panels();
     const int i = picker->SelectedPanel();
     if (i < 0 || size_t(i) >= panels.size()) return "";
-    Text* label = panels[size_t(i)]->GetComponentInChildren<Text>(true);
-    return label ? label->text() : panels[size_t(i)]->name;
+    // The panel's name, not what its label shows: an Arabic "ص" is stored as "AM".
+    return panels[size_t(i)]->name;
 }
 
 void CalenderHandler::Awake() {
@@ -131,7 +132,8 @@ void CalenderHandler::CreateCalendar() {
     const std::string name = size_t(_dateTime.month - 1) < monthName.size()
                                  ? monthName[size_t(_dateTime.month - 1)]
                                  : month;
-    if (Text* t = monthAndYear_Text.get()) kit::SetText(t, name + ", " + year);
+    if (Text* t = monthAndYear_Text.get())
+        kit::SetText(t, menu::MonthYearText(name, year, GlobalScript::RightToLeft()));
 }
 
 void CalenderHandler::SelectDate(const std::string& date) {

@@ -8,6 +8,7 @@
 #include "screens/menu/GameAssets.h"
 #include "services/DelegateHandler.h"
 #include "services/GlobalScript.h"
+#include "services/ui/GameCatalog.h"
 #include "services/ui/UiKit.h"
 
 namespace kq {
@@ -33,7 +34,7 @@ void GameElementHandler::SetData(const GameListData& game, const std::string& or
     gameListData = game;
     from = origin;
     domainType = domain;
-    gameData = menu::AssetsOf(game.game_id);
+    gameData = WithTitle(menu::AssetsOf(game.game_id), game.name, GlobalScript::RightToLeft());
     available_ = menu::Playable(gameData);
     if (bannerImg.get()) {
         bannerImg->sprite = square ? gameData.squareBanner : banner ? gameData.fullBanner : nullptr;

@@ -14,6 +14,7 @@
 #include "services/GlobalScript.h"
 #include "services/Overlay.h"
 #include "services/ui/CommanResources.h"
+#include "services/ui/GameCatalog.h"
 #include "services/ui/UiKit.h"
 
 namespace kq {
@@ -149,7 +150,10 @@ void GamesPageHandler::OpenGamePage(const GameListData& game, const GameData& as
     Show(myScoreText.get(), std::to_string(game.my_score));
     Show(bestScoreText.get(), std::to_string(game.best_score));
     Show(myRankText.get(), std::to_string(game.my_rank));
-    if (gameBanner.get()) gameBanner->sprite = assets.mainGameBanner;
+    // The picture bears the name the list sends, in the user's language.
+    if (gameBanner.get())
+        gameBanner->sprite =
+            WithTitle(assets, game.name, GlobalScript::RightToLeft()).mainGameBanner;
     const bool playable = menu::Playable(assets);
     if (playButton.get()) playButton->set_interactable(playable);
     if (helpButton.get()) helpButton->set_interactable(playable);

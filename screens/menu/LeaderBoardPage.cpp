@@ -94,7 +94,9 @@ LeaderBoardHandler* BuildLeaderBoardPage(Transform* pages) {
     Transform* t = page->transform();
 
     // The three views, in reading order: my country (the drop-down), global, prizes.
-    GameObject* views = Node("LeaderBoardViews", t, Spot::Top(120, 20));
+    // As wide as the reference, centred: on a wider window the views stay on their strip.
+    GameObject* views =
+        Node("LeaderBoardViews", t, {{0.5f, 1}, {0.5f, 1}, {0, -20}, {1080, 120}, {0.5f, 1}});
     Fill("Strip", views->transform(), Palette::card, Spot::Centre({}, {1020, 120}));
     GameObject* mine = Node("MyCountryView", views->transform(),
                             Reading(Spot::At({0, 0.5f}, {60 + 220, 0}, {420, 110})));

@@ -109,9 +109,9 @@ PanelFrame OverlayPanel(const std::string& name, Transform* parent, float barHei
     frame.title->resizeTextForBestFit = true;
     frame.title->resizeTextMinSize = 26;
     frame.title->resizeTextMaxSize = 48;
-    const bool rtl = GlobalScript::RightToLeft();
-    frame.back = Action("Back", bar->transform(), rtl ? ">" : "<", Palette::brandLight,
-                        Palette::brand, Reading(Spot::At({0, 0.5f}, {90, -10}, {110, 90})));
+    frame.back = Action("Back", bar->transform(), "", Palette::brandLight, Palette::brand,
+                        Reading(Spot::At({0, 0.5f}, {90, -10}, {110, 90})));
+    ArrowOn(frame.back, "ui/arrow_back", Palette::brand, 56);
     frame.body = Node("Body", page->transform(),
                       {{0, 0}, {1, 1}, {0, -barHeight / 2}, {0, -barHeight}, {0.5f, 0.5f}})
                      ->transform();

@@ -1,6 +1,7 @@
 // The games-menu scene: header, the five tab pages, the bottom bar, the game page and the panels
 // of later screens, wired to their components.
 #include "screens/menu/MenuScene.h"
+#include "engine/render/Sprite.h"
 
 #include <string>
 
@@ -92,7 +93,7 @@ HeaderHandler* BuildHeader(Transform* canvas) {
     Button* bell = Action("NotificationButton", t, "", Color::clear(), Color::white(),
                           Spot::At(far, {-side * 90, -95}, {110, 110}));
     Image* bellIcon = Fill("icon", bell->transform(), Color::white(), Spot::Fill());
-    bellIcon->sprite = Glyph("!", Palette::accent);
+    bellIcon->sprite = Sprites::Load("menu/bell");
     bellIcon->raycastTarget = false;
     Image* dot = Fill("NotificationDot", bell->transform(), Palette::dot,
                       Spot::At({1, 1}, {-14, -14}, {30, 30}));
@@ -107,8 +108,9 @@ HeaderHandler* BuildHeader(Transform* canvas) {
     GameObject* withBack = Node("TitleWithBack", t, Spot::At({0.5f, 0}, {0, 45}, {1080, 80}));
     header->titleWithBackRoot = withBack;
     Button* back =
-        Action("HeaderBack", withBack->transform(), rtl ? ">" : "<", Palette::brandLight,
-               Palette::brand, Spot::At({rtl ? 1.0f : 0.0f, 0.5f}, {side * 80, 0}, {100, 76}));
+        Action("HeaderBack", withBack->transform(), "", Palette::brandLight, Palette::brand,
+               Spot::At({rtl ? 1.0f : 0.0f, 0.5f}, {side * 80, 0}, {100, 76}));
+    ArrowOn(back, "ui/arrow_back", Palette::brand, 50);
     Ref<HeaderHandler> self(header);
     back->onClick.AddListener([self] {
         if (self.get()) self->GamesPageBack();
@@ -376,17 +378,17 @@ void BuildGamesMenuScene() {
     Image* bar = Fill("BottomBar", root, Palette::card, Spot::Bottom(kBarHeight));
     const char* items[] = {"BottomHome", "BottomGames", "BottomStatistics", "BottomScoreBoard",
                            "BottomSettings"};
-    const char* glyphs[] = {"\u2302", "\u25A6", "%", "\u2605", "\u2261"};
+    const char* pictures[] = {"menu/tab_home", "menu/tab_games", "menu/tab_statistics",
+                              "menu/tab_leaderboard", "menu/tab_settings"};
     const bool rtl = GlobalScript::RightToLeft();
     for (int i = 0; i < 5; ++i) {
         const int slot = rtl ? 4 - i : i;
         Button* item = Action(items[i], bar->transform(), "", Color::clear(), Palette::ink,
                               Spot::At({(slot + 0.5f) / 5.0f, 0.5f}, {}, {200, 170}));
         Image* icon = Fill("icon", item->transform(), Color::white(),
-                           Spot::At({0.5f, 0.5f}, {0, 10}, {100, 100}));
-        // The tint colours the tile; the dark glyph stays readable on both colours.
-        icon->sprite = Glyph(glyphs[i], Color::white(), SpriteShape::RoundedRect, 96,
-                             Color{0.08f, 0.08f, 0.12f, 1});
+                           Spot::At({0.5f, 0.5f}, {0, 12}, {84, 84}));
+        // A white drawing: the tint gives the chosen tab its colour.
+        icon->sprite = Sprites::Load(pictures[i]);
         icon->raycastTarget = false;
         Image* dot =
             Fill("dot", item->transform(), Palette::brand, Spot::At({0.5f, 0}, {0, 14}, {60, 10}));

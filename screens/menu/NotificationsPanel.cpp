@@ -1,5 +1,6 @@
 // The notifications panel over the menu: its title bar and the day groups of rows.
 #include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Layout.h"
 #include "screens/menu/MenuPageKit.h"
 #include "screens/menu/MenuPages.h"
@@ -35,7 +36,7 @@ GameObject* Part() {
     h->bg = bg;
     Image* icon = Fill("Icon", root->transform(), Color::white(),
                        Reading(Spot::At({0, 0.5f}, {80, 0}, {90, 90})));
-    icon->sprite = Glyph("!", Palette::brand);
+    icon->sprite = Sprites::Load("menu/bell");
     icon->raycastTarget = false;
     Image* dot = Fill("dot", root->transform(), Palette::dot,
                       Reading(Spot::At({0, 1}, {30, -30}, {26, 26})));

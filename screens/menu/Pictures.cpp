@@ -1,6 +1,6 @@
 // The games menu's pictures (assets/menu/): the circle behind a played day of the streak strip,
-// the flames of the three streak types, the three day marks of recent activity and the domain
-// editor's ticks.
+// the flames of the three streak types, the three day marks of recent activity, the domain
+// editor's ticks, the header's bell and the bottom bar's five tab icons.
 #include "tools/pictures/PictureSet.h"
 
 namespace kq::pictures {
@@ -81,6 +81,61 @@ KQ_PICTURE_SET(MenuPictures, "menu") {
     Svg off(72, 72);
     off.Circle(36, 36, 30, Paint::Fill("#ffffff").WithStroke("#c7c2e0", 5));
     set.Add("domain_tick_off", off);
+
+    // The header's bell: gold, with its clapper and a shine.
+    Svg bell(110, 110);
+    const std::string gold =
+        bell.LinearGradient("bell_gold", 30, 20, 80, 90, {{0, "#ffe08a"}, {1, "#ffb300"}});
+    bell.Circle(55, 18, 7, Paint::Fill("#ffca28").WithStroke("#c77c00", 3));
+    bell.Path(PathData()
+                  .M(55, 22)
+                  .C(32, 22, 27, 40, 27, 58)
+                  .C(27, 72, 22, 78, 14, 84)
+                  .L(96, 84)
+                  .C(88, 78, 83, 72, 83, 58)
+                  .C(83, 40, 78, 22, 55, 22)
+                  .Z(),
+              Paint::Fill(gold).WithStroke("#c77c00", 4));
+    bell.Rect(12, 82, 86, 9, 4.5, Paint::Fill("#ffb300").WithStroke("#c77c00", 3));
+    bell.Circle(55, 97, 9, Paint::Fill("#ffca28").WithStroke("#c77c00", 3));
+    bell.Path(PathData().M(40, 36).Q(34, 46, 35, 62), Paint::Stroke("#fff6d5", 5));
+    set.Add("bell", bell);
+
+    // The bottom bar's icons: white line drawings on nothing, tinted by the bar (the chosen tab
+    // in the brand colour, the others grey).
+    const Paint line = Paint::Stroke("#ffffff", 8);
+    const Paint solid = Paint::Fill("#ffffff");
+    Svg home(96, 96);
+    home.Path(PathData().M(12, 46).L(48, 14).L(84, 46), line);
+    home.Path(PathData().M(22, 40).L(22, 82).L(74, 82).L(74, 40), line);
+    home.Path(PathData().M(40, 82).L(40, 60).L(56, 60).L(56, 82), line);
+    set.Add("tab_home", home);
+    Svg games(96, 96);
+    games.Rect(14, 14, 28, 28, 8, line);
+    games.Rect(54, 14, 28, 28, 8, solid);
+    games.Rect(14, 54, 28, 28, 8, solid);
+    games.Rect(54, 54, 28, 28, 8, line);
+    set.Add("tab_games", games);
+    Svg stats(96, 96);
+    stats.Rect(14, 50, 16, 32, 6, solid);
+    stats.Rect(40, 30, 16, 52, 6, solid);
+    stats.Rect(66, 14, 16, 68, 6, solid);
+    stats.Line(8, 88, 88, 88, Paint::Stroke("#ffffff", 6));
+    set.Add("tab_statistics", stats);
+    Svg board(96, 96);
+    board.Rect(8, 54, 26, 34, 5, line);
+    board.Rect(35, 38, 26, 50, 5, solid);
+    board.Rect(62, 64, 26, 24, 5, line);
+    board.Polygon(StarPoints(48, 16, 14, 6, 5), solid);
+    set.Add("tab_leaderboard", board);
+    Svg gear(96, 96);
+    for (int i = 0; i < 8; ++i)
+        gear.BeginGroup("rotate(" + Num(45.0 * i) + " 48 48)")
+            .Rect(40, 6, 16, 20, 5, solid)
+            .EndGroup();
+    gear.Circle(48, 48, 26, Paint::Stroke("#ffffff", 14));
+    set.Add("tab_settings", gear);
+    set.Distinct({"tab_home", "tab_games", "tab_statistics", "tab_leaderboard", "tab_settings"});
 }
 
 }  // namespace kq::pictures

@@ -24,9 +24,11 @@ void ProfileInsightsHandler::SetAllTexts() {
 // A missing statistics entry (a failed game list) leaves its bar empty.
 void ProfileInsightsHandler::SetData() {
     SetAllTexts();
-    for (size_t i = 0; i < domains.size(); ++i)
-        if (Image* bar = domains[i].progressBar.get())
-            bar->set_fillAmount(menu::InsightFill(GlobalScript::gameList.statistics, int(i)));
+    for (size_t i = 0; i < domains.size(); ++i) {
+        const float fill = menu::InsightFill(GlobalScript::gameList.statistics, int(i));
+        if (Image* bar = domains[i].progressBar.get()) bar->set_fillAmount(fill);
+        kit::Show(domains[i].percentText.get(), menu::InsightPercent(fill));
+    }
 }
 
 }  // namespace kq

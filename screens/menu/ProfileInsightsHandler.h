@@ -15,6 +15,7 @@ class ProfileInsightsHandler : public Behaviour {
     struct Domain {
         Ref<Image> progressBar;
         Ref<Text> title;
+        Ref<Text> percentText;  // the bar's share as a whole percentage ("45%")
         Ref<GameObject> domain;
     };
     std::vector<Domain> domains;  // in DomainType order

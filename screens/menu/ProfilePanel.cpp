@@ -118,6 +118,10 @@ ProfileInsightsHandler* InsightsPage(Transform* parent) {
         d.title = Caption("Title", card->transform(), "", 34, Palette::ink, TextAnchor::MiddleLeft,
                           Reading(Spot::At({0, 1}, {510, -40}, {960, 56})));
         d.title->fontStyle = FontStyle::Bold;
+        d.percentText =
+            Caption("Percent", card->transform(), "0%", 34, Palette::brand, TextAnchor::MiddleRight,
+                    Reading(Spot::At({1, 1}, {-130, -40}, {200, 56})));
+        d.percentText->fontStyle = FontStyle::Bold;
         d.progressBar =
             menu::FillBar("Bar", card->transform(), Spot::At({0.5f, 0}, {0, 36}, {960, 28}),
                           Palette::brand, Palette::brandLight);

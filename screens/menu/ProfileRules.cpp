@@ -2,6 +2,7 @@
 #include "screens/menu/ProfileRules.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/text/Utf8.h"
 
@@ -33,6 +34,11 @@ float InsightFill(const std::vector<StatisticsDomain>& statistics, int domain) {
     long long sum = 0;
     for (int p : statistics[size_t(domain)].data) sum += p;
     return float(sum) / 1200.0f;
+}
+
+std::string InsightPercent(float fill) {
+    const float share = std::isfinite(fill) ? std::clamp(fill, 0.0f, 1.0f) : 0.0f;
+    return std::to_string(int(std::lround(share * 100))) + "%";
 }
 
 size_t Utf16Length(const std::string& utf8) {

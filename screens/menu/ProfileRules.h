@@ -33,6 +33,8 @@ IconSize ScaledIcon(float width, float height, float longSide = 40);
 
 // The sum of the monthly percentages over twelve months at 100; 0 for a missing entry.
 float InsightFill(const std::vector<StatisticsDomain>& statistics, int domain);
+// An insight bar's fill as the whole percentage shown beside it ("45%"), 0 to 100.
+std::string InsightPercent(float fill);
 
 // --- Profile settings ---
 

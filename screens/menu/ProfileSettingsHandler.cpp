@@ -62,6 +62,10 @@ void ProfileSettingsHandler::SetAllText() {
     kit::SetPlaceholder(currentPassword_InputField.get(), p.currrentPasswordText);
     kit::SetPlaceholder(newPassword_InputField.get(), a.newPasswordText);
     kit::SetPlaceholder(confirmPassword_InputField.get(), s.confirmpasswordtext);
+    kit::Show(passwordTitle_Text.get(), p.changePasswordText);
+    kit::Show(currentPasswordCaption_Text.get(), p.currrentPasswordText);
+    kit::Show(newPasswordCaption_Text.get(), a.newPasswordText);
+    kit::Show(confirmPasswordCaption_Text.get(), s.confirmpasswordtext);
     kit::Show(save_Text.get(), p.saveText);
     kit::Show(saveChanges_Text.get(), p.saveChanges_Text);
 }

@@ -29,6 +29,9 @@ class ProfileSettingsHandler : public Behaviour {
     std::vector<FieldData> fieldDatas;
     Ref<Text> email_Text, playerName_Text, age_Text, phoneNumer_Text;
     Ref<Text> currentPasswordError_Text, newPassError_Text, confirmPassError_Text;
+    // The password page's title and the captions over its three entries.
+    Ref<Text> passwordTitle_Text, currentPasswordCaption_Text, newPasswordCaption_Text,
+        confirmPasswordCaption_Text;
     Ref<Text> changeAvtar_Text, emailLable_Text, nameLable_Text, genderLable_Text, ageLable_Text,
         passwordLable_Text, countryLable_Text, phoneNumberLable_Text, maleLabel_Text,
         feMaleLabel_Text, save_Text, saveChanges_Text;

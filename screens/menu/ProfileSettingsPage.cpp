@@ -169,8 +169,16 @@ ProfileSettingsHandler* BuildProfileSettingsPage(Transform* body) {
                                     &h->confirmPassword_InputField};
     Ref<Text>* errors[] = {&h->currentPasswordError_Text, &h->newPassError_Text,
                            &h->confirmPassError_Text};
+    Ref<Text>* captions[] = {&h->currentPasswordCaption_Text, &h->newPasswordCaption_Text,
+                             &h->confirmPasswordCaption_Text};
+    h->passwordTitle_Text =
+        Caption("ChangePasswordTitle", p, "", 44, Palette::ink, TextAnchor::MiddleLeft,
+                Reading(Spot::At({0, 1}, {500, -70}, {820, 80})));
     for (int i = 0; i < 3; ++i) {
-        const float y = -120 - float(i) * 230;
+        const float y = -250 - float(i) * 230;
+        *captions[i] =
+            Caption(std::string(inputs[i]) + "Caption", p, "", 32, Palette::ink,
+                    TextAnchor::MiddleLeft, Reading(Spot::At({0, 1}, {540, y + 82}, {900, 50})));
         InputField* field = Entry(inputs[i], p, true, y);
         *fieldsOut[i] = field;
         Ref<InputField> ref(field);
@@ -191,7 +199,7 @@ ProfileSettingsHandler* BuildProfileSettingsPage(Transform* body) {
                     TextAnchor::MiddleLeft, Reading(Spot::At({0, 1}, {540, y - 85}, {900, 50})));
     }
     Button* savePassword = Action("SavePasswordButton", p, "", Palette::accent, Color::white(),
-                                  Spot::At({0.5f, 1}, {0, -820}, {800, 120}), 42);
+                                  Spot::At({0.5f, 1}, {0, -950}, {800, 120}), 42);
     h->save_Text = LabelOf(savePassword);
     Bind(savePassword, h, &ProfileSettingsHandler::SavePassword);
     Button* closePassword =

@@ -64,4 +64,11 @@ int PanelIndexOf(const std::vector<std::string>& panels, const std::string& part
     return at == panels.end() ? 0 : int(at - panels.begin());
 }
 
+std::string HalfDayLabel(const std::string& half, bool rtl) {
+    if (!rtl) return half;
+    if (half == "AM") return "\u0635";
+    if (half == "PM") return "\u0645";
+    return half;
+}
+
 }  // namespace kq::menu

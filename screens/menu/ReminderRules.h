@@ -29,6 +29,9 @@ void ToggleReminderKey(std::vector<std::string>& keys, const std::string& key);
 // "7-30-PM": hours, minutes, AM or PM.
 std::string ReminderTime(const std::string& hours, const std::string& minutes,
                          const std::string& half);
+// What the AM/PM picker shows for its panel "AM" or "PM": the Arabic "ص" / "م" right to left,
+// the panel's own name otherwise. The stored time always keeps "AM" / "PM".
+std::string HalfDayLabel(const std::string& half, bool rtl);
 // The three parts of a stored time ("7-30-PM"); the default's parts for an empty or unreadable
 // one.
 struct ReminderTimeParts {

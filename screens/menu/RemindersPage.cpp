@@ -8,6 +8,7 @@
 #include "screens/menu/DateHandler.h"
 #include "screens/menu/MenuPageKit.h"
 #include "screens/menu/MenuPages.h"
+#include "screens/menu/ReminderRules.h"
 #include "screens/menu/StreakRules.h"
 #include "services/GlobalScript.h"
 #include "services/ui/UiKit.h"
@@ -40,9 +41,11 @@ ScrollSnap* Picker(const std::string& name, Transform* parent, float x,
     if (Transform* viewport = scroll->transform()->Find("Viewport"))
         Put(viewport->gameObject(), Spot::Fill());
     for (const std::string& p : panels) {
-        // Times are digits and Latin letters: never shaped or mirrored.
-        Text* label = Label(p, scroll->content.get(), p, 48, Palette::ink, TextAnchor::MiddleCenter,
-                            Spot::Centre({}, {230, kPanelHeight}));
+        // The panel keeps its name ("AM", "7"), which the stored time uses; only AM and PM read
+        // differently in Arabic.
+        Text* label = Label(p, scroll->content.get(), "", 48, Palette::ink,
+                            TextAnchor::MiddleCenter, Spot::Centre({}, {230, kPanelHeight}));
+        kit::SetText(label, menu::HalfDayLabel(p, GlobalScript::RightToLeft()));
         label->fontStyle = FontStyle::Bold;
     }
     return scroll->gameObject()->AddComponent<ScrollSnap>();
@@ -65,20 +68,20 @@ CalenderHandler* BuildRemindersPage(Transform* settingsPage) {
     const MainMenuPanels* texts =
         GlobalScript::app_Translation ? &GlobalScript::app_Translation->mainMenuPanels : nullptr;
     Transform* body = page->transform();
-    const bool rtl = GlobalScript::RightToLeft();
 
     Image* card =
         Fill("RemindersCard", body, Palette::card, Spot::At({0.5f, 1}, {0, -410}, {1020, 780}));
     card->raycastTarget = false;
     Transform* c = card->transform();
-    Button* previous = Action("RemindersPreviousMonth", c, rtl ? ">" : "<", Palette::brandLight,
-                              Palette::brand, Reading(Spot::At({0, 1}, {80, -60}, {110, 84})));
+    Button* previous = Action("RemindersPreviousMonth", c, "", Palette::brandLight, Palette::brand,
+                              Reading(Spot::At({0, 1}, {80, -60}, {110, 84})));
     Bind(previous, h, &CalenderHandler::PreviousMonth);
-    Button* next = Action("RemindersNextMonth", c, rtl ? "<" : ">", Palette::brandLight,
-                          Palette::brand, Reading(Spot::At({1, 1}, {-80, -60}, {110, 84})));
+    Button* next = Action("RemindersNextMonth", c, "", Palette::brandLight, Palette::brand,
+                          Reading(Spot::At({1, 1}, {-80, -60}, {110, 84})));
     Bind(next, h, &CalenderHandler::NextMonth);
-    // The arrows point outwards as drawn: no mirroring of their glyphs.
-    for (Button* arrow : {previous, next}) LabelOf(arrow)->rightToLeft = false;
+    // The earlier month's arrow points to the reading side's start, the later one away from it.
+    ArrowOn(previous, "ui/arrow_back", Palette::brand, 50);
+    ArrowOn(next, "ui/arrow_next", Palette::brand, 50);
     h->monthAndYear_Text =
         Caption("RemindersMonthAndYear", c, "", 44, Palette::ink, TextAnchor::MiddleCenter,
                 Spot::At({0.5f, 1}, {0, -60}, {640, 84}));

@@ -54,10 +54,11 @@ Row SettingRow(const std::string& name, Transform* parent, const std::string& gl
     ShrinkToFit(label, 24);
     label->raycastTarget = false;
     if (arrow) {
-        const bool rtl = GlobalScript::RightToLeft();
-        Text* mark =
-            Caption("Arrow", row->transform(), rtl ? "<" : ">", 44, Palette::muted,
-                    TextAnchor::MiddleCenter, Reading(Spot::At({1, 0.5f}, {-50, 0}, {60, 90})));
+        Image* mark = Fill("Arrow", row->transform(), Palette::muted,
+                           Reading(Spot::At({1, 0.5f}, {-50, 0}, {44, 44})));
+        mark->sprite = Sprites::Load("ui/arrow_next", 44, 44);
+        mark->preserveAspect = true;
+        mark->mirrorInRightToLeft = true;
         mark->raycastTarget = false;
     }
     return {row, label};

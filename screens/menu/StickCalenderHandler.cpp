@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/text/Case.h"
+#include "screens/menu/StreakRules.h"
 #include "services/GlobalScript.h"
 #include "services/SuccessAnswer.h"
 #include "services/ui/UiKit.h"
@@ -87,7 +88,8 @@ void StickCalenderHandler::SetStickCalender() {
         std::string name = size_t(today.month - 1) < monthName.size()
                                ? monthName[size_t(today.month - 1)]
                                : std::to_string(today.month);
-        kit::SetText(t, name + ", " + std::to_string(today.year));
+        kit::SetText(
+            t, menu::MonthYearText(name, std::to_string(today.year), GlobalScript::RightToLeft()));
     }
 }
 

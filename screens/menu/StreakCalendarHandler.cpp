@@ -9,6 +9,7 @@
 #include "screens/menu/StatisticsRules.h"
 #include "screens/menu/StreakCalendarItem.h"
 #include "screens/menu/StreakPartHandler.h"
+#include "screens/menu/StreakRules.h"
 #include "services/ApiHandler.h"
 #include "services/GlobalScript.h"
 #include "services/Overlay.h"
@@ -81,8 +82,10 @@ void StreakCalendarHandler::CreateCalendar() {
     const std::string name = size_t(_dateTime.month - 1) < monthName.size()
                                  ? monthName[size_t(_dateTime.month - 1)]
                                  : month;
-    if (Text* t = monthAndYear_Text.get()) kit::SetText(t, name + ", " + year);
-    if (Text* t = streakHistoryMonthYear_Text.get()) kit::SetText(t, name + ", " + year);
+    if (Text* t = monthAndYear_Text.get())
+        kit::SetText(t, menu::MonthYearText(name, year, GlobalScript::RightToLeft()));
+    if (Text* t = streakHistoryMonthYear_Text.get())
+        kit::SetText(t, menu::MonthYearText(name, year, GlobalScript::RightToLeft()));
 
     const menu::YearMonth asked = _dateTime;
     ApiHandler* api = ApiHandler::Instance();

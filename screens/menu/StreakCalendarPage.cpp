@@ -63,21 +63,21 @@ StreakCalendarHandler* BuildStreakCalendarPage(Transform* root) {
         if (GameObject* p = panel.get()) p->SetActive(false);
     });
     Transform* body = frame.body;
-    const bool rtl = GlobalScript::RightToLeft();
 
     // The month and its arrows; the earlier month on the reading side.
     Image* card =
         Fill("CalendarCard", body, Palette::card, Spot::At({0.5f, 1}, {0, -530}, {1020, 1000}));
     card->raycastTarget = false;
     Transform* c = card->transform();
-    Button* previous = Action("PreviousMonth", c, rtl ? ">" : "<", Palette::brandLight,
-                              Palette::brand, Reading(Spot::At({0, 1}, {80, -70}, {110, 90})));
+    Button* previous = Action("PreviousMonth", c, "", Palette::brandLight, Palette::brand,
+                              Reading(Spot::At({0, 1}, {80, -70}, {110, 90})));
     Bind(previous, h, &StreakCalendarHandler::ClickToPreviousMonth);
-    Button* next = Action("NextMonth", c, rtl ? "<" : ">", Palette::brandLight, Palette::brand,
+    Button* next = Action("NextMonth", c, "", Palette::brandLight, Palette::brand,
                           Reading(Spot::At({1, 1}, {-80, -70}, {110, 90})));
     Bind(next, h, &StreakCalendarHandler::ClickToNextMonth);
-    // The arrows point outwards as drawn: no mirroring of their glyphs.
-    for (Button* arrow : {previous, next}) LabelOf(arrow)->rightToLeft = false;
+    // The earlier month's arrow points to the reading side's start, the later one away from it.
+    ArrowOn(previous, "ui/arrow_back", Palette::brand, 50);
+    ArrowOn(next, "ui/arrow_next", Palette::brand, 50);
     h->monthAndYear_Text =
         Caption("MonthAndYear", c, "", 44, Palette::ink, TextAnchor::MiddleCenter,
                 Spot::At({0.5f, 1}, {0, -70}, {640, 90}));

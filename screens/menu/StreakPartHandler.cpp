@@ -18,7 +18,8 @@ void StreakPartHandler::SetData(const EdgeDates& run, const std::string& monthNa
     const auto* texts =
         GlobalScript::app_Translation ? &GlobalScript::app_Translation->mainMenuPanels : nullptr;
     if (Text* t = date_Text.get())
-        kit::SetText(t, menu::RunDatesText(d1, d2, monthName, std::atoi(year.c_str())));
+        kit::SetText(t, menu::RunDatesText(d1, d2, monthName, std::atoi(year.c_str()),
+                                           GlobalScript::RightToLeft()));
     if (Text* t = consicutiveRow_Text.get())
         kit::SetText(t, menu::RunLengthText(d1, d2, texts ? texts->homePanel.daysInRow_Text : ""));
     const std::optional<int> type = menu::StreakTypeIndex(run.streakType);

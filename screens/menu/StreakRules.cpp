@@ -52,9 +52,13 @@ std::vector<std::pair<int, int>> RunLines(YearMonth shown, int first, int last) 
     return pieces;
 }
 
-std::string RunDatesText(int first, int last, const std::string& monthName, int year) {
-    return std::to_string(first) + "-" + std::to_string(last) + " " + text::ToUpper(monthName) +
-           ", " + std::to_string(year);
+std::string MonthYearText(const std::string& monthName, const std::string& year, bool rtl) {
+    return monthName + (rtl ? "\u060C " : ", ") + year;
+}
+
+std::string RunDatesText(int first, int last, const std::string& monthName, int year, bool rtl) {
+    return std::to_string(first) + "-" + std::to_string(last) + " " +
+           MonthYearText(text::ToUpper(monthName), std::to_string(year), rtl);
 }
 
 std::string RunLengthText(int first, int last, const std::string& daysInRowText) {

@@ -37,8 +37,11 @@ std::string DayLabel(int day);
 // piece that would be only a Sunday gets no line.
 std::vector<std::pair<int, int>> RunLines(YearMonth shown, int first, int last);
 
+// A month and its year as the calendars head them: "June, 2026"; right to left the comma is the
+// Arabic one ("يونيو، 2026").
+std::string MonthYearText(const std::string& monthName, const std::string& year, bool rtl);
 // A run as the history lists it: "4-16 JUNE, 2026" (the month name upper-cased).
-std::string RunDatesText(int first, int last, const std::string& monthName, int year);
+std::string RunDatesText(int first, int last, const std::string& monthName, int year, bool rtl);
 // "13 days in a row": the run's length and the text after it.
 std::string RunLengthText(int first, int last, const std::string& daysInRowText);
 // low 0, fair 1, hot 2; nothing for another type.

@@ -110,7 +110,8 @@ SignInHandler* BuildSignInPanel(Transform* parent, RegistrationHandler* hub) {
     panel->AddComponent<DirectionMirror>();
     auto* h = panel->AddComponent<SignInHandler>();
     Transform* p = panel->transform();
-    Button* back = Link("SignInBack", p, "<", 60, Spot::At({0, 1}, {80, -80}, {120, 120}));
+    Button* back = Link("SignInBack", p, "", 60, Spot::At({0, 1}, {80, -80}, {120, 120}));
+    ArrowOn(back, "ui/arrow_back", Palette::brand, 72);
     Bind(back, h, &SignInHandler::ClickToBack);
     h->headingText = Heading("SignInHeading", p, 720);
     h->loginEmailIF = Input("SignInEmail", p, false, Spot::At(kCentre, {0, 560}, {860, 130}));

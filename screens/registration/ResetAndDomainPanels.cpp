@@ -115,7 +115,8 @@ ResetPasswordHandler* BuildResetPanel(Transform* parent, RectTransform* screen) 
     h->ContinueSignInText = LabelOf(cont);
     Bind(cont, h, &ResetPasswordHandler::ClickToClose);
 
-    Button* close = Link("ResetClose", p, "<", 60, Spot::At({0, 1}, {80, -80}, {120, 120}));
+    Button* close = Link("ResetClose", p, "", 60, Spot::At({0, 1}, {80, -80}, {120, 120}));
+    ArrowOn(close, "ui/arrow_back", Palette::brand, 72);
     Bind(close, h, &ResetPasswordHandler::ClickToClose);
     panel->SetActive(false);
     return h;

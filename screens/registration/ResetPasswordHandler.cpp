@@ -151,10 +151,10 @@ void ResetPasswordHandler::ForgotPasswordCallback(bool ok, const std::string& bo
     SuccessResponseParams answer;
     if (!json::FromJson(body, answer) || !Succeeded(answer)) {
         // The server's refusal when a person can read it (and cut short), else the general words.
-        std::string message = ServerSentence(
-            answer.message,
-            GeneralRefusalText(GlobalScript::app_Translation ? &*GlobalScript::app_Translation
-                                                             : nullptr));
+        std::string message =
+            ServerSentence(answer.message, GeneralRefusalText(GlobalScript::app_Translation
+                                                                  ? &*GlobalScript::app_Translation
+                                                                  : nullptr));
         ShowingError(emailErrorText, message);
         return;
     }

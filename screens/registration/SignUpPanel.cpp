@@ -72,7 +72,8 @@ SignUpHandler* BuildSignUpPanel(Transform* parent, RectTransform* screen) {
     h->canvas = screen;
     Transform* p = panel->transform();
 
-    Button* back = Link("SignUpBack", p, "<", 60, Spot::At({0, 1}, {80, -80}, {120, 120}));
+    Button* back = Link("SignUpBack", p, "", 60, Spot::At({0, 1}, {80, -80}, {120, 120}));
+    ArrowOn(back, "ui/arrow_back", Palette::brand, 72);
     h->backBtn = back->gameObject();
     Bind(back, h, &SignUpHandler::ClickToBack);
     h->registerText = Label("SignUpHeading", p, "", 60, Palette::brandDark,

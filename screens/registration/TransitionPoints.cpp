@@ -17,13 +17,32 @@ void TransitionPoints::Awake() {
     targetH = 0;
 }
 
+void TransitionPoints::FitPagesToScreen() {
+    if (!content || !canvas) return;
+    const Rect screen = canvas->rect();
+    if (screen.width <= 0 || (screen.width == fittedWidth_ && screen.height == fittedHeight_))
+        return;
+    fittedWidth_ = screen.width;
+    fittedHeight_ = screen.height;
+    // The page in view stays in view: the position is kept as a share of the scroll.
+    const float at = Position();
+    int count = 0, i = 0;
+    for (Transform* child : content->children())
+        if (dynamic_cast<RectTransform*>(child)) ++count;
+    for (Transform* child : content->children())
+        if (auto* page = dynamic_cast<RectTransform*>(child)) {
+            const int slot = rightToLeft ? count - 1 - i : i;
+            page->set_sizeDelta({screen.width, screen.height});
+            page->set_anchoredPosition({screen.width * float(slot), page->anchoredPosition().y});
+            ++i;
+        }
+    if (auto* rt = dynamic_cast<RectTransform*>(content.get()))
+        rt->set_sizeDelta({screen.width * float(count), rt->sizeDelta().y});
+    if (scroll) scroll->set_horizontalNormalizedPosition(at);
+}
+
 void TransitionPoints::Start() {
-    if (content && canvas) {
-        Rect screen = canvas->rect();
-        for (Transform* child : content->children())
-            if (auto* page = dynamic_cast<RectTransform*>(child))
-                page->set_sizeDelta({screen.width, screen.height});
-    }
+    FitPagesToScreen();
     if (screens >= 1) {
         points = PagePoints(screens);
         stepSize = screens > 1 ? 1.0f / float(screens - 1) : 1.0f;
@@ -94,6 +113,8 @@ void TransitionPoints::GoToPage(int page) {
 }
 
 void TransitionPoints::Update() {
+    // A window that changes shape changes the canvas: the pages keep its width.
+    FitPagesToScreen();
     if (!LerpH || !scroll) return;
     if (scroll->dragging()) return;
     scroll->StopMovement();

@@ -47,6 +47,9 @@ class TransitionPoints : public Behaviour, public IBeginDragHandler, public IEnd
   private:
     // The page a point index shows (they run backwards right to left).
     int PageOf(int index) const;
+    // Sizes and places the pages to the canvas, once for each size it takes.
+    void FitPagesToScreen();
+    float fittedWidth_ = 0, fittedHeight_ = 0;
     Routine SettleAfterDrag();
     float Position() const;
 };

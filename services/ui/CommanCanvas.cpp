@@ -216,6 +216,7 @@ void CommanCanvas::Start() {
 
 void CommanCanvas::Update() {
     InternetCheck();
+    if (Screen::width != fittedWidth_ || Screen::height != fittedHeight_) SetCanvas();
 }
 
 void CommanCanvas::OnDestroy() {
@@ -235,6 +236,8 @@ void CommanCanvas::InternetCheck() {
 }
 
 void CommanCanvas::SetCanvas() {
+    fittedWidth_ = Screen::width;
+    fittedHeight_ = Screen::height;
     const int w = std::max(1, Screen::width), h = Screen::height;
     const float ratio = float(h) / float(w);
     if (auto* scaler = GetComponent<CanvasScaler>()) {

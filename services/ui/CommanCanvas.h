@@ -86,6 +86,8 @@ class CommanCanvas : public Behaviour, public Overlay {
     std::function<void()> retry_;
     void InternetCheck();
     void SetCanvas();
+    // The screen size SetCanvas last fitted the canvas to: a change sets it again.
+    int fittedWidth_ = 0, fittedHeight_ = 0;
 };
 
 // Builds the overlay as the first scene holds it: a persistent canvas "CommanCanvas" drawn over

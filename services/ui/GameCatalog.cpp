@@ -8,8 +8,12 @@
 #include <cctype>
 #include <cmath>
 #include <map>
+#include <tuple>
 
+#include "engine/core/Log.h"
 #include "engine/render/Font.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Arabic.h"
 
 namespace kq {
 namespace {
@@ -21,11 +25,11 @@ Color Hex(unsigned rgb) {
 
 // The scene is "<id>-" + the English name without blanks or punctuation, the rule the menu
 // uses for games it only knows from the server's list.
-GameCatalogEntry Entry(int id, const std::string& name, unsigned rgb, const std::string& glyph) {
+GameCatalogEntry Entry(int id, const std::string& name, unsigned rgb, const std::string& picture) {
     std::string plain;
     for (unsigned char c : name)
         if (std::isalnum(c)) plain += char(c);
-    return {id, name, std::to_string(id) + "-" + plain, plain + ".json", Hex(rgb), glyph};
+    return {id, name, std::to_string(id) + "-" + plain, plain + ".json", Hex(rgb), picture};
 }
 
 uint8_t Byte(float v) {
@@ -66,9 +70,39 @@ void Blend(uint8_t* p, Color c, float alpha) {
     p[2] = Byte((p[2] / 255.0f) * (1 - a) + c.b * a);
 }
 
-// A picture of the game: a rounded card in the game's colour, lighter at the top, with a darker
-// round badge holding the game's symbol and, when `withName`, its name beside or below it.
-SpritePtr DrawPicture(const GameCatalogEntry& game, int w, int h, bool withName) {
+// A copy of the game's own drawing at size x size pixels (aspect kept, centred), or only its
+// outline in white (`silhouette`), to be tinted; null when the drawing is missing.
+SDL_Surface* GamePicture(const GameCatalogEntry& game, int size, bool silhouette) {
+    SpritePtr drawing = Sprites::TryLoad(game.picture, size, size);
+    if (!drawing || !drawing->texture || !drawing->texture->surface()) {
+        Debug::LogWarning("GameCatalog: no drawing \"" + game.picture + "\" for " + game.name);
+        return nullptr;
+    }
+    SDL_Surface* source = drawing->texture->surface();
+    SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!copy) return nullptr;
+    // Copied as it is (its own alpha kept); the shared drawing keeps its blend mode.
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetSurfaceBlendMode(source, &mode);
+    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_Rect to{(size - source->w) / 2, (size - source->h) / 2, source->w, source->h};
+    SDL_BlitSurface(source, nullptr, copy, &to);
+    SDL_SetSurfaceBlendMode(source, mode);
+    if (silhouette) {
+        SDL_LockSurface(copy);
+        for (int y = 0; y < copy->h; ++y) {
+            auto* row = static_cast<uint8_t*>(copy->pixels) + size_t(y) * size_t(copy->pitch);
+            for (int x = 0; x < copy->w; ++x) row[x * 4] = row[x * 4 + 1] = row[x * 4 + 2] = 255;
+        }
+        SDL_UnlockSurface(copy);
+    }
+    return copy;
+}
+
+// A picture of the game: a rounded card in the game's colour, lighter at the top, with a light
+// round badge holding the game's own drawing and, when `withName`, its name beside or below it (on
+// a wide picture the badge leads on the reading side: at the right when `rtl`).
+SpritePtr DrawPicture(const GameCatalogEntry& game, int w, int h, bool withName, bool rtl = false) {
     auto texture = std::make_shared<Texture2D>(w, h);
     SDL_Surface* s = texture->surface();
     if (!s) return nullptr;
@@ -78,13 +112,14 @@ SpritePtr DrawPicture(const GameCatalogEntry& game, int w, int h, bool withName)
     int badgeX = w / 2, badgeY = h / 2;
     if (withName) {
         if (wide) {
-            badgeX = int(h * 0.55f);
+            badgeX = rtl ? w - int(h * 0.55f) : int(h * 0.55f);
         } else {
             badgeY = int(h * 0.4f);
         }
     }
-    const Color badgeColor{game.color.r * 0.55f, game.color.g * 0.55f, game.color.b * 0.55f, 1};
-    const Color rim{game.color.r * 0.35f, game.color.g * 0.35f, game.color.b * 0.35f, 1};
+    const Color badgeColor{0.97f + 0.03f * game.color.r, 0.97f + 0.03f * game.color.g,
+                           0.97f + 0.03f * game.color.b, 1};
+    const Color rim{game.color.r * 0.45f, game.color.g * 0.45f, game.color.b * 0.45f, 1};
     const float radius = std::min(w, h) * 0.12f;
     const float br = badge * 0.5f, rimWidth = std::max(2.0f, badge * 0.05f);
 
@@ -120,12 +155,12 @@ SpritePtr DrawPicture(const GameCatalogEntry& game, int w, int h, bool withName)
     }
     SDL_UnlockSurface(s);
 
-    BlitCentred(RenderLabel(game.glyph, int(badge * 0.55f), int(badge * 0.7f), Color::white()), s,
-                badgeX, badgeY);
+    BlitCentred(GamePicture(game, int(badge * 0.74f), false), s, badgeX, badgeY);
     if (withName) {
         if (wide) {
-            const int left = badgeX + badge / 2 + int(h * 0.08f);
-            const int room = w - left - int(h * 0.1f);
+            const int left = rtl ? int(h * 0.1f) : badgeX + badge / 2 + int(h * 0.08f);
+            const int room =
+                rtl ? badgeX - badge / 2 - int(h * 0.08f) - left : w - left - int(h * 0.1f);
             BlitCentred(RenderLabel(game.name, int(h * 0.2f), room, Color::white()), s,
                         left + room / 2, h / 2);
         } else {
@@ -137,50 +172,67 @@ SpritePtr DrawPicture(const GameCatalogEntry& game, int w, int h, bool withName)
     return Sprite::Create(texture, Rect{0, 0, float(w), float(h)}, {0.5f, 0.5f}, 100.0f);
 }
 
+// The small icon of recent activity: the game's drawing in white, which the row tints.
+SpritePtr Silhouette(const GameCatalogEntry& game, int size) {
+    SDL_Surface* drawn = GamePicture(game, size, true);
+    if (!drawn) return nullptr;
+    auto texture = std::make_shared<Texture2D>(size, size);
+    texture->name = game.sceneName + "-icon";
+    if (SDL_Surface* target = texture->surface()) {
+        SDL_SetSurfaceBlendMode(drawn, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(drawn, nullptr, target, nullptr);
+    }
+    SDL_FreeSurface(drawn);
+    texture->Apply();
+    return Sprite::Create(texture, Rect{0, 0, float(size), float(size)}, {0.5f, 0.5f}, 100.0f);
+}
+
 struct Pictures {
     SpritePtr fullBanner, squareBanner, mainGameBanner, miniIcon;
 };
 
-const Pictures& PicturesOf(const GameCatalogEntry& game) {
-    static std::map<int, Pictures> drawn;
-    auto it = drawn.find(game.gameId);
+// The pictures of a game whose banners bear `game.name` (the English one, or a translation).
+const Pictures& PicturesOf(const GameCatalogEntry& game, bool withIcon = true, bool rtl = false) {
+    static std::map<std::tuple<int, std::string, bool>, Pictures> drawn;
+    const auto key = std::make_tuple(game.gameId, game.name, rtl);
+    auto it = drawn.find(key);
     if (it != drawn.end()) return it->second;
     Pictures p;
-    p.fullBanner = DrawPicture(game, kFullBannerWidth, kFullBannerHeight, true);
-    p.squareBanner = DrawPicture(game, kSquareBannerSize, kSquareBannerSize, true);
-    p.mainGameBanner = DrawPicture(game, kMainBannerWidth, kMainBannerHeight, true);
-    p.miniIcon = DrawPicture(game, kMiniIconSize, kMiniIconSize, false);
-    return drawn.emplace(game.gameId, std::move(p)).first->second;
+    p.fullBanner = DrawPicture(game, kFullBannerWidth, kFullBannerHeight, true, rtl);
+    p.squareBanner = DrawPicture(game, kSquareBannerSize, kSquareBannerSize, true, rtl);
+    p.mainGameBanner = DrawPicture(game, kMainBannerWidth, kMainBannerHeight, true, rtl);
+    if (withIcon) p.miniIcon = Silhouette(game, kMiniIconSize);
+    return drawn.emplace(key, std::move(p)).first->second;
 }
 
 }  // namespace
 
 const std::vector<GameCatalogEntry>& GameCatalog() {
     static const std::vector<GameCatalogEntry> games = {
-        Entry(1, "Fish Arithmetic", 0x1E88E5, "1+2"),
-        Entry(2, "Car Parking", 0x3949AB, "P"),
-        Entry(3, "Eyes on the Card", 0xC62828, "\u2660"),
-        Entry(4, "The Balance", 0x6D4C41, "\u2696"),
-        Entry(5, "Follow the Lead", 0x00897B, "\u279C"),
-        Entry(6, "Look from Above", 0x5E35B1, "\u25C9"),
-        Entry(7, "Eggs Farm", 0xF9A825, "\u25CF"),
-        Entry(8, "The Pigeon", 0x546E7A, "\u2709"),
-        Entry(9, "Space Gun", 0x283593, "\u2604"),
-        Entry(10, "What's My Bill", 0x2E7D32, "$"),
-        Entry(11, "Messy Artist", 0xD81B60, "\u270E"),
-        Entry(12, "Tangram", 0xEF6C00, "\u25C6"),
-        Entry(13, "Pipe It Up", 0x0277BD, "\u256C"),
-        Entry(14, "The Squirrel", 0x8D6E63, "\u2663"),
-        Entry(15, "Calculation Search", 0x00838F, "\u2211"),
-        Entry(16, "Coloured Cheese", 0xFBC02D, "\u25D5"),
-        Entry(17, "Toolbox Packing", 0xBF360C, "\u2692"),
-        Entry(18, "Sliding Blocks", 0x6A1B9A, "\u25A6"),
-        Entry(19, "Constellations", 0x1A237E, "\u2605"),
-        Entry(20, "Choose Once", 0x43A047, "\u2714"),
-        Entry(21, "Odd One Out", 0xE53935, "\u2260"),
-        Entry(22, "Pick the Letters", 0x7B1FA2, "ABC"),
-        Entry(23, "Treasure Islands", 0x00695C, "\u2693"),
-        Entry(24, "Leaves Cards", 0x558B2F, "\u2618"),
+        Entry(1, "Fish Arithmetic", 0x1E88E5, "fish_arithmetic/fish_0"),
+        Entry(2, "Car Parking", 0x3949AB, "car_parking/car_red"),
+        Entry(3, "Eyes on the Card", 0xC62828, "eyes_on_the_card/face_0"),
+        Entry(4, "The Balance", 0x6D4C41, "the_balance/pan"),
+        Entry(5, "Follow the Lead", 0x00897B, "follow_the_lead/jet_lead"),
+        Entry(6, "Look from Above", 0x5E35B1, "look_from_above/eye_top"),
+        Entry(7, "Eggs Farm", 0xF9A825, "eggs_farm/hen_white"),
+        Entry(8, "The Pigeon", 0x546E7A, "pigeon/pigeon_grey"),
+        Entry(9, "Space Gun", 0x283593, "space_gun/cannon"),
+        Entry(10, "What's My Bill", 0x2E7D32, "whats_my_bill/tag"),
+        Entry(11, "Messy Artist", 0xD81B60, "messy_artist/palette"),
+        Entry(12, "Tangram", 0xEF6C00, "tangram/finished_0_00"),
+        Entry(13, "Pipe It Up", 0x0277BD, "pipe_it_up/container"),
+        Entry(14, "The Squirrel", 0x8D6E63, "squirrel/squirrel"),
+        Entry(15, "Calculation Search", 0x00838F, "calculation_search/op_sum"),
+        Entry(16, "Coloured Cheese", 0xFBC02D, "coloured_cheese/cheese_orange"),
+        Entry(17, "Toolbox Packing", 0xBF360C, "toolbox_packing/hammer"),
+        Entry(18, "Sliding Blocks", 0x6A1B9A, "sliding_blocks/block_player"),
+        Entry(19, "Constellations", 0x1A237E, "constellations/telescope_easy"),
+        Entry(20, "Choose Once", 0x43A047, "choose_once/blue_1"),
+        Entry(21, "Odd One Out", 0xE53935, "odd_one_out/green_3"),
+        Entry(22, "Pick the Letters", 0x7B1FA2, "pick_the_letters/tile"),
+        Entry(23, "Treasure Islands", 0x00695C, "treasure_islands/chest/7"),
+        Entry(24, "Leaves Cards", 0x558B2F, "leaves_cards/leaf_green"),
     };
     return games;
 }
@@ -209,6 +261,20 @@ GameData MakeGameData(const GameCatalogEntry& entry) {
     data.fileName = entry.fileName;
     data.sceneName = entry.sceneName;
     return data;
+}
+
+GameData WithTitle(const GameData& data, const std::string& title, bool rtl) {
+    const GameCatalogEntry* entry = FindGameEntry(data.GameId(0));
+    if (!entry || title.empty() || title == entry->name || !data.fullBanner) return data;
+    GameCatalogEntry titled = *entry;
+    titled.name = rtl ? text::ShapeArabic(title) : title;
+    // The icon bears no name: only the banners are drawn again.
+    const Pictures& p = PicturesOf(titled, false, rtl);
+    GameData out = data;
+    out.fullBanner = p.fullBanner;
+    out.squareBanner = p.squareBanner;
+    out.mainGameBanner = p.mainGameBanner;
+    return out;
 }
 
 std::vector<GameData> AllGameDatas() {

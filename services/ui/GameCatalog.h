@@ -17,7 +17,7 @@ struct GameCatalogEntry {
     std::string sceneName;  // "<id>-" + the name without blanks or punctuation
     std::string fileName;   // the game's text cache below "/Translation/"
     Color color;            // the game's colour on its pictures
-    std::string glyph;      // the symbol on its icon
+    std::string picture;    // the game's own drawing on its tiles and icon ("pigeon/pigeon_grey")
 };
 
 // Every game, in game-id order.
@@ -30,6 +30,10 @@ const GameCatalogEntry* FindGameEntryByScene(const std::string& sceneName);
 GameData MakeGameData(const GameCatalogEntry& entry);
 // GameData of every game, in game-id order.
 std::vector<GameData> AllGameDatas();
+// `data` with its three banners bearing `title` (the name the game list sends, in the user's
+// language; shaped when `rtl`) instead of the English name. Drawn once per game and title. An
+// empty title, the English name or a game outside the catalogue leaves `data` as it is.
+GameData WithTitle(const GameData& data, const std::string& title, bool rtl);
 
 // Picture sizes in pixels.
 inline constexpr int kMiniIconSize = 160;

@@ -1,4 +1,5 @@
-// The shared UI's pictures (assets/ui/): the password eye, open (the password shows) and closed.
+// The shared UI's pictures (assets/ui/): the password eye, open (the password shows) and closed,
+// and the arrows of back and next buttons (white, tinted where they are shown).
 #include <tuple>
 
 #include "tools/pictures/PictureSet.h"
@@ -27,9 +28,19 @@ Svg Eye(bool open) {
         s.Line(x1, y1, x2, y2, Paint::Stroke(kInk, 6));
     return s;
 }
+// An arrow pointing left (back) or right (next); right-to-left screens draw it mirrored.
+Svg Arrow(bool back) {
+    Svg s(120, 120);
+    const double tip = back ? 16 : 104, wing = back ? 52 : 68, tail = back ? 104 : 16;
+    s.Path(PathData().M(wing, 22).L(tip, 60).L(wing, 98), Paint::Stroke("#ffffff", 14));
+    s.Line(tip + (back ? 2 : -2), 60, tail, 60, Paint::Stroke("#ffffff", 14));
+    return s;
+}
 }  // namespace
 
 KQ_PICTURE_SET(UiPictures, "ui") {
+    set.Add("arrow_back", Arrow(true));
+    set.Add("arrow_next", Arrow(false));
     set.Add("eye_open", Eye(true));
     set.Add("eye_closed", Eye(false));
     set.Distinct({"eye_open", "eye_closed"});

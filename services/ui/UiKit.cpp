@@ -129,6 +129,17 @@ InputField* Input(const std::string& name, Transform* parent, bool password, con
     return field;
 }
 
+Image* ArrowOn(Button* button, const std::string& picture, Color tint, float size) {
+    if (!button) return nullptr;
+    if (Text* label = LabelOf(button)) label->set_text("");
+    Image* arrow = Fill("Arrow", button->transform(), tint, Spot::Centre({0, 0}, {size, size}));
+    arrow->sprite = Sprites::Load(picture, int(size), int(size));
+    arrow->preserveAspect = true;
+    arrow->raycastTarget = false;
+    arrow->mirrorInRightToLeft = true;
+    return arrow;
+}
+
 Text* PlaceholderOf(InputField* field) {
     return field && field->placeholder ? dynamic_cast<Text*>(field->placeholder.get()) : nullptr;
 }
@@ -211,14 +222,9 @@ void MirrorTree(Transform* t, bool root) {
             rt->set_anchoredPosition({-pos.x, pos.y});
         }
     }
-    for (Text* label : t->gameObject()->GetComponents<Text>()) {
+    // Arrows are pictures that turn by themselves (Image::mirrorInRightToLeft).
+    for (Text* label : t->gameObject()->GetComponents<Text>())
         label->alignment = MirroredAlignment(label->alignment);
-        // Back arrows point the other way.
-        if (label->text() == "<")
-            label->set_text(">");
-        else if (label->text() == ">")
-            label->set_text("<");
-    }
     // A nested mirror keeps track of its own subtree.
     for (Transform* child : t->children()) {
         if (auto* nested = child->gameObject()->GetComponent<DirectionMirror>()) {

@@ -85,6 +85,10 @@ Button* Action(const std::string& name, Transform* parent, const std::string& te
 Button* Link(const std::string& name, Transform* parent, const std::string& text, int fontSize,
              const Spot& spot);
 Text* LabelOf(Button* button);
+// An arrow picture on a button in place of its caption: "ui/arrow_back" (pointing to where a
+// left-to-right reader came from) or "ui/arrow_next", tinted; it is drawn mirrored while the
+// language reads right to left, so it always points the reading way.
+Image* ArrowOn(Button* button, const std::string& picture, Color tint, float size);
 // A one-line input with its placeholder ("Placeholder") and text ("Text") children.
 InputField* Input(const std::string& name, Transform* parent, bool password, const Spot& spot);
 Text* PlaceholderOf(InputField* field);

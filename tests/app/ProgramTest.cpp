@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -172,6 +173,11 @@ TEST_F(ProgramTest, WidgetScriptPassesInARealXWindow) {
     std::string drawing;
 #ifdef __SANITIZE_ADDRESS__
     drawing = "SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 ";
+    // SDL's video start-up has libdbus allocate through libc, which keeps no frame pointers: the
+    // fast unwinder stops in libc and the leak suppression of libdbus (tests/sanitizers) would not
+    // see the library on the stack. Full unwinding, for this short run only.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    drawing += "'ASAN_OPTIONS=" + std::string(asan ? asan : "") + ":fast_unwind_on_malloc=0' ";
 #endif
     Result r = RunCommand("env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + drawing +
                           "xvfb-run -a -s '-screen 0 1280x1024x24' " + std::string(KQ_UITEST_EXE) +

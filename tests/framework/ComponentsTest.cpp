@@ -44,7 +44,7 @@ class Components : public ::testing::Test {
 TEST_F(Components, RepeatingSoundPlaysAtItsIntervalsWithTheLaterVolume) {
     auto* player = Make<AudioRepeatPlayer>("Spray");
     player->sprayAudioSource = player->gameObject()->AddComponent<AudioSource>();
-    player->sprayAudioClip = {AudioClips::Get("pop")};
+    player->sprayAudioClip = {AudioClips::Get("spray")};
     player->delay = 2;
     player->secondDelay = 5;
     player->startAudioSound = 0.2f;

@@ -95,6 +95,7 @@ class PlayRoad : public ServicesTest {
             o.clockSeconds = clockSeconds;
             if (configure) configure(o);
             shell = BuildGameShell(o);
+            if (decorate) decorate(shell);
         });
         api = MakeApi();
     }
@@ -135,6 +136,7 @@ class PlayRoad : public ServicesTest {
     GameShell shell;
     int builds = 0;
     std::function<void(GameShellOptions&)> configure;  // a test's own options
+    std::function<void(GameShell&)> decorate;          // a test's own scene parts
     int clockMinutes = 2;
     float clockSeconds = 0;
     int listener = 0;
@@ -253,6 +255,34 @@ TEST_F(PlayRoad, BoardShowsThisGamesBestScoresWithThePlay) {
     EXPECT_EQ(shell.board->replayButtonText->text(), "Replay");
     EXPECT_EQ(shell.board->gameName_Text->text(), "FISH ARITHMETIC");
 }
+
+// The header and the board's rows read from the reading side: left to right the score leads on
+// the left and each row starts with its rank there; right to left both start at the right.
+class PlayRoadDirection : public PlayRoad, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PlayRoadDirection, HeaderAndBoardRowsStartAtTheReadingSide) {
+    auto x = [](const std::string& name) {
+        GameObject* go = GameObject::Find(name);
+        EXPECT_NE(go, nullptr) << name;
+        return go ? static_cast<RectTransform*>(go->transform())->anchoredPosition().x : 0.0f;
+    };
+    GlobalScript::SetLanguageDir(GetParam());
+    const float side = std::string(GetParam()) == "rtl" ? -1.0f : 1.0f;  // +1: starts at the left
+    Play();
+    EXPECT_LT(side * x("ScoreCaption"), side * x("TimeCaption"));
+    EXPECT_LT(side * x("TimeText"), side * x("PauseButton"));
+    scorer()->gamePlayScore = 800;
+    scorer()->EndPlay();
+    ASSERT_TRUE(StepUntil([this] { return Active("ScoreBoardPanel"); }));
+    ASSERT_TRUE(StepUntil([this] { return Active("Rank2"); }));
+    for (int i = 0; i < 3; ++i) {
+        const std::string n = std::to_string(i);
+        EXPECT_LT(side * x("Rank" + n), side * x("Score" + n)) << n;
+        EXPECT_LT(side * x("Score" + n), side * x("Points" + n)) << n;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothDirections, PlayRoadDirection, ::testing::Values("ltr", "rtl"));
 
 TEST_F(PlayRoad, AnEarlierGamesScoresNeverShowWhenThisGamesAnswerFails) {
     GlobalScript::userGameInfo = APIUserGameData{};
@@ -499,31 +529,76 @@ TEST_F(PlayRoad, ShellOptionsBecomePanelsAndScorerFields) {
 }
 
 TEST_F(PlayRoad, ADemoStartPanelWaitsForItsPlayButtonAfterBothReplies) {
-    configure = [](GameShellOptions& o) { o.startPanelWaitsForPlay = true; };
-    server.Answer("user-game-info", 200, GameInfoAnswer(1, {900}), 400);
-    SceneManager::LoadScene("T-Game");
-    ASSERT_TRUE(StepUntil([this] {
-        GamePlayUIController* c = GamePlayUIController::instance();
-        return c && c->waitingForPlay();
-    }));
-    EXPECT_TRUE(api->UserGameInfoBool && api->tutorialInfoBool) << "both replies come first";
-    EXPECT_TRUE(Active("MainMenu"));
-    StepFrames(120);
-    EXPECT_TRUE(Active("MainMenu"));
-    EXPECT_FALSE(Active("CountDownPanel"));
-    EXPECT_FALSE(started());
-    Press("PlayButton");
-    EXPECT_TRUE(started());
-    EXPECT_TRUE(Active("CountDownPanel"));
-    EXPECT_FALSE(Active("MainMenu"));
-    ASSERT_TRUE(StepUntil([this] { return Active("GamePlayPanel"); }, 10));
+    // Any of the three demo roots makes the game open on its start panel.
+    const std::vector<std::function<Transform*(GameShell&)>> roots = {
+        [](GameShell& s) { return s.startArea; }, [](GameShell& s) { return s.demoArea; },
+        [](GameShell& s) { return s.demoWorld->transform(); }};
+    for (size_t i = 0; i < roots.size(); ++i) {
+        SCOPED_TRACE(i);
+        decorate = [&, i](GameShell& s) { GameObject::Create("Demo", roots[i](s)); };
+        server.Answer("user-game-info", 200, GameInfoAnswer(1, {900}), 400);
+        SceneManager::LoadScene("T-Game");
+        ASSERT_TRUE(StepUntil([this] {
+            GamePlayUIController* c = GamePlayUIController::instance();
+            return c && c->waitingForPlay();
+        }));
+        EXPECT_TRUE(api->UserGameInfoBool && api->tutorialInfoBool) << "both replies come first";
+        EXPECT_TRUE(Active("MainMenu"));
+        StepFrames(120);
+        EXPECT_TRUE(Active("MainMenu"));
+        EXPECT_FALSE(Active("CountDownPanel"));
+        EXPECT_FALSE(started());
+        Press("PlayButton");
+        EXPECT_TRUE(started());
+        EXPECT_TRUE(Active("CountDownPanel"));
+        EXPECT_FALSE(Active("MainMenu"));
+        ASSERT_TRUE(StepUntil([this] { return Active("GamePlayPanel"); }, 10));
+    }
 
     // Reloaded by replay, the play starts at once; opened afresh, the panel waits for its button.
     Press("PauseButton");
     Press("ReplayButton");
-    ASSERT_TRUE(StepUntil([this] { return builds == 2 && started(); }));
+    const int replayed = builds + 1;
+    ASSERT_TRUE(StepUntil([&] { return builds == replayed && started(); }));
     EXPECT_TRUE(Active("CountDownPanel"));
     EXPECT_FALSE(Active("MainMenu"));
+}
+
+TEST_F(PlayRoad, ADemoStartPanelComesBeforeAFirstTutorialAndBackLeavesForTheMenu) {
+    decorate = [](GameShell& s) { GameObject::Create("Demo", s.startArea); };
+    PlayerPrefs::SetInt("TutorialT", 0);
+    server.Answer("get-tutorial-status", 200, R"({"status":"success","value":0})");
+    SceneManager::LoadScene("T-Game");
+    ASSERT_TRUE(StepUntil([] {
+        GamePlayUIController* c = GamePlayUIController::instance();
+        return c && c->waitingForPlay();
+    }));
+    EXPECT_TRUE(Active("MainMenu"));
+    EXPECT_FALSE(Active("TutorialPanel"));
+    Press("PlayButton");
+    EXPECT_TRUE(Active("TutorialPanel"));
+    EXPECT_FALSE(Active("MainMenu"));
+
+    // Opened again, the back key on the waiting start panel leaves for the games menu.
+    SceneManager::LoadScene("T-Game");
+    ASSERT_TRUE(StepUntil([] {
+        GamePlayUIController* c = GamePlayUIController::instance();
+        return c && c->waitingForPlay();
+    }));
+    Input::QueueKey(KeyCode::Escape, true);
+    StepFrames(1);
+    Input::QueueKey(KeyCode::Escape, false);
+    ASSERT_TRUE(StepUntil([] { return GameObject::Find("MenuMarker") != nullptr; }));
+    EXPECT_FALSE(started());
+}
+
+TEST_F(PlayRoad, DailyTrainingGoesStraightPastADemoStartPanel) {
+    decorate = [](GameShell& s) { GameObject::Create("Demo", s.startArea); };
+    api->trainingBool = true;
+    Open();
+    EXPECT_TRUE(Active("CountDownPanel"));
+    EXPECT_FALSE(Active("MainMenu"));
+    EXPECT_FALSE(GamePlayUIController::instance()->waitingForPlay());
 }
 
 TEST_F(PlayRoad, TheSharedResponseImageShowsTheRightThenTheWrongPicture) {

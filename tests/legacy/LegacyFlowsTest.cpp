@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include "BuildPaths.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -35,6 +37,7 @@
 #include "legacy/FacebookManager.h"
 #include "legacy/GameSelectionMenu.h"
 #include "legacy/KivoLeaderBoard.h"
+#include "legacy/LanguageCountrySelectionPanels.h"
 #include "legacy/LegacyScene.h"
 #include "legacy/RegisterationPanelsTranslation.h"
 #include "legacy/ShareScreenScript.h"
@@ -137,6 +140,10 @@ TEST_F(LegacyFlows, FirstStartInArabicShowsTheRightToLeftTwins) {
     EXPECT_EQ(PlayerPrefs::GetInt("language"), 2);
     EXPECT_FALSE(Active("ltrTermPolicy"));
     EXPECT_FALSE(Active("agreementButtonLTR"));
+    // The fields were aligned before the language was chosen; typing now starts at the right.
+    APIsManager* api = APIsManager::instance();
+    for (InputField* f : {api->emailText.get(), api->passwordText.get(), api->loginEmailText.get()})
+        EXPECT_EQ(f->textComponent->alignment, TextAnchor::MiddleRight) << f->gameObject()->name;
     // The walk-through is laid out line by line: 3 words a line for the first text.
     GameObject* walkObject = Find("walkThroughtTxt1");
     ASSERT_NE(walkObject, nullptr);
@@ -232,6 +239,8 @@ TEST_F(LegacyFlows, ResetWithoutAnAddressAndWithOne) {
     StartScene();
     RunScript("legacy_reset.script");
     EXPECT_FALSE(Active("resetPasswordfailResponseObj"));
+    // The service's own words say what happened; the screen adds no "sent" of its own.
+    EXPECT_FALSE(Active("enterEmailResponseText2"));
     EXPECT_FALSE(Active("loadingPanel"));
     EXPECT_EQ(ServiceRequests("reset-password"), 1);
 }
@@ -691,6 +700,33 @@ TEST_F(LegacyMenuFlows, ProfileSavesAnAvatarAndAChangedPassword) {
     EXPECT_EQ(login.json.value("status", ""), "success") << login.body;
 }
 
+// The profile in Arabic: typed details start at the right, the name comes back as typed, and the
+// password page's rule message stands clear of the next caption.
+TEST_F(LegacyMenuFlows, ArabicProfileEditorAndPasswordPage) {
+    OpenData();
+    SignedIn(2, "rtl");
+    StartScene();
+    RunScript("legacy_profile_ar.script");
+    auto* menu = GameObject::FindObjectOfType<GameSelectionMenu>();
+    ASSERT_NE(menu, nullptr);
+    for (InputField* f : {menu->nameInputFieldRTL.get(), menu->ageInputFieldRTL.get(),
+                          menu->newPasswordInputField.get()})
+        EXPECT_EQ(f->textComponent->alignment, TextAnchor::MiddleRight) << f->gameObject()->name;
+    EXPECT_EQ(menu->nameText->text(), "\u0644\u064A\u0644\u0649");
+    // The rule's message lies between the new password's field and the confirm caption.
+    ASSERT_FALSE(menu->newPasswordResponseText->text().empty());
+    auto box = [](Component* c) {
+        Vector3 k[4];
+        static_cast<RectTransform*>(c->transform())->GetWorldCorners(k);
+        return Rect{k[0].x, k[0].y, k[2].x - k[0].x, k[2].y - k[0].y};
+    };
+    Text* confirm = menu->GetComponent<mainMenuTranslation>()->Label("confirmPasswordText");
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_FALSE(box(menu->newPasswordResponseText.get()).Overlaps(box(confirm)));
+    EXPECT_FALSE(
+        box(menu->newPasswordResponseText.get()).Overlaps(box(menu->newPasswordInputField.get())));
+}
+
 // The settings page in Arabic: nothing is sent at start-up, the right-to-left sound switch stores,
 // pauses and sends; the questions come from the service; the log-out signs out.
 TEST_F(LegacyMenuFlows, ArabicSettingsSwitchesQuestionsAndLogOut) {
@@ -900,6 +936,359 @@ TEST_F(LegacyMenuFlows, AFailedBoardKeepsWhatWasShownAndSaysSo) {
     Line("screenshot legacy_ar_55_board_failed.png");
     // The winners answered and did not wait for ever.
     EXPECT_TRUE(lb->monthlyWinnerLoadingBool);
+}
+
+// The profile's Language button: the list opens over the menu, the choice downloads that
+// language's texts and the menu comes back in it, with nothing frozen.
+TEST_F(LegacyMenuFlows, TheProfilesLanguageButtonChangesTheMenusLanguage) {
+    OpenData();
+    SignedIn(1, "ltr");
+    StartScene();
+    Line("wait-until-active mainMenuPanel 15");
+    Line("wait 3");
+    const int downloads = ServiceRequests("get-app-translate-test");
+    Line("tap profileButton");
+    Line("wait 1");
+    Line("tap LanguageSelectionButton");
+    Line("frames 3");
+    EXPECT_TRUE(Active("LanguagePanel"));
+    EXPECT_TRUE(Active("LanguageBackButton"));
+    Line("wait-until-active LanguageButton1 5");
+    Line("wait 0.5");
+    Line("tap LanguageButton1");
+    Line("tap LanguageConfirmButton");
+    ASSERT_TRUE(FramesUntil([] {
+        return !Active("loadingPanel") && Active("mainMenuPanel") && !Active("firstPanels");
+    }));
+    Line("wait 2");
+    EXPECT_EQ(ServiceRequests("get-app-translate-test"), downloads + 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("language"), 2);
+    EXPECT_EQ(PlayerPrefs::GetString("languageDir"), "rtl");
+    EXPECT_EQ(Time::timeScale, 1.0f);
+    EXPECT_FALSE(LanguageCountrySelectionPanels::langSettingPanelBool);
+    EXPECT_FALSE(Active("loadingPanel"));
+    // The menu's labels are written again, in Arabic.
+    auto* binder = Find("mainMenuPanel")->GetComponent<mainMenuTranslation>();
+    ASSERT_NE(binder, nullptr);
+    ASSERT_NE(binder->Label("lDBtnText"), nullptr);
+    EXPECT_EQ(binder->Label("lDBtnText")->text(),
+              text::ShapeArabic(
+                  AppTranslationManager::app_Translation->mainMenuPanels.Stat.leaderboardText));
+    EXPECT_NE(
+        AppTranslationManager::app_Translation->mainMenuPanels.Stat.leaderboardText.find("\xD8"),
+        std::string::npos);
+    Line("screenshot legacy_ar_60_language_changed.png");
+    // And the button still opens the list the next time.
+    Line("tap profileButton");
+    Line("wait 1");
+    Line("tap LanguageSelectionButton");
+    Line("frames 3");
+    EXPECT_TRUE(Active("LanguagePanel"));
+}
+
+// A language whose texts cannot be had: the menu stays in the one it has, stored with it, and
+// says why; nothing is left frozen.
+TEST_F(LegacyMenuFlows, ALanguageChangeWhoseTextsFailKeepsTheMenusLanguage) {
+    OpenData();
+    SignedIn(1, "ltr");
+    StartScene();
+    Line("wait-until-active mainMenuPanel 15");
+    Line("wait 3");
+    const std::string loading = PlayerPrefs::GetString("loadingText");
+    {
+        testing::ServiceClient admin(*service);
+        ASSERT_EQ(admin
+                      .Raw("POST", "/test/faults",
+                           R"({"route":"get-app-translate-test","bent":"lost","times":1})")
+                      .status,
+                  200);
+    }
+    Line("tap profileButton");
+    Line("wait 1");
+    Line("tap LanguageSelectionButton");
+    Line("wait-until-active LanguageButton1 5");
+    Line("wait 0.5");
+    Line("tap LanguageButton1");
+    Line("tap LanguageConfirmButton");
+    Line("wait-until-active noticePanel 10");
+    Line(
+        "wait 2");  // the menu shown again opens the loading panel for its requests, then closes it
+    EXPECT_FALSE(Active("loadingPanel"));
+    EXPECT_EQ(PlayerPrefs::GetInt("language"), 1);
+    EXPECT_EQ(PlayerPrefs::GetString("languageDir"), "ltr");
+    EXPECT_EQ(PlayerPrefs::GetString("loadingText"), loading);
+    EXPECT_TRUE(Active("mainMenuPanel"));
+    EXPECT_FALSE(Active("firstPanels"));
+    EXPECT_EQ(Time::timeScale, 1.0f);
+    const std::string said = Find("noticeText")->GetComponent<Text>()->text();
+    EXPECT_FALSE(said.empty());
+    EXPECT_EQ(said.find("Empty reply"), std::string::npos) << said;
+    auto* binder = Find("mainMenuPanel")->GetComponent<mainMenuTranslation>();
+    ASSERT_NE(binder, nullptr);
+    EXPECT_EQ(binder->Label("lDBtnText")->text().find("\xD8"), std::string::npos)
+        << "the menu stays in English";
+    Line("screenshot legacy_en_61_language_failed.png");
+    Line("tap NoticeCloseButton");
+    Line("frames 2");
+    EXPECT_FALSE(Active("noticePanel"));
+}
+
+// --- A service that answers badly, on the first start and the account screens ---
+
+// One fault of the local service on a route of the older shell's first start or of its account
+// screens: each ends on its screen with the app's own words and stores nothing.
+struct OlderFault {
+    const char* name;
+    const char* route;
+    const char* fault;  // the rule of /test/faults, without its route
+    int language;       // 1 English, 2 Arabic (the language lists: none chosen yet)
+    bool screenshot = false;
+};
+
+std::ostream& operator<<(std::ostream& out, const OlderFault& f) {
+    return out << f.name;
+}
+
+const char* kOlderHtml500 =
+    R"({"status":500,"body":"<html><body>Internal Server Error</body></html>"})";
+
+const OlderFault kOlderFaults[] = {
+    {"languages_html", "get-languages", kOlderHtml500, 1, true},
+    {"languages_nulls", "get-languages", R"({"bent":"nulls"})", 1},
+    {"languages_types", "get-languages", R"({"bent":"types"})", 1},
+    {"languages_empty", "get-languages", R"({"bent":"empty"})", 1},
+    {"languages_lost", "get-languages", R"({"bent":"lost"})", 1},
+    {"countries_html", "global-countries", kOlderHtml500, 1},
+    {"countries_nulls", "global-countries", R"({"bent":"nulls"})", 1},
+    {"countries_lost_ar", "global-countries", R"({"bent":"lost"})", 2, true},
+    {"signup_html", "signup", kOlderHtml500, 1},
+    {"signup_empty", "signup", R"({"bent":"empty"})", 1},
+    {"signup_lost", "signup", R"({"bent":"lost"})", 1},
+    {"signup_drop_ar", "signup", R"({"drop":true})", 2},
+    {"login_html", "login", kOlderHtml500, 1, true},
+    {"login_html_ar", "login", kOlderHtml500, 2, true},
+    {"login_nulls", "login", R"({"bent":"nulls"})", 1},
+    {"login_malformed", "login", R"({"malformed":true})", 1},
+    {"login_lost", "login", R"({"bent":"lost"})", 1},
+    {"social_html", "sociallogin", kOlderHtml500, 1},
+    {"social_nulls", "sociallogin", R"({"bent":"nulls"})", 1},
+    {"social_lost_ar", "sociallogin", R"({"bent":"lost"})", 2},
+    {"reset_html", "reset-password", kOlderHtml500, 1},
+    {"reset_malformed", "reset-password", R"({"malformed":true})", 1},
+    {"reset_lost", "reset-password", R"({"bent":"lost"})", 1, true},
+    {"reset_empty_ar", "reset-password", R"({"bent":"empty"})", 2},
+    {"logout_malformed", "logout", R"({"malformed":true})", 1, true},
+    {"logout_html", "logout", kOlderHtml500, 1},
+    {"logout_empty", "logout", R"({"bent":"empty"})", 1},
+    {"logout_drop_ar", "logout", R"({"drop":true})", 2, true},
+};
+
+class OlderFaultedRoads : public LegacyMenuFlows, public ::testing::WithParamInterface<OlderFault> {
+  protected:
+    static std::string TextOf(const std::string& label) {
+        GameObject* o = Find(label);
+        Text* t = o ? o->GetComponent<Text>() : nullptr;
+        return t ? t->text() : "";
+    }
+    void Lines(const std::vector<std::string>& lines) { ASSERT_TRUE(RunLines(lines)); }
+    void ToSignIn() {
+        Lines({"wait-until-active firstSignUpPanel 10", "wait 2", "tap LogInOptionButton",
+               "wait-until-active signinPanel 2"});
+    }
+};
+
+constexpr const char* kFaultEmail = "older.fault@example.com";
+constexpr const char* kFaultPassword = "older-fault-42";
+
+TEST_P(OlderFaultedRoads, EndOnTheirScreenWithTheAppsOwnWords) {
+    const OlderFault& f = GetParam();
+    const std::string route = f.route;
+    const bool rtl = f.language == 2;
+    const bool signedIn = route == "logout";
+    if (route == "login" || route == "reset-password") MakeAccount(kFaultEmail, kFaultPassword);
+    OpenData();
+    if (signedIn) {
+        SignedIn(f.language, rtl ? "rtl" : "ltr");
+    } else if (route == "global-countries") {
+        PlayerPrefs::SetInt("language", f.language);
+        PlayerPrefs::SetString("languageDir", rtl ? "rtl" : "ltr");
+    } else if (route != "get-languages") {
+        StoreReturningDevice(f.language, rtl ? "rtl" : "ltr");
+    }
+    const std::string tokenBefore = GlobalScript::SessionToken();
+    testing::Json rule = testing::Json::parse(f.fault);
+    rule["route"] = f.route;
+    rule["times"] = 1;
+    {
+        testing::ServiceClient admin(*service);
+        ASSERT_EQ(admin.Raw("POST", "/test/faults", rule.dump()).status, 200);
+    }
+    StartScene();
+
+    std::string message, screen;
+    if (route == "get-languages" || route == "global-countries") {
+        const bool languages = route == "get-languages";
+        screen = languages ? "LanguagePanel" : "CountryPanel";
+        Lines({"wait-until-active listFailedPanel 15"});
+        EXPECT_TRUE(FramesUntil([] { return !Active("splashBoardPanel"); })) << "the splash stays";
+        Frames(2);
+        message = TextOf("listFailedText");
+        if (Active("listFailedTwinText")) message += "\n" + TextOf("listFailedTwinText");
+    } else if (route == "signup") {
+        screen = "signUpPanel";
+        Lines({"wait-until-active firstSignUpPanel 10", "wait 2", "tap SignUpOptionButton",
+               "wait-until-active signUpPanel 2", "type emailText \"older.new@example.com\"",
+               "type passwordText \"older-new-42\"", "type confirmPasswordText \"older-new-42\"",
+               "frames 2", "tap signUpButton", "wait-until-active signUpFailResponseObj 10",
+               "frames 2"});
+        secrets.push_back("older-new-42");
+        message = TextOf("signUpResponseText");
+    } else if (route == "login") {
+        screen = "signinPanel";
+        secrets.push_back(kFaultPassword);
+        ToSignIn();
+        Lines({std::string("type loginEmailText \"") + kFaultEmail + "\"",
+               std::string("type loginPassword \"") + kFaultPassword + "\"", "tap LogInButton",
+               "wait-until-active signInfailResponseObj 10", "frames 2"});
+        message = TextOf("signInResponseText");
+    } else if (route == "sociallogin") {
+        screen = "signinPanel";
+        Lines({"wait-until-active firstSignUpPanel 10", "wait 2", "tap FacebookOptionButton",
+               "wait-until-active FBPanel 2", "tap FBLoginButton",
+               "wait-until-active signInfailResponseObj 10", "frames 2"});
+        if (auto token = kits::Kits::Facebook().CurrentAccessToken())
+            secrets.push_back(token->tokenString);
+        EXPECT_FALSE(Active("FBPanel"));
+        message = TextOf("signInResponseText");
+    } else if (route == "reset-password") {
+        screen = "forgotPasswordPanel";
+        ToSignIn();
+        Lines({rtl ? "tap forgotPasswordButtonRtl" : "tap forgotPasswordButtonLtr",
+               "wait-until-active forgotPasswordPanel 2",
+               std::string("type forgotPasswordEmailText \"") + kFaultEmail + "\"",
+               "tap ForgotPasswordNumberEnteredButton",
+               "wait-until-active resetPasswordfailResponseObj 10", "frames 2"});
+        EXPECT_FALSE(Active("resetPasswordSuccessResponseObj"));
+        EXPECT_FALSE(Active("enterEmailResponseText2")) << "a reset that did not happen says sent";
+        message = TextOf("resetPasswordTextResponse");
+    } else {
+        screen = "mainMenuPanel";
+        Lines({"wait-until-active mainMenuPanel 15", "wait 3", "tap profileButton", "wait 1",
+               "tap SettingsButton", "wait 1", "tap LogOutButton", "tap LogOutYesButton",
+               "wait-until-active noticePanel 10", "frames 2"});
+        message = TextOf("noticeText");
+    }
+    EXPECT_EQ(ServiceRequests(route), 1) << "sent once";
+    EXPECT_TRUE(Active(screen)) << screen << " is not shown";
+    EXPECT_FALSE(Active("loadingPanel")) << "nothing left waiting";
+    if (f.screenshot) Lines({std::string("screenshot older_fault_") + f.name + ".png"});
+
+    // A message a person can read, in the app's language, with nothing of the transport in it.
+    EXPECT_FALSE(message.empty()) << "no word at all";
+    EXPECT_LE(message.size(), 700u);
+    for (const char* technical :
+         {"<", "{", "JSON", "byte", "expected", "Empty reply", "transfer closed", "HTTP", "curl",
+          "connection closed before", "Internal Server Error"})
+        EXPECT_EQ(message.find(technical), std::string::npos) << message;
+    const bool latin = std::any_of(message.begin(), message.end(),
+                                   [](char c) { return std::isalpha((unsigned char)c); });
+    if (rtl) {
+        EXPECT_FALSE(latin) << "an Arabic screen says it in Arabic: " << message;
+    }
+    if (route == "get-languages") {
+        // No language chosen yet: both languages.
+        EXPECT_TRUE(latin) << message;
+        EXPECT_TRUE(std::any_of(message.begin(), message.end(), [](char c) {
+            return (unsigned char)c >= 0x80;
+        })) << message;
+    }
+
+    // Nothing stored, and the road goes on once the service answers again.
+    if (signedIn) {
+        EXPECT_EQ(PlayerPrefs::GetInt("UserLogIn"), 1) << "a failed log-out signs nobody out";
+        EXPECT_TRUE(GlobalScript::SessionToken() == tokenBefore) << "the session changed";
+        Lines({"tap NoticeCloseButton", "frames 2", "tap profileButton", "wait 1",
+               "tap SettingsButton", "wait 1", "tap LogOutButton", "tap LogOutYesButton",
+               "wait-until-active signinPanel 10"});
+        EXPECT_EQ(PlayerPrefs::GetInt("UserLogIn"), 0);
+        EXPECT_TRUE(GlobalScript::SessionToken().empty()) << "a token is left";
+    } else if (route == "get-languages") {
+        EXPECT_EQ(PlayerPrefs::GetInt("language"), 0);
+        EXPECT_FALSE(LanguageCountrySelectionPanels::langsPanelLoadedBool);
+        Lines({"tap RetryListButton", "wait-until-active LanguageButton1 10", "frames 2"});
+        EXPECT_FALSE(Active("listFailedPanel"));
+        EXPECT_TRUE(LanguageCountrySelectionPanels::langsPanelLoadedBool);
+        EXPECT_EQ(ServiceRequests(route), 2);
+        Lines({"tap LanguageButton0", "tap LanguageConfirmButton",
+               "wait-until-active CountryPanel 5"});
+        EXPECT_EQ(PlayerPrefs::GetInt("language"), 1);
+    } else if (route == "global-countries") {
+        EXPECT_EQ(PlayerPrefs::GetString("countryCode"), "");
+        Lines({"tap RetryListButton", "wait 2"});
+        EXPECT_FALSE(Active("listFailedPanel"));
+        EXPECT_TRUE(LanguageCountrySelectionPanels::countryPanelLoadedBool);
+        Lines({"tap CountryConfirmButton", "wait-until-active AfterSelectionPanel 5"});
+        EXPECT_FALSE(PlayerPrefs::GetString("countryCode").empty());
+    } else {
+        EXPECT_EQ(PlayerPrefs::GetInt("UserLogIn"), 0);
+        EXPECT_TRUE(GlobalScript::SessionToken().empty()) << "a failed sign-in stores no token";
+        EXPECT_FALSE(Active("mainMenuPanel"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, OlderFaultedRoads, ::testing::ValuesIn(kOlderFaults),
+                         [](const ::testing::TestParamInfo<OlderFault>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The older menu in a country where training is restricted: a training button opens the panel of
+// the stored direction, and that panel shows all seven texts of the service's answer.
+class LegacyRestrictedFlows : public LegacyMenuFlows {
+  protected:
+    std::vector<std::string> ServiceArgs() override {
+        return {"--training-games", "1,4,10", "--geo-country", "QA"};
+    }
+    void ExpectRestrictedPanel(int language, const std::string& direction, const char* shown,
+                               const char* hidden, const char* prefix, const char* shot) {
+        OpenData();
+        SignedIn(language, direction);
+        StartScene();
+        Line("wait-until-active mainMenuPanel 15");
+        Line("wait 3");
+        ASSERT_TRUE(APIsManager::countryRestricBool);
+        Line("tap EasyTrainingButton");
+        Line("wait 1");
+        EXPECT_TRUE(Active("restrictedCountryPanel"));
+        EXPECT_TRUE(Active(shown));
+        EXPECT_FALSE(Active(hidden));
+        EXPECT_FALSE(Active("easyTrainingPanel"));
+        std::vector<std::string> names;
+        for (int i = 1; i <= 4; ++i) names.push_back(prefix + std::to_string(i));
+        for (const char* n : {"restrictText5", "restrictText6", "phoneText"}) names.push_back(n);
+        for (const std::string& name : names) {
+            ASSERT_TRUE(Active(name)) << name;
+            EXPECT_FALSE(GameObject::Find(name)->GetComponent<Text>()->text().empty()) << name;
+        }
+        // The other direction's headings stay empty and hidden.
+        const std::string other =
+            prefix == std::string("restrictTextRTL") ? "restrictTextLTR1" : "restrictTextRTL1";
+        EXPECT_TRUE(Find(other)->GetComponent<Text>()->text().empty());
+        EXPECT_EQ(Find("phoneText")->GetComponent<Text>()->text(), "+974 4000 0000");
+        Line(std::string("screenshot ") + shot);
+    }
+};
+
+TEST_F(LegacyRestrictedFlows, ArabicShowsTheRightToLeftPanelWithItsTexts) {
+    ExpectRestrictedPanel(2, "rtl", "rtlRestrictPanel", "ltrRestrictPanel", "restrictTextRTL",
+                          "legacy_ar_15_restricted.png");
+    GameObject* heading = GameObject::Find("restrictTextRTL1");
+    EXPECT_EQ(heading->GetComponent<Text>()->text(),
+              text::ShapeArabic("التدريب اليومي غير متاح في بلدك بعد"));
+}
+
+TEST_F(LegacyRestrictedFlows, EnglishShowsTheLeftToRightPanelWithItsTexts) {
+    ExpectRestrictedPanel(1, "ltr", "ltrRestrictPanel", "rtlRestrictPanel", "restrictTextLTR",
+                          "legacy_15_restricted.png");
 }
 
 }  // namespace

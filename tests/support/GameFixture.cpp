@@ -82,6 +82,18 @@ bool GameTest::OpenGame(const GameRegistration& game, double seconds) {
     return StepUntil([&] { return SceneManager::GetActiveScene().name == scene; }, seconds);
 }
 
+void GameTest::PlayFromStartPanel() {
+    ASSERT_TRUE(StepUntil(
+        [] {
+            GamePlayUIController* c = GamePlayUIController::instance();
+            return c && c->waitingForPlay();
+        },
+        20))
+        << "the start panel never waited for its play button";
+    Run("expect-active MainMenu");
+    Run("tap PlayButton");
+}
+
 void GameTest::Language(int index) {
     GlobalScript::SetLanguageInd(index);
     GlobalScript::SetLanguageDir(index == 2 ? "rtl" : "ltr");

@@ -40,6 +40,9 @@ class GameTest : public ::testing::Test {
     // then steps until the scene is the active one. The language is the one stored (English
     // unless the test chose another before).
     bool OpenGame(const GameRegistration& game, double seconds = 10.0);
+    // A game with a start-panel demo opens on its start panel: waits for it to wait for its play
+    // button, checks the demo is on show, and taps the button.
+    void PlayFromStartPanel();
     // Stores the language the next OpenGame shows: 1 English, 2 Arabic (read right to left).
     static void Language(int index);
     // One script-driver line (tap NAME, wait SECONDS, expect-text NAME "TEXT", ...); a failed

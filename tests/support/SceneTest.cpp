@@ -98,4 +98,20 @@ void SceneTest::Press(const std::string& name) {
     button->Press();
 }
 
+void SceneTest::WaitOnStartPanel() {
+    ASSERT_TRUE(StepUntil(
+        [] {
+            GamePlayUIController* c = GamePlayUIController::instance();
+            return c && c->waitingForPlay() && Active("MainMenu");
+        },
+        5))
+        << "the start panel never waited for its play button";
+}
+
+void SceneTest::PlayFromStartPanel() {
+    WaitOnStartPanel();
+    if (::testing::Test::HasFatalFailure()) return;
+    Press("PlayButton");
+}
+
 }  // namespace kq::testing

@@ -54,6 +54,11 @@ class SceneTest : public ::testing::Test {
     static bool StepUntil(const std::function<bool()>& done, double seconds);
     // Presses the button of the object `name` (the test fails when there is none).
     static void Press(const std::string& name);
+    // A game with a start-panel demo opens on its start panel: steps until the panel waits for
+    // its play button (the test fails when it never does)...
+    static void WaitOnStartPanel();
+    // ... and presses it.
+    static void PlayFromStartPanel();
 
     // With a SceneSetup: one script-driver line (tap NAME, drag-to NAME TARGET SECONDS,
     // screenshot FILE.png, ...); a failed command fails the test with the driver's message.

@@ -2,6 +2,8 @@
 // both languages, the language and country lists, legal texts, the game list and its pictures.
 #include <gtest/gtest.h>
 
+#include "engine/net/Picture.h"
+
 #include <set>
 
 #include "services/records/ServerRecords.h"
@@ -118,6 +120,21 @@ TEST_P(ContentTest, GameListDomainsAndPictures) {
     }
     EXPECT_EQ(c.Raw("GET", "/media/game-x.png").status, 404);
     EXPECT_EQ(c.Raw("GET", "/media/avatars/..%2Fservice.sqlite").status, 404);
+    // The built-in avatars are the seed content's drawings, drawn at 256 pixels; past the last
+    // drawing they start again.
+    auto decoded = [&](const std::string& path) {
+        RgbaImage image;
+        std::string error;
+        Answer png = c.Raw("GET", path);
+        EXPECT_EQ(png.status, 200) << path;
+        EXPECT_TRUE(DecodeImage(png.body, image, error)) << path << ": " << error;
+        return std::pair{png.body, image};
+    };
+    const auto [first, firstImage] = decoded("/media/avatar-0.png");
+    EXPECT_EQ(firstImage.width, 256);
+    EXPECT_EQ(firstImage.height, 256);
+    EXPECT_NE(decoded("/media/avatar-1.png").first, first);
+    EXPECT_EQ(decoded("/media/avatar-12.png").first, first);
 }
 
 TEST_P(ContentTest, LanguagesCountriesAndLegalTexts) {
@@ -163,8 +180,18 @@ TEST_P(ContentTest, GeneralDataCarriesPrizesFaqAndAbout) {
         c.Post("user-general-settings/2024/6" + Lang() + "&country_code=UAE").body, general));
     EXPECT_EQ(general.Prizes.status, "success");
     ASSERT_GE(general.Prizes.prizes.size(), 3u);
-    for (const auto& p : general.Prizes.prizes)
-        EXPECT_EQ(c.Raw("GET", p.image.substr(p.image.find("/media/"))).status, 200) << p.image;
+    std::set<std::string> prizePictures;
+    for (const auto& p : general.Prizes.prizes) {
+        Answer png = c.Raw("GET", p.image.substr(p.image.find("/media/")));
+        EXPECT_EQ(png.status, 200) << p.image;
+        // Each prize its own drawing of the seed content, at 256 pixels.
+        RgbaImage image;
+        std::string error;
+        EXPECT_TRUE(DecodeImage(png.body, image, error)) << p.image << ": " << error;
+        EXPECT_EQ(image.width, 256) << p.image;
+        prizePictures.insert(png.body);
+    }
+    EXPECT_EQ(prizePictures.size(), general.Prizes.prizes.size());
     EXPECT_FALSE(general.faqs.data.empty());
     EXPECT_FALSE(general.aboutApp.empty());
     std::vector<std::string> blank;

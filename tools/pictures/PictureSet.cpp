@@ -11,8 +11,8 @@ namespace fs = std::filesystem;
 
 namespace kq::pictures {
 namespace {
-std::map<std::string, Generator>& Table() {
-    static std::map<std::string, Generator> table;
+std::map<std::pair<PictureRoot, std::string>, Generator>& Table() {
+    static std::map<std::pair<PictureRoot, std::string>, Generator> table;
     return table;
 }
 
@@ -36,16 +36,16 @@ void PictureSet::Distinct(std::vector<std::string> names) {
     distinct_.push_back(std::move(names));
 }
 
-Registration::Registration(const char* folder, Generator generator) {
-    if (!SafeName(folder) || !Table().emplace(folder, generator).second)
+Registration::Registration(const char* folder, Generator generator, PictureRoot root) {
+    if (!SafeName(folder) || !Table().emplace(std::pair{root, folder}, generator).second)
         throw std::logic_error(std::string("pictures: folder \"") + folder +
                                "\" is bad or has two generators");
 }
 
 std::vector<PictureSet> GenerateAll() {
     std::vector<PictureSet> sets;
-    for (const auto& [folder, generator] : Table()) {
-        sets.emplace_back(folder);
+    for (const auto& [where, generator] : Table()) {
+        sets.emplace_back(where.second, where.first);
         generator(sets.back());
     }
     return sets;

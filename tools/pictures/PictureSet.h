@@ -15,9 +15,14 @@ struct Picture {
     std::string content;
 };
 
+// Where a set's folder lies: under assets/ (what ships with the app) or under the local
+// service's seed content (testservice/content/, pictures the service serves).
+enum class PictureRoot { Assets, ServiceContent };
+
 class PictureSet {
   public:
-    explicit PictureSet(std::string folder) : folder_(std::move(folder)) {}
+    explicit PictureSet(std::string folder, PictureRoot root = PictureRoot::Assets)
+        : folder_(std::move(folder)), root_(root) {}
 
     // A picture named without extension; loaded as Sprites::Load("<folder>/<name>").
     void Add(const std::string& name, const Svg& svg);
@@ -25,11 +30,13 @@ class PictureSet {
     void Distinct(std::vector<std::string> names);
 
     const std::string& folder() const { return folder_; }
+    PictureRoot root() const { return root_; }
     const std::vector<Picture>& pictures() const { return pictures_; }
     const std::vector<std::vector<std::string>>& distinct() const { return distinct_; }
 
   private:
     std::string folder_;
+    PictureRoot root_;
     std::vector<Picture> pictures_;
     std::vector<std::vector<std::string>> distinct_;
 };
@@ -38,10 +45,10 @@ using Generator = void (*)(PictureSet&);
 
 // Registers a generator at start-up; KQ_PICTURE_SET makes one.
 struct Registration {
-    Registration(const char* folder, Generator generator);
+    Registration(const char* folder, Generator generator, PictureRoot root = PictureRoot::Assets);
 };
 
-// Every registered generator run, in folder order. A folder belongs to one generator.
+// Every registered generator run, in root and folder order. A folder belongs to one generator.
 std::vector<PictureSet> GenerateAll();
 
 // Writes a set into root/<folder>/; the folder then holds exactly the set's pictures (others
@@ -54,4 +61,11 @@ int WriteSet(const PictureSet& set, const std::filesystem::path& root);
 #define KQ_PICTURE_SET(function, folder)                                              \
     static void function(kq::pictures::PictureSet& set);                              \
     static const kq::pictures::Registration function##Registration{folder, function}; \
+    static void function(kq::pictures::PictureSet& set)
+
+// The same for a folder of the local service's seed content (testservice/content/<folder>/).
+#define KQ_SERVICE_PICTURE_SET(function, folder)                      \
+    static void function(kq::pictures::PictureSet& set);              \
+    static const kq::pictures::Registration function##Registration{   \
+        folder, function, kq::pictures::PictureRoot::ServiceContent}; \
     static void function(kq::pictures::PictureSet& set)

@@ -325,7 +325,7 @@ void BuildTutorial(ColoredCheeseManager* m, Transform* world, const GameShell& s
     m->tutorialHandler = Ref<ColoredCheeseTutorial>(t);
     t->tutorialPlayObj = Ref<GameObject>(shell.tutorialPanel);
     t->tutorialEndObj = Ref<GameObject>(shell.tutorialEndPanel);
-    t->eatSound = AudioClips::Get("pop");
+    t->eatSound = AudioClips::Get("eat");
     const std::vector<float>& lanes = m->lanePos;
     int n = 0;
     for (const cheese::TrackItem& item : cheese::TutorialTrack()) {
@@ -433,7 +433,7 @@ void BuildDemo(ColoredCheeseManager* m, const GameShell& shell) {
     d->Cheeses = Ref<RectTransform>(row);
     d->lanePos = {top, bottom};
     d->home = Ref<RectTransform>(home->rectTransform());
-    d->eatSound = AudioClips::Get("pop");
+    d->eatSound = AudioClips::Get("eat");
     d->crumbSprite = Pic("crumb", 0.3f, 0.3f);
     for (int f = 0; f < 4; ++f)
         d->runFrames.push_back(Pic("mouse_brown_" + std::to_string(f), 1.5f, 0.97f));
@@ -454,7 +454,6 @@ void BuildColouredCheeseScene() {
     options.levelBonusIndex = 15;
     // An endless game: uploads never cap the level.
     options.gameTotalLevels = INT_MAX;
-    options.startPanelWaitsForPlay = true;
     options.startPanelColor = Color{0.2f, 0.12f, 0.05f, 0.78f};
     options.background = {0.36f, 0.25f, 0.16f, 1};
     options.onPlayStart = [] {

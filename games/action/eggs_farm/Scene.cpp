@@ -163,7 +163,7 @@ void BuildEggsFarmScene() {
         basket->basketEggs[size_t(i)] = Picture("basket_" + std::to_string(i + 1));
     basket->basketEggs[6] = Picture("basket_empty");
     basket->goldenEggsAnimSprites = Sprites::LoadAll("eggs_farm/shine");
-    basket->goldenEggSource = AudioClips::Get("bonus");
+    basket->goldenEggSource = AudioClips::Get("goldenEgg");
     Image* lines = Still(basketImage->transform(), "GoldenEggLines", nullptr, {380, 380}, {0, 40});
     lines->gameObject()->SetActive(false);
     basket->goldenEggLinesImage = Ref<Image>(lines);

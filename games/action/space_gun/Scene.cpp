@@ -506,7 +506,6 @@ void BuildSpaceGunScene() {
     options.levelBonusIndex = 0;
     // An endless game: uploads never cap the level.
     options.gameTotalLevels = INT_MAX;
-    options.startPanelWaitsForPlay = true;
     options.startPanelColor = Color{0.03f, 0.05f, 0.15f, 0.55f};
     options.background = {0.04f, 0.06f, 0.2f, 1};
     options.onPlayStart = [] {
@@ -516,6 +515,12 @@ void BuildSpaceGunScene() {
     Transform* world = shell.playWorld->transform();
 
     BuildDemo(shell.demoWorld->transform());
+    // The demo plays behind the start panel's content: a card under the game's name and scores
+    // (the buttons cover their own place), so the volleys pass behind it.
+    Image* card = ui::CreateImage(shell.startPanel->transform(), "StartScoresCard",
+                                  Color{0.05f, 0.08f, 0.22f, 1}, {1040, 720}, {0, 230});
+    card->raycastTarget = false;
+    card->transform()->SetSiblingIndex(2);  // after the demo's areas, under the labels
 
     // The manager first (the rest reads its screen width), outside the play world: it wakes with
     // the scene, in time for the server's record and for the start panel's demo.
@@ -525,7 +530,7 @@ void BuildSpaceGunScene() {
     m->coinPrefab = CoinPrefab();
     m->MissileBlastPrefab = BlastPrefab(1.0f);
     m->flyingscoopDestroyClip = AudioClips::Get("blast");
-    m->flyingscoopDestroyCoinsClip = AudioClips::Get("bonus");
+    m->flyingscoopDestroyCoinsClip = AudioClips::Get("bossCoins");
     m->coinGenClip = AudioClips::Get("coin");
 
     // The background, larger than the view so its shakes never show an edge.

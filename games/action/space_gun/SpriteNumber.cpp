@@ -1,8 +1,6 @@
 // A number drawn with glyph sprites.
 #include "games/action/space_gun/SpriteNumber.h"
 
-#include <unordered_map>
-
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -10,11 +8,8 @@
 namespace kq {
 
 namespace {
-// One white glyph with a dark rim per character, made once.
+// One white glyph with a dark rim per character; the sprite cache keeps it while a number shows it.
 SpritePtr Glyph(char c) {
-    static std::unordered_map<char, SpritePtr> cache;
-    auto it = cache.find(c);
-    if (it != cache.end()) return it->second;
     SpriteRecipe r;
     r.shape = SpriteShape::Rect;
     r.color = Color::clear();
@@ -23,9 +18,7 @@ SpritePtr Glyph(char c) {
     r.width = 56;
     r.height = 80;
     r.pixelsPerUnit = 80;  // one world unit tall
-    SpritePtr s = Sprites::Generate(r);
-    cache[c] = s;
-    return s;
+    return Sprites::Generate(r);
 }
 }  // namespace
 

@@ -281,7 +281,7 @@ void BuildPlay(const GameShell& shell) {
     WireGame(game, b);
     game->hintButtonImage->sprite = game->threeHintSprite;
     game->scoreText = Ref<Text>(shell.scorer->scoreText.get());
-    game->carDisplaySound = AudioClips::Get("pop");
+    game->carDisplaySound = AudioClips::Get("carFound");
     game->wrongSouod = AudioClips::Get("wrong");
     b.bar->SetActive(false);
     auto* effects = holder->AddComponent<CarAnimationsController>();
@@ -315,7 +315,7 @@ void BuildTutorial(const GameShell& shell) {
     hintLine->fontStyle = FontStyle::Bold;
     t->hintText = Ref<Text>(hintLine);
     t->comment = "Tap the two framed spaces where those cars stood.";
-    t->carDisplayClip = AudioClips::Get("pop");
+    t->carDisplayClip = AudioClips::Get("carFound");
     t->wrongClickedSound = AudioClips::Get("wrong");
     t->tutorialPlayObject = Ref<GameObject>(shell.tutorialPanel);
     t->tutorialEndObject = Ref<GameObject>(shell.tutorialEndPanel);

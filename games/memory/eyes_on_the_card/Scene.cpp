@@ -164,8 +164,8 @@ void BuildPlay(const GameShell& shell) {
     game->responseImageAnim = PopClip("ResponseMark", 1.2f, 0.5f, WrapMode::Once);
     game->yesButtonText = Ref<Text>(t.yesText);
     game->noButtonText = Ref<Text>(t.noText);
-    game->cardFlipClip = {AudioClips::Get("whoosh"), AudioClips::Get("slide"),
-                          AudioClips::Get("pop")};
+    game->cardFlipClip = {AudioClips::Get("flip1"), AudioClips::Get("flip2"),
+                          AudioClips::Get("flip3")};
     game->buttonClick = AudioClips::Get("button");
     Text* question = Question(area, "ResponseText", 620);
     game->responseText = Ref<Text>(question);
@@ -204,7 +204,7 @@ void BuildTutorial(const GameShell& shell) {
     t->yesButtonText = Ref<Text>(table.yesText);
     t->noButtonText = Ref<Text>(table.noText);
     t->buttonClick = AudioClips::Get("button");
-    t->cardFlipClip = AudioClips::Get("whoosh");
+    t->cardFlipClip = AudioClips::Get("flip1");
     for (Button* b : {table.yes, table.no})
         AddAnimation(b->gameObject(), PopClip("Pulse", 1.12f, 0.8f, WrapMode::Loop));
     t->yesImage = Ref<Image>(table.yes->gameObject()->GetComponent<Image>());
@@ -232,8 +232,8 @@ void BuildStartCards(const GameShell& shell) {
              pictures[size_t(i)]);
     anim->cards = Ref<GameObject>(row->gameObject());
     anim->cardFlipAnim = flip;
-    anim->cardFlipClip = {AudioClips::Get("whoosh"), AudioClips::Get("slide"),
-                          AudioClips::Get("pop")};
+    anim->cardFlipClip = {AudioClips::Get("flip1"), AudioClips::Get("flip2"),
+                          AudioClips::Get("flip3")};
     holder->SetActive(true);
 }
 

@@ -266,7 +266,7 @@ void BuildPlay(const GameShell& shell) {
     game->optionColor = Inks();
     game->answerBlocker = Ref<GameObject>(Blocker(area, "AnswerBlocker"));
     game->responseImage = Ref<Transform>(shell.responseImage->transform());
-    game->buttonAudioSource = AudioClips::Get("button");
+    game->buttonAudioSource = AudioClips::Get("jar");
     BindJars(jars, game);
     holder->SetActive(true);
 }
@@ -316,7 +316,7 @@ void BuildTutorial(const GameShell& shell) {
                                       KivoScoringSystem::invisibleColor(), {150, 150}, {});
     response->raycastTarget = false;
     t->responseImage = Ref<Transform>(response->transform());
-    t->buttonAudioSource = AudioClips::Get("button");
+    t->buttonAudioSource = AudioClips::Get("jar");
     BindJars(jars, t);
     holder->SetActive(true);
 }

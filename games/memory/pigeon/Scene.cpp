@@ -48,14 +48,16 @@ RectTransform* GreyRow(Transform* parent, const std::string& name, float y, int 
     return row;
 }
 
-// The flip clips: the first turns the button over about its upright axis, the second back.
+// The flip clips: the first turns the button's face over about its upright axis, the second
+// back. The button itself stays square to the screen, so its whole area takes taps mid-flip.
 void AddFlipClips(GameObject* button, const std::string& side) {
     auto* anim = button->AddComponent<Animation>();
     anim->playAutomatically = false;
+    const std::string face = button->name + "Face";
     AnimationClipPtr first = AnimationClip::Create(side + "IstFlip", WrapMode::ClampForever);
-    first->SetCurve("", "localEulerAngles.y", AnimationCurve::LinearKeys({{0, 0}, {0.4f, 180}}));
+    first->SetCurve(face, "localEulerAngles.y", AnimationCurve::LinearKeys({{0, 0}, {0.4f, 180}}));
     AnimationClipPtr second = AnimationClip::Create(side + "SecondFlip", WrapMode::ClampForever);
-    second->SetCurve("", "localEulerAngles.y", AnimationCurve::LinearKeys({{0, 180}, {0.4f, 0}}));
+    second->SetCurve(face, "localEulerAngles.y", AnimationCurve::LinearKeys({{0, 180}, {0.4f, 0}}));
     anim->AddClip(first, side + "IstFlip");
     anim->AddClip(second, side + "SecondFlip");
 }
@@ -76,22 +78,29 @@ struct AnswerButton {
     Text* label = nullptr;
 };
 
+// A button whose drawing (picture, label, arrow) sits on a face child of the same size: the
+// face turns, the button's own clear image keeps taking the taps.
 AnswerButton MakeButton(Transform* parent, const std::string& name, bool left,
                         std::function<void()> onClick) {
     AnswerButton b;
     b.button = kit::Action(name, parent, "", Color::white(),
                            kit::Spot::Centre({left ? -260.0f : 260.0f, -640}, kButtonSize),
                            std::move(onClick));
-    b.image = b.button->gameObject()->GetComponent<Image>();
-    b.image->sprite = Picture("button_normal");
+    Image* hit = b.button->gameObject()->GetComponent<Image>();
+    hit->color = Color::clear();
+    b.image = ui::CreateImage(b.button->transform(), name + "Face", Color::white(), kButtonSize, {},
+                              Picture("button_normal"));
+    b.image->raycastTarget = false;
+    b.button->targetGraphic = Ref<Graphic>(b.image);
     b.label = b.button->gameObject()->GetComponentInChildren<Text>(true);
     if (b.label) {
+        b.label->transform()->SetParent(b.image->transform(), false);
         b.label->fontSize = 54;
         auto* rt = static_cast<RectTransform*>(b.label->transform());
         rt->set_anchoredPosition({left ? 40.0f : -40.0f, 4});
     }
     Image* arrow =
-        ui::CreateImage(b.button->transform(), name + "Arrow", Color::white(), {80, 80},
+        ui::CreateImage(b.image->transform(), name + "Arrow", Color::white(), {80, 80},
                         {left ? -130.0f : 130.0f, 4}, Picture(left ? "arrow_left" : "arrow_right"));
     arrow->raycastTarget = false;
     return b;

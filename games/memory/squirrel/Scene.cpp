@@ -1,4 +1,4 @@
-// The squirrel scene: the shell with a two-minute clock; the tree with the play's three bands of
+// The squirrel scene: the shell with a four-minute clock; the tree with the play's three bands of
 // 15 puzzles and their exit markers, the level banner, the hint button and the blocker; the
 // tutorial's own tree with its arrow, exit hands and tracing hand; the start panel's small demo
 // tree. The puzzles come from assets/Squirrel/puzzles.json.
@@ -234,8 +234,9 @@ void SetUpGuide(SquirrelGuide* guide, const GuideBoard& g, const SpritePtr& norm
     }
     guide->normalImage = normal;
     guide->pressedImage = pressed;
-    guide->obstacleShowSound = {AudioClips::Get("pop"), AudioClips::Get("whoosh")};
-    guide->obstacleHitSound = AudioClips::Get("hit");
+    guide->obstacleShowSound = {AudioClips::Get("branchesShown"),
+                                AudioClips::Get("branchesHidden")};
+    guide->obstacleHitSound = AudioClips::Get("branchHit");
 }
 
 Image* Blocker(Transform* area, const std::string& name) {
@@ -332,7 +333,9 @@ void BuildSquirrelScene() {
     options.basicScoreIncrement = 10;
     options.levelBonusIndex = 9;
     options.gameTotalLevels = 1;  // no levels
-    options.clockMinutes = 2;
+    // Four minutes: a quick player (about a second to choose each exit) reaches the master band
+    // and can play through all 45 puzzles; at two minutes no more than 26 fit.
+    options.clockMinutes = 4;
     options.background = {0.76f, 0.9f, 0.98f, 1};
     GameShell shell = BuildGameShell(options);
 
@@ -376,8 +379,8 @@ void BuildSquirrelScene() {
     }
     game->normalSprite = normal;
     game->pressedSprite = pressed;
-    game->obstacleShowSound = {AudioClips::Get("pop"), AudioClips::Get("whoosh")};
-    game->obstacleHitSound = AudioClips::Get("hit");
+    game->obstacleShowSound = {AudioClips::Get("branchesShown"), AudioClips::Get("branchesHidden")};
+    game->obstacleHitSound = AudioClips::Get("branchHit");
 
     Image* panel = ui::CreatePicture(area, "NextLevelPanel", Picture("banner", 640, 130),
                                      {640, 130}, {0, 650});

@@ -148,7 +148,7 @@ void BuildDemo(Transform* startArea) {
     }
     RectTransform* lines = ui::CreateRect("DemoLines", area, {330, 330});
     auto* demo = area->gameObject()->AddComponent<MainMenuPlayBox>();
-    demo->audioClipHighlight = AudioClips::Get("pop");
+    demo->audioClipHighlight = AudioClips::Get("highlight");
     const int from[3] = {0, 3, 4}, to[3] = {1, 4, 5};
     for (int s = 0; s < 3; ++s) {
         LineRenderer* l = CreateCanvasLine("DemoLine" + std::to_string(s), lines);
@@ -234,7 +234,6 @@ void BuildCalculationSearchScene() {
     options.gameTotalLevels = 1;  // the service keeps no levels of this game
     options.clockMinutes = 3;     // set per level by the game
     options.clockSeconds = 0;
-    options.startPanelWaitsForPlay = true;
     options.background = {0.95f, 0.93f, 0.87f, 1};
     GameShell shell = BuildGameShell(options);
     Transform* root = shell.canvas->transform();
@@ -246,7 +245,7 @@ void BuildCalculationSearchScene() {
     m->lineColors = LineColors();
     m->LevelNum = 1;
     m->totalHint = 3;
-    m->audioClipHighlight = AudioClips::Get("pop");
+    m->audioClipHighlight = AudioClips::Get("highlight");
     m->mainMenuPanel = Ref<GameObject>(shell.startPanel);
     m->tutorialScreen = Ref<GameObject>(shell.tutorialPanel);
     m->gameOverScreen = Ref<GameObject>(shell.scoreBoardPanel);

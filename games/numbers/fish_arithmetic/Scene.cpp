@@ -236,7 +236,7 @@ void BuildFishArithmeticScene() {
     auto* keypad = pad->gameObject()->AddComponent<FishUIController>();
     keypad->inputText = entry;
     keypad->fishGameManager = manager;
-    keypad->buttonPressClip = AudioClips::Get("button");
+    keypad->buttonPressClip = AudioClips::Get("key");
     Ref<FishUIController> kp(keypad);
     auto press = [kp](void (FishUIController::*fn)()) {
         return [kp, fn] {

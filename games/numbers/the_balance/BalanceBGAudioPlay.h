@@ -22,7 +22,7 @@ class BalanceBGAudioPlay : public Behaviour {
     // 0).
     Routine BalanceSound();
 
-    // A quiet looping tune of a few soft notes, made in code.
+    // The quiet tune that loops under the play ("balanceTune" of the clip table).
     static AudioClipPtr BackgroundTune();
 };
 

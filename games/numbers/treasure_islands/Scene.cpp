@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/text/LanguageDirection.h"
 #include "engine/ui/UIFactory.h"
 #include "framework/GameShell.h"
 #include "framework/KivoScoringSystem.h"
@@ -247,11 +248,14 @@ TreasureIslandLevels* BuildMap(const GameShell& shell, Text*& title) {
                                 {0.85f, 0.9f, 1, 1});
         lockLabel->transform()->SetAsFirstSibling();
     }
-    title = Label(area, "MapTitle", 64, {760, 110}, {60, 850}, Color::white());
-    kit::Action("MapBackButton", area, "\u2190", kBlue, kit::Spot::Centre({-440, 850}, {130, 110}),
-                [ref] {
-                    if (TreasureIslandLevels* m = ref.get()) m->Back();
-                });
+    // The back button stands where reading starts.
+    const float side = text::LanguageRightToLeft() ? -1.0f : 1.0f;
+    title = Label(area, "MapTitle", 64, {760, 110}, {60 * side, 850}, Color::white());
+    Button* back = kit::Action("MapBackButton", area, "", kBlue,
+                               kit::Spot::Centre({-440 * side, 850}, {130, 110}), [ref] {
+                                   if (TreasureIslandLevels* m = ref.get()) m->Back();
+                               });
+    kit::ArrowOn(back, "ui/arrow_back", Color::white(), 70);
     map->mainMenuPanel = shell.startPanel;
     map->countDownPanel = shell.countDownPanel;
     map->tutorialPanel = shell.tutorialPanel;
@@ -301,10 +305,11 @@ void BuildTreasureIslandsScene() {
                          TextAnchor::MiddleRight);
     AddSubmit(play, area, "", game, {-200, -760});
     Ref<TreasureIslandsController> gameRef(game);
-    Button* next = kit::Action("NextButton", area, "\u279C", kOrange,
+    Button* next = kit::Action("NextButton", area, "", kOrange,
                                kit::Spot::Centre({200, -760}, {300, 130}), [gameRef] {
                                    if (TreasureIslandsController* g = gameRef.get()) g->Next();
                                });
+    kit::ArrowOn(next, "ui/arrow_next", Color::white(), 80);
     LinkBoard(game, play, blank, filled, frames);
     game->roundText = roundText;
     game->nextButton = next->gameObject();
@@ -316,10 +321,12 @@ void BuildTreasureIslandsScene() {
     tut.counter = Label(tarea, "TutorialRoundCounter", 48, {200, 80}, {-400, 650}, Color::white());
     AddSubmit(tut, tarea, "Tutorial", tutorial, {0, -760});
     Ref<TutorialTreasureIslandsController> tutRef(tutorial);
-    kit::Action("TutorialNextButton", tut.solution->transform(), "\u279C", kOrange,
-                kit::Spot::Centre({0, -350}, {260, 110}), [tutRef] {
-                    if (TutorialTreasureIslandsController* t = tutRef.get()) t->Next();
-                });
+    Button* tutorialNext = kit::Action("TutorialNextButton", tut.solution->transform(), "", kOrange,
+                                       kit::Spot::Centre({0, -350}, {260, 110}), [tutRef] {
+                                           if (TutorialTreasureIslandsController* t = tutRef.get())
+                                               t->Next();
+                                       });
+    kit::ArrowOn(tutorialNext, "ui/arrow_next", Color::white(), 70);
     LinkBoard(tutorial, tut, blank, filled, frames);
     Image* frame = Picture(tut.root, "TutorialHighlight", "highlight", {124, 124}, {0, 0});
     tutorial->rectangleObj = frame->gameObject();

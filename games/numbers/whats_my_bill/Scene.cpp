@@ -144,7 +144,7 @@ void BuildCounter(BillCounter* c, Transform* area, const std::string& prefix, bo
         b->transform()->set_localScale({0, 0, 0});
     }
     c->options = Ref<Transform>(options);
-    c->beepSound = AudioClips::Get("button");
+    c->beepSound = AudioClips::Get("beep");
 }
 
 }  // namespace

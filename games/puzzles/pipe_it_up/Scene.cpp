@@ -303,7 +303,8 @@ Transform* BuildMarks(Transform* parent, const std::string& name, int count) {
 // The demo on the start panel: one type running round two bends into its jar. Built before the
 // play, so the play's controller is the last one made.
 void BuildDemo(Transform* startArea, const PipesContent& c) {
-    RectTransform* area = ui::CreateRect("PipesDemo", startArea, {1080, 1000}, {0, -560});
+    // Under the start panel's buttons, clear of them.
+    RectTransform* area = ui::CreateRect("PipesDemo", startArea, {1080, 1000}, {0, -770});
     area->set_localScale({0.5f, 0.5f, 1});
     RectTransform* layouts = ui::CreateRect("PipesDemoLayouts", area, {1080, 1000});
     Transform* marks = BuildMarks(area, "DemoMarks", 10);
@@ -341,10 +342,11 @@ PipeItUpLevelController* BuildLevelScreen(const GameShell& shell, Transform* lay
         Picture(cover->transform(), "LevelLockPicture" + n, "level_lock", {96, 112}, {0, 0});
         if (i == 0) cover->gameObject()->SetActive(false);
     }
-    kit::Action("PipesBackButton", area, "<", Color{0.2f, 0.45f, 0.85f, 1},
-                kit::Spot::Centre({-420, 800}, {150, 120}), [ref] {
-                    if (PipeItUpLevelController* l = ref.get()) l->Back();
-                });
+    Button* back = kit::Action("PipesBackButton", area, "", Color{0.2f, 0.45f, 0.85f, 1},
+                               kit::Spot::Centre({-420, 800}, {150, 120}), [ref] {
+                                   if (PipeItUpLevelController* l = ref.get()) l->Back();
+                               });
+    kit::ArrowOn(back, "ui/arrow_back", Color::white(), 76);
     levels->countDownPanel = shell.countDownPanel;
     levels->gamePlayLevelParent = Ref<Transform>(layouts);
     levels->locksParent = Ref<Transform>(locks);

@@ -121,6 +121,8 @@ void BuildSlidingBlocksScene() {
     c->undoBtn = Ref<Button>(undo);
     c->hintBtn = Ref<Button>(hint);
     c->hintBtnImage = Ref<Image>(hint->gameObject()->GetComponent<Image>());
+    // The bulb from the first frame on (the splash shows the buttons before the play sets them).
+    c->hintBtnImage->sprite = c->hintIcons.front();
     Text* price =
         ui::CreateText(hint->transform(), "HintPriceText", "200", 44, {180, 60}, {0, -52}, kInk);
     price->alignment = TextAnchor::MiddleCenter;

@@ -16,6 +16,7 @@
 #include "engine/core/Resources.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/text/LanguageDirection.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -148,10 +149,20 @@ Vector2 Grip(int piece) {
     return sum * (kHalf / float(poly.size()));
 }
 
-// The pose of a piece as a transform: its pivot, turned about z, then turned over about y.
+// The turn of a pose: about z, then over about y.
+Quaternion Turn(const tangram::Pose& p) {
+    return Quaternion::Euler(0, p.flip ? 180.0f : 0.0f, float(p.rot));
+}
+// The pose of a piece as a transform: its pivot and its turn.
 void Pose(Transform* t, const tangram::Pose& p, Vector2 origin) {
     t->set_localPosition({origin.x + float(p.x) * kHalf, origin.y + float(p.y) * kHalf, 0});
     t->set_localEulerAngles({0, p.flip ? 180.0f : 0.0f, float(p.rot)});
+}
+// Where a piece in that pose has its grip (its middle), turned with it.
+Vector2 PosedGrip(int piece, const tangram::Pose& p, Vector2 origin) {
+    const Vector2 grip = Grip(piece);
+    const Vector3 turned = Turn(p) * Vector3{grip.x, grip.y, 0};
+    return {origin.x + float(p.x) * kHalf + turned.x, origin.y + float(p.y) * kHalf + turned.y};
 }
 
 // The lattice box of a silhouette: lowest and highest cell corners.
@@ -289,8 +300,8 @@ void BuildPieces(Play& play, const tangram::TutorialHints* hints) {
         c->TransPiecesParent = play.pieces;
         c->gridSize = tangram::kGrid;
         c->hintBool = hints && hints->guided == i;
-        c->touchSound = AudioClips::Get("button");
-        c->positionSound = AudioClips::Get("tick");
+        c->touchSound = AudioClips::Get("pieceTouch");
+        c->positionSound = AudioClips::Get("piecePlace");
         play.controllers[std::size_t(i)] = c;
     }
     for (int i = 0; i < kPieces; ++i)
@@ -302,13 +313,11 @@ void BuildPieces(Play& play, const tangram::TutorialHints* hints) {
 // The tutorial's hands: one drags from the guided piece's tray place to its slot, one taps the
 // turn button; the ring marks the turn button.
 void BuildTutorialMarks(Play& play, Transform* area, const tangram::TutorialHints* hints,
-                        Vector2 tutorialOrigin,
-                        const std::vector<std::array<Vector2, kPieces>>& pivots, Vector2 turnAt) {
+                        Vector2 tutorialOrigin, const tangram::Pose* slot, Vector2 turnAt) {
     const int guided = hints ? hints->guided : 6;
-    const tangram::Pose home = tangram::TrayPose(guided);
-    const Vector2 from = Vector2{float(home.x) * kHalf, float(home.y) * kHalf} + Grip(guided);
-    Vector2 to = tutorialOrigin;
-    if (!pivots.empty()) to = pivots[0][std::size_t(guided)] + Grip(guided);
+    // From the piece's middle in the tray to its middle in its slot, both turned as posed.
+    const Vector2 from = PosedGrip(guided, tangram::TrayPose(guided), {});
+    const Vector2 to = slot ? PosedGrip(guided, *slot, tutorialOrigin) : tutorialOrigin;
     Image* hand0 = ui::CreateImage(play.board, "TutorialHand0", Color::white(), {0.6f, 0.78f}, {},
                                    Picture("hand"));
     hand0->raycastTarget = false;
@@ -346,11 +355,14 @@ Levels_SevenBoardsOfSkills* BuildBoards(const GameShell& shell, const std::array
             if (Levels_SevenBoardsOfSkills* s = ref.get()) fn(s);
         };
     };
-    Text* title = Label(area, "BoardTitle", 76, {800, 120}, {40, 800}, Color::white());
+    // The back buttons stand where reading starts.
+    const float side = text::LanguageRightToLeft() ? -1.0f : 1.0f;
+    Text* title = Label(area, "BoardTitle", 76, {800, 120}, {40 * side, 800}, Color::white());
     title->set_text("TANGRAM");
-    kit::Action("BoardBackButton", area, "\u2190", kBlue,
-                kit::Spot::Centre({-440, 800}, {130, 110}),
-                call([](Levels_SevenBoardsOfSkills* s) { s->Back(); }));
+    kit::ArrowOn(kit::Action("BoardBackButton", area, "", kBlue,
+                             kit::Spot::Centre({-440 * side, 800}, {130, 110}),
+                             call([](Levels_SevenBoardsOfSkills* s) { s->Back(); })),
+                 "ui/arrow_back", Color::white(), 70);
 
     ScrollRect* list =
         ui::CreateScrollView(area, "BoardList", {1080, 1400}, {0, -60}, {1080, 1400});
@@ -373,9 +385,10 @@ Levels_SevenBoardsOfSkills* BuildBoards(const GameShell& shell, const std::array
 
     Image* holder = ui::CreateImage(area, "BoardGridHolder", {0.08f, 0.16f, 0.3f, 1}, {1080, 1920});
     ui::Stretch(holder->rectTransform());
-    kit::Action("GridBackButton", holder->transform(), "\u2190", kBlue,
-                kit::Spot::Centre({-440, 800}, {130, 110}),
-                call([](Levels_SevenBoardsOfSkills* s) { s->Back(); }));
+    kit::ArrowOn(kit::Action("GridBackButton", holder->transform(), "", kBlue,
+                             kit::Spot::Centre({-440 * side, 800}, {130, 110}),
+                             call([](Levels_SevenBoardsOfSkills* s) { s->Back(); })),
+                 "ui/arrow_back", Color::white(), 70);
     auto cellAt = [](int s) {
         return Vector2{-330.0f + 330.0f * float(s % 3), 560.0f - 225.0f * float(s / 3)};
     };
@@ -485,10 +498,11 @@ GameObject* BuildResult(const GameShell& shell, SevenSkillsGameController* c,
     c->timeText =
         Label(t, "ResultTimeText", 56, {300, 80}, {230, -310}, kInk, TextAnchor::MiddleRight);
     Ref<SevenSkillsGameController> ref(c);
-    kit::Action("ShapeContinueButton", t, "\u279C", kGreen,
-                kit::Spot::Centre({0, -500}, {500, 140}), [ref] {
-                    if (SevenSkillsGameController* g = ref.get()) g->NextQuestion();
-                });
+    Button* next = kit::Action("ShapeContinueButton", t, "", kGreen,
+                               kit::Spot::Centre({0, -500}, {500, 140}), [ref] {
+                                   if (SevenSkillsGameController* g = ref.get()) g->NextQuestion();
+                               });
+    kit::ArrowOn(next, "ui/arrow_next", Color::white(), 90);
     panel->gameObject()->SetActive(false);
     c->resultImageParent = pictures;
     return panel->gameObject();
@@ -575,7 +589,12 @@ void BuildTangramScene() {
     });
     play.propsText = Label(ui, "GamePlayProps", 46, {900, 80}, {0, -860}, kInk);
     play.props = play.propsText->gameObject();
-    BuildTutorialMarks(play, ui, hints, tutorialOrigin, play.pivots, turnAt);
+    const tangram::Pose* slot = nullptr;  // the guided piece's slot on the tutorial's shape
+    for (const auto& board : content.boards)
+        for (const tangram::ShapeEntry& shape : board)
+            if (hints && shape.tutorial && &*shape.tutorial == hints)
+                slot = &shape.slots[std::size_t(hints->guided)];
+    BuildTutorialMarks(play, ui, hints, tutorialOrigin, slot, turnAt);
 
     GameObject* clockObject = GameObject::Create("TangramClock", area);
     auto* clock = clockObject->AddComponent<Timer_Upward>();

@@ -53,6 +53,7 @@ TEST_F(ConstellationsPlay, TheTutorialIsDrawnAfterItsDemonstrationToTheEndPanelA
     GlobalScript::SetLanguageInd(1);
     GlobalScript::SetLanguageDir("ltr");
     ASSERT_TRUE(OpenGame(games::constellations()));
+    PlayFromStartPanel();
     Run("wait-until-active TutorialPanel 15");
     Run("wait 1.5");
     Run("screenshot constellations_en_tutorial_demo.png");
@@ -76,6 +77,7 @@ TEST_F(ConstellationsPlay, ALevelPassedThenTheLivesRunOutAndTheProgressComesBack
     GlobalScript::SetLanguageDir("ltr");
     PlayerPrefs::SetInt("TutorialConstellations", 1);
     ASSERT_TRUE(OpenGame(games::constellations()));
+    PlayFromStartPanel();
     Run("wait-until-active LevelLoadingAN 20");
     Run("wait 0.5");
     Run("screenshot constellations_en_splash.png");
@@ -125,6 +127,7 @@ TEST_F(ConstellationsPlay, ALevelPassedThenTheLivesRunOutAndTheProgressComesBack
          {"currentLevelAN", "EasyCompletedAtm", "MidCompletedAtm", "hardCompletedAtm"})
         PlayerPrefs::DeleteKey(key);
     ASSERT_TRUE(OpenGame(games::constellations()));
+    PlayFromStartPanel();
     Run("wait-until-active LevelLoadingAN 20");
     Run("expect-text LevelNumText \"Level 2\"");
     WaitForDrawing();
@@ -141,6 +144,7 @@ TEST_F(ConstellationsPlay, ArabicPlay) {
     GlobalScript::SetLanguageDir("rtl");
     PlayerPrefs::SetInt("TutorialConstellations", 1);
     ASSERT_TRUE(OpenGame(games::constellations()));
+    PlayFromStartPanel();
     Run("wait-until-active LevelLoadingAN 20");
     Run("wait 0.5");
     Run("screenshot constellations_ar_splash.png");

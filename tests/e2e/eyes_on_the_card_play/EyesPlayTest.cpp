@@ -5,15 +5,19 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/files/PersistentData.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/text/Arabic.h"
 #include "engine/ui/Image.h"
 #include "framework/KivoScoringSystem.h"
 #include "games/memory/eyes_on_the_card/EyesOnTheCard.h"
 #include "games/memory/eyes_on_the_card/EyesRules.h"
 #include "games/memory/eyes_on_the_card/Scene.h"
 #include "games/memory/eyes_on_the_card/TutorialEyesOnTheCard.h"
+#include "services/CommanMethods.h"
 #include "services/GlobalScript.h"
 #include "tests/support/GameFixture.h"
+#include "tests/testservice/Client.h"
 
 namespace kq {
 namespace {
@@ -41,6 +45,7 @@ class EyesPlay : public testing::GameTest {
 TEST_F(EyesPlay, TheTutorialEndsAfterFourRightAnswersAndTheServiceKeepsItsStatus) {
     Language(false);
     ASSERT_TRUE(OpenGame(games::eyes_on_the_card()));
+    PlayFromStartPanel();
     Run("wait-until-active TutorialPanel 15");
     Run("wait 0.3");
     int previous = FaceShown("Tutorial");
@@ -67,6 +72,7 @@ TEST_F(EyesPlay, FacesComparedWithTheOneBeforeReachTheColourQuestionsAndTheClock
     Language(false);
     PlayerPrefs::SetInt("TutorialEyes", 1);
     ASSERT_TRUE(OpenGame(games::eyes_on_the_card()));
+    PlayFromStartPanel();
     Run("wait-until-active GamePlayPanel 20");
     // The first card shows as the play starts: the one to remember.
     int previous = FaceShown("");
@@ -98,7 +104,15 @@ TEST_F(EyesPlay, FacesComparedWithTheOneBeforeReachTheColourQuestionsAndTheClock
 
 TEST_F(EyesPlay, ArabicTutorialAndPlay) {
     Language(true);
+    // The Arabic screen texts as an earlier start stored them; opening the game reads them.
+    testing::ServiceClient client(*service);
+    const testing::Answer texts = client.Get("get-app-translate?language_id=2");
+    ASSERT_EQ(texts.status, 200);
+    ASSERT_TRUE(
+        files::WriteFileAtomic(GlobalScript::GetFilePath("AppTranslation.json"), texts.body));
+    PlayerPrefs::SetInt(CommanMethods::kCacheLanguageKey, 2);
     ASSERT_TRUE(OpenGame(games::eyes_on_the_card()));
+    PlayFromStartPanel();
     Run("wait-until-active TutorialPanel 15");
     Run("wait 3");
     Run("screenshot eyes_ar_tutorial.png");
@@ -107,6 +121,8 @@ TEST_F(EyesPlay, ArabicTutorialAndPlay) {
     Run("wait 1");
     Run("screenshot eyes_ar_play.png");
     Run("expect-active YesButton");
+    EXPECT_EQ(Shown("YesButton"), text::ShapeArabic("\u0646\u0639\u0645"));  // "yes"
+    EXPECT_EQ(Shown("NoButton"), text::ShapeArabic("\u0644\u0627"));         // "no"
 }
 
 }  // namespace

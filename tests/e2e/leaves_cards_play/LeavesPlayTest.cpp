@@ -71,6 +71,7 @@ class LeavesPlay : public testing::GameTest {
 TEST_F(LeavesPlay, TheTutorialFollowsItsHandToTheEndAndTheServiceKeepsItsStatus) {
     Language(false);
     ASSERT_TRUE(OpenGame(games::leaves_cards()));
+    PlayFromStartPanel();
     Run("wait-until-active TutorialPanel 15");
     Run("wait-until-active TutorialHand 5");
     Run("wait 0.5");
@@ -94,6 +95,7 @@ TEST_F(LeavesPlay, AFirstLevelSendsNothingAndTheFifthWrongTapEndsThePlayWithOneR
     Language(false);
     PlayerPrefs::SetInt("TutorialLeaves", 1);
     ASSERT_TRUE(OpenGame(games::leaves_cards()));
+    PlayFromStartPanel();
     Run("wait-until-active LevelLoadingLC 20");
     Run("expect-text LevelNumText \"Level 1\"");
     Run("screenshot leaves_en_splash.png");
@@ -119,6 +121,7 @@ TEST_F(LeavesPlay, ArabicTutorialAndTheFourBasketsOfALaterLevel) {
     Language(true);
     PlayerPrefs::SetInt("curruntLevel_LC", 16);
     ASSERT_TRUE(OpenGame(games::leaves_cards()));
+    PlayFromStartPanel();
     Run("wait-until-active TutorialHand 15");
     Run("wait 0.5");
     Run("expect-text GuideText \"Drag the leaf in its appropriate place.\"");

@@ -402,6 +402,33 @@ TEST_F(MenuFlows, StreakStripAndCalendarOnTheSharedDay) {
     EXPECT_EQ(ServiceRequests("/get-game-play-dates/2026/5 "), 1);
 }
 
+// In Arabic the months are headed with the Arabic comma and the AM/PM picker reads "ص" / "م",
+// while the time reaches the service as "12-00-PM".
+TEST_F(MenuFlows, ArabicDatesAndTimesReadInArabic) {
+    SignedIn(2, "rtl");
+    for (int d : {4, 5, 6, 7, 8})
+        ASSERT_EQ(client.PostResultOn("2026-06-0" + std::to_string(d), 1, 200).status, 200);
+    ASSERT_EQ(client.Raw("POST", "/test/today", Json{{"date", "2026-06-27"}}.dump()).status, 200);
+    ::setenv("KQ_TODAY", "2026-06-27", 1);
+    const int code = RunProgram("menu_dates_ar.script");
+    ::unsetenv("KQ_TODAY");
+    ASSERT_EQ(code, 0) << "the script failed; see its message above";
+    const std::string june = "\u064A\u0648\u0646\u064A\u0648";  // "June"
+    const std::string juneShort = TextIn(Dump("dates_ar_home.json"), "StreakStrip/MonthAndYear");
+    EXPECT_EQ(juneShort.find(','), std::string::npos) << juneShort;
+    EXPECT_NE(juneShort.find("\u060C 2026"), std::string::npos) << juneShort;
+    const Json calendar = Dump("dates_ar_calendar.json");
+    EXPECT_EQ(TextIn(calendar, "CalendarCard/MonthAndYear"), june + "\u060C 2026");
+    const Json* history = FindInDump(calendar, "StreakHistory");
+    ASSERT_NE(history, nullptr);
+    EXPECT_EQ(TextIn(*history, "Date"), "4-8 " + june + "\u060C 2026");
+    const Json reminders = Dump("dates_ar_reminders.json");
+    EXPECT_EQ(TextIn(reminders, "AmPmPicker/AM"), "\u0635");
+    EXPECT_EQ(TextIn(reminders, "AmPmPicker/PM"), "\u0645");
+    EXPECT_EQ(TextIn(reminders, "RemindersMonthAndYear"), june + "\u060C 2026");
+    EXPECT_EQ(client.Get("user").json["reminders"]["time"], "12-00-PM");
+}
+
 TEST_F(MenuFlows, RemindersChosenOnTheSettingsTabReachTheServiceAndComeBack) {
     SignedIn(1, "ltr");
     ASSERT_EQ(client.Raw("POST", "/test/today", Json{{"date", "2026-12-27"}}.dump()).status, 200);

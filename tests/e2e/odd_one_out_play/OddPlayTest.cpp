@@ -49,6 +49,7 @@ class OddPlay : public testing::GameTest {
 TEST_F(OddPlay, FirstOpenPlaysTheTutorialToItsEndAndTheServiceKeepsItsStatus) {
     Language(false);
     ASSERT_TRUE(OpenGame(games::odd_one_out()));
+    PlayFromStartPanel();
     Run("wait-until-active TutorialPanel 15");
     for (int k = 0; k < 5; ++k) {
         if (k < 2) {
@@ -71,6 +72,7 @@ TEST_F(OddPlay, APassedLevelAndFiveWrongTapsGiveTwoRows) {
     Language(false);
     PlayerPrefs::SetInt("TutorialOddOneOut", 1);
     ASSERT_TRUE(OpenGame(games::odd_one_out()));
+    PlayFromStartPanel();
     Run("wait-until-active LevelLoadingODD 20");
     Run("expect-text LevelNumText \"Level 1\"");
     Run("screenshot odd_en_splash.png");
@@ -118,6 +120,7 @@ TEST_F(OddPlay, ATrainingRunEndsAfterOneLevelWithOneRow) {
 TEST_F(OddPlay, ArabicTutorialAndPlay) {
     Language(true);
     ASSERT_TRUE(OpenGame(games::odd_one_out()));
+    PlayFromStartPanel();
     Run("wait-until-active TutorialPanel 15");
     Run("wait 0.8");
     Run("screenshot odd_ar_tutorial.png");

@@ -47,7 +47,7 @@ class PigeonPlay : public testing::GameTest {
             if (k < 2) {
                 ASSERT_TRUE(t->guided);
                 Run("expect-active PigeonCircle");
-                EXPECT_EQ(GameObject::Find(button)->GetComponent<Image>()->sprite,
+                EXPECT_EQ(GameObject::Find(button + "Face")->GetComponent<Image>()->sprite,
                           t->selectedSprite)
                     << "the lit button is the pigeon's facing";
             } else {

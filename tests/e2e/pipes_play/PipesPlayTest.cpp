@@ -35,6 +35,7 @@ class PipesPlay : public testing::GameTest {
 TEST_F(PipesPlay, TheTutorialRoutesThreeDropsAndItsEndSetsTheStatus) {
     Language(1);
     ASSERT_TRUE(OpenGame(games::pipe_it_up()));
+    PlayFromStartPanel();
     Run("wait-until-active GamePlayPanel 20");
     Run("expect-active PipesLevel1");
     Run("expect-active SkipTutorialButton");
@@ -58,6 +59,7 @@ TEST_F(PipesPlay, ALevelToTimeUpGivesOneRowAndTheBoardsReplayPlaysItAgain) {
     Language(1);
     PlayerPrefs::SetInt("TutorialPipes", 1);
     ASSERT_TRUE(OpenGame(games::pipe_it_up()));
+    PlayFromStartPanel();
     Run("wait-until-active LevelSelectionPanel 20");
     Run("expect-active LevelLock2");
     Run("screenshot pipes_en_levels.png");
@@ -124,6 +126,7 @@ TEST_F(PipesPlay, ArabicLevelScreenAndPlay) {
     PlayerPrefs::SetInt("TutorialPipes", 1);
     PlayerPrefs::SetInt("pipeItUpLevels", 9);
     ASSERT_TRUE(OpenGame(games::pipe_it_up()));
+    PlayFromStartPanel();
     Run("wait-until-active LevelSelectionPanel 20");
     Run("wait 0.5");
     Run("screenshot pipes_ar_levels.png");

@@ -152,6 +152,31 @@ TEST_F(RegistrationFlows, ArabicFirstStartIsShapedAndMirrored) {
     EXPECT_EQ(GlobalScript::SelectedDomainsIndex(), (std::vector<int>{0}));
 }
 
+// The back buttons of sign-in, sign-up and the password reset carry one arrow picture, turned by
+// the image itself in a right-to-left language rather than by a character of their own.
+TEST_F(RegistrationFlows, BackButtonsShareOneArrowPictureTurnedByTheImage) {
+    StoreLanguage(2, "rtl");
+    Restart();
+    ASSERT_TRUE(RunLines({"wait-until-active FirstSignInScreen 10", "wait 0.7"}));
+    std::vector<Image*> arrows;
+    for (Image* image : GameObject::FindObjectsOfType<Image>(true)) {
+        Transform* parent = image->transform()->parent();
+        const std::string owner = parent ? parent->gameObject()->name : "";
+        if (image->gameObject()->name == "Arrow" &&
+            (owner == "SignInBack" || owner == "SignUpBack" || owner == "ResetClose"))
+            arrows.push_back(image);
+    }
+    ASSERT_EQ(arrows.size(), 3u);
+    for (Image* arrow : arrows) {
+        const std::string owner = arrow->transform()->parent()->gameObject()->name;
+        EXPECT_EQ(arrow->sprite, Sprites::Load("ui/arrow_back", 72, 72)) << owner;
+        EXPECT_TRUE(arrow->mirrorInRightToLeft) << owner;
+        Text* label =
+            arrow->transform()->parent()->Find("Text")->gameObject()->GetComponent<Text>();
+        EXPECT_EQ(label->text(), "") << owner;
+    }
+}
+
 TEST_F(RegistrationFlows, WrongPasswordShowsTheServiceMessageAndRememberMeOffSignsOutAtRestart) {
     MakeRita();
     StoreLanguage(1, "ltr");

@@ -61,6 +61,7 @@ TEST_F(SlidingPlay, FirstOpenFollowsTheTutorialHandToItsEnd) {
     GlobalScript::SetLanguageInd(1);
     GlobalScript::SetLanguageDir("ltr");
     ASSERT_TRUE(OpenGame(games::sliding_blocks()));
+    PlayFromStartPanel();
     Run("wait-until-active TutorialPanel 15");
     for (int slides = 0; slides < 12 && !GameObject::Find("TutorialEndPanel"); ++slides) {
         // The hand shows the next slide on the hinted block (after 1 s, 6 s on the last puzzle).
@@ -101,6 +102,7 @@ TEST_F(SlidingPlay, ALevelAHintAndTheClockGiveOneRowEachAndTheNextOpenGoesOn) {
     GlobalScript::SetLanguageDir("ltr");
     PlayerPrefs::SetInt("TutorialSlidingBlocks", 1);
     ASSERT_TRUE(OpenGame(games::sliding_blocks()));
+    PlayFromStartPanel();
     Run("wait-until-active LevelLoadingUM 20");
     Run("expect-text LevelNumText \"Level 1\"");
     Run("screenshot sliding_en_splash.png");
@@ -138,6 +140,7 @@ TEST_F(SlidingPlay, ALevelAHintAndTheClockGiveOneRowEachAndTheNextOpenGoesOn) {
 
     // A new open starts at the stored level.
     ASSERT_TRUE(OpenGame(games::sliding_blocks()));
+    PlayFromStartPanel();
     Run("wait-until-active LevelLoadingUM 20");
     Run("expect-text LevelNumText \"Level 2\"");
 }
@@ -163,6 +166,7 @@ TEST_F(SlidingPlay, ArabicPlayRightToLeft) {
     GlobalScript::SetLanguageDir("rtl");
     PlayerPrefs::SetInt("TutorialSlidingBlocks", 1);
     ASSERT_TRUE(OpenGame(games::sliding_blocks()));
+    PlayFromStartPanel();
     Run("wait-until-active LevelLoadingUM 20");
     Run("wait 0.5");
     Run("screenshot sliding_ar_splash.png");

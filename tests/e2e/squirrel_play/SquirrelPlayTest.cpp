@@ -73,6 +73,7 @@ class SquirrelPlay : public testing::GameTest {
 TEST_F(SquirrelPlay, TheTutorialFollowsItsHandToTheEndPanelAndItsStatus) {
     Language(false);
     ASSERT_TRUE(OpenGame(games::squirrel()));
+    PlayFromStartPanel();
     Run("wait-until-active TutorialPanel 15");
     for (int c = 0; c < 2; ++c) {
         SCOPED_TRACE(c);
@@ -100,6 +101,7 @@ TEST_F(SquirrelPlay, NineRightThenThreeMissesInARowGiveOneRowWithNine) {
     Language(false);
     PlayerPrefs::SetInt("TutorialSquirrel", 1);
     ASSERT_TRUE(OpenGame(games::squirrel()));
+    PlayFromStartPanel();
     Run("wait-until-active GamePlayPanel 20");
     for (int n = 0; n < 12; ++n) {
         SCOPED_TRACE(n);
@@ -124,10 +126,35 @@ TEST_F(SquirrelPlay, NineRightThenThreeMissesInARowGiveOneRowWithNine) {
     EXPECT_EQ(LastScore(14), KivoScoringSystem::instance()->gamePlayScore);
 }
 
+TEST_F(SquirrelPlay, AQuickPlayReachesTheMasterBandOnTheScenesClock) {
+    Language(false);
+    PlayerPrefs::SetInt("TutorialSquirrel", 1);
+    ASSERT_TRUE(OpenGame(games::squirrel()));
+    PlayFromStartPanel();
+    Run("wait-until-active GamePlayPanel 20");
+    // About a second to choose each exit, on the clock the scene ships with.
+    for (int n = 0; n <= 31; ++n) {
+        SCOPED_TRACE(n);
+        WaitForChoice();
+        ASSERT_FALSE(KivoScoringSystem::instance()->playEnded()) << "the clock ran out";
+        ASSERT_EQ(game()->currentLevel, n);
+        if (n == 30) {
+            EXPECT_EQ(squirrel::BandIndex(n), 2) << "puzzle 31 is a master puzzle";
+            Run("screenshot squirrel_en_master.png");
+        }
+        Run("wait 1");
+        Tap(AnswerMarker(true));
+    }
+    EXPECT_EQ(KivoScoringSystem::instance()->totalCorrectAnswers, 32);
+    EXPECT_FALSE(KivoScoringSystem::instance()->playEnded());
+    EXPECT_EQ(Results(14), 0) << "the play goes on";
+}
+
 TEST_F(SquirrelPlay, ArabicPlayUpToTheLevelBanner) {
     Language(true);
     PlayerPrefs::SetInt("TutorialSquirrel", 1);
     ASSERT_TRUE(OpenGame(games::squirrel()));
+    PlayFromStartPanel();
     Run("wait-until-active GamePlayPanel 20");
     for (int n = 0; n < 3; ++n) {
         WaitForChoice();

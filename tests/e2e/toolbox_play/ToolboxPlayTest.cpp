@@ -69,6 +69,7 @@ TEST_F(ToolboxPlay, FirstOpenFollowsTheTutorialHandToItsEnd) {
     GlobalScript::SetLanguageInd(1);
     GlobalScript::SetLanguageDir("ltr");
     ASSERT_TRUE(OpenGame(games::toolbox_packing()));
+    PlayFromStartPanel();
     Run("wait-until-active TutorialPanel 15");
     ASSERT_TRUE(StepUntil([] { return TutorialPTT::Instance() != nullptr; }, 5));
     TutorialPTT* t = TutorialPTT::Instance();
@@ -106,6 +107,7 @@ TEST_F(ToolboxPlay, ALevelThenAWrongBoxAndTheClockGiveOneRowEach) {
     GlobalScript::SetLanguageDir("ltr");
     PlayerPrefs::SetInt("TutorialToolbox", 1);
     ASSERT_TRUE(OpenGame(games::toolbox_packing()));
+    PlayFromStartPanel();
     Run("wait-until-active LevelLoadingPTT 20");
     Run("expect-text LevelNumText \"Level 1\"");
     Run("screenshot toolbox_en_splash.png");
@@ -174,6 +176,7 @@ TEST_F(ToolboxPlay, ArabicTutorialLaysItsLineRightToLeft) {
     GlobalScript::SetLanguageInd(2);
     GlobalScript::SetLanguageDir("rtl");
     ASSERT_TRUE(OpenGame(games::toolbox_packing()));
+    PlayFromStartPanel();
     Run("wait-until-active TutorialPanel 15");
     Run("wait 3.5");
     Run("screenshot toolbox_ar_tutorial.png");

@@ -1,4 +1,4 @@
-// Clips and their lengths, placeholder sounds, playback clocks and the listener's global pause.
+// Clips and their lengths, the named sounds, playback clocks and the listener's global pause.
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -13,7 +13,6 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/SoundSynth.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -39,54 +38,90 @@ class AudioTest : public ::testing::Test {
     static void Seconds(double s) {
         for (int i = 0, n = int(std::lround(s * 60)); i < n; ++i) Engine::Step(1.0 / 60);
     }
-    AudioSource* Source(const char* name, const char* clip, bool loop = false) {
+    AudioSource* Source(const char* name, AudioClipPtr clip, bool loop = false) {
         GameObject* go = GameObject::Create(name);
         auto* src = go->AddComponent<AudioSource>();
         src->playOnAwake = false;
-        src->clip = AudioClips::Get(clip);
+        src->clip = std::move(clip);
         src->loop = loop;
         return src;
+    }
+    AudioSource* Source(const char* name, const char* clip, bool loop = false) {
+        return Source(name, AudioClips::Get(clip), loop);
+    }
+    AudioSource* Source(const char* name, float seconds, bool loop = false) {
+        return Source(name, Tone(seconds), loop);
+    }
+    // A quiet tone of an exact length, for the clocks of the sources.
+    static AudioClipPtr Tone(float seconds) {
+        Pcm pcm;
+        pcm.rate = 44100;
+        for (int i = 0, n = int(std::lround(seconds * 44100)); i < n; ++i)
+            pcm.samples.push_back(int16_t(3000 * std::sin(2 * M_PI * 330 * i / 44100.0)));
+        return AudioClip::FromPcm("tone", pcm);
     }
     int listener = 0;
     std::vector<std::string> problems;
 };
 
-TEST_F(AudioTest, PlaceholderClipsHaveTheirLengthsAndDiffer) {
-    struct Row {
-        const char* name;
-        float seconds;
-    } rows[] = {{"correct", 0.35f}, {"wrong", 0.45f},  {"tick", 0.05f}, {"power", 0.6f},
-                {"gameEnd", 1.2f},  {"button", 0.08f}, {"coin", 0.3f},  {"splash", 0.5f}};
-    for (const Row& r : rows) {
-        AudioClipPtr clip = AudioClips::Get(r.name);
-        ASSERT_NE(clip, nullptr) << r.name;
-        EXPECT_EQ(clip->name, r.name);
-        EXPECT_NEAR(clip->length(), r.seconds, 1e-3f) << r.name;
-        EXPECT_EQ(clip->frequency(), 22050);
-        EXPECT_EQ(AudioClips::Get(r.name), clip);  // cached
+// The length of a rendered sound file, from its own header.
+float FileSeconds(const std::string& name) {
+    std::ifstream in(AudioClips::Folder() + "/" + name + ".wav", std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+    auto info = ReadWavInfo(bytes);
+    return info ? info->seconds() : -1.0f;
+}
+
+TEST_F(AudioTest, NamedClipsAreTheRenderedSoundsCachedByName) {
+    for (const char* name : {"correct", "wrong", "tick", "power", "gameEnd", "button", "coin",
+                             "splash", "flip1", "balanceTune"}) {
+        AudioClipPtr clip = AudioClips::Get(name);
+        ASSERT_NE(clip, nullptr) << name;
+        EXPECT_EQ(clip->name, name);
+        EXPECT_EQ(clip->frequency(), 44100) << name;
+        EXPECT_EQ(clip->channels(), 1) << name;
+        EXPECT_GT(clip->length(), 0.02f) << name;
+        EXPECT_NEAR(clip->length(), FileSeconds(name), 1e-4f) << name;
+        EXPECT_EQ(AudioClips::Get(name), clip);  // cached
     }
-    // Every purpose sounds different.
-    const auto& names = SynthNames();
-    for (size_t i = 0; i < names.size(); ++i)
-        for (size_t j = i + 1; j < names.size(); ++j)
-            EXPECT_NE(Synthesize(names[i]).samples, Synthesize(names[j]).samples)
-                << names[i] << " " << names[j];
-    // Loud enough to hear, never clipped.
-    for (const auto& n : names) {
-        int peak = 0;
-        for (int16_t s : Synthesize(n).samples) peak = std::max(peak, std::abs(int(s)));
-        EXPECT_GT(peak, 3000) << n;
-        EXPECT_LE(peak, 32000) << n;
+    EXPECT_TRUE(problems.empty()) << problems.front();
+
+    // A name without a sound plays nothing and says so, once; no name reaches outside the folder.
+    for (const char* name : {"noSuchClip", "../sounds/correct", "", "a/b"}) {
+        EXPECT_EQ(AudioClips::Get(name), nullptr) << name;
+        EXPECT_EQ(AudioClips::Get(name), nullptr) << name;
+    }
+    EXPECT_EQ(problems.size(), 4u);
+    AudioSource* src = Source("Nothing", "noSuchClip");
+    src->Play();
+    EXPECT_FALSE(src->isPlaying());
+}
+
+TEST_F(AudioTest, SoundsAskedForByPurposeHaveTheirClips) {
+    const struct {
+        const char* purpose;
+        const char* clip;
+    } rows[] = {{"praise", "correct"}, {"end", "gameEnd"},           {"click", "button"},
+                {"submit", "button"},  {"count-down", "countdown1"}, {"star", "star"},
+                {"jet", "jet"}};
+    for (const auto& r : rows) {
+        EXPECT_EQ(AudioClips::ForPurpose(r.purpose), r.clip) << r.purpose;
+        EXPECT_NE(AudioClips::Get(AudioClips::ForPurpose(r.purpose)), nullptr) << r.purpose;
     }
 }
 
 TEST_F(AudioTest, WavFilesRoundTripAndBadOnesAreRefused) {
     // A folder of this process's own: the suites of several builds may run side by side.
-    auto dir = std::filesystem::temp_directory_path() /
-               ("kq_audio_test_" + std::to_string(::getpid()));
+    auto dir =
+        std::filesystem::temp_directory_path() / ("kq_audio_test_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
-    ASSERT_TRUE(AudioClips::WritePlaceholders(dir.string()));
-    std::ifstream in(dir / "gameEnd.wav", std::ios::binary);
+    std::filesystem::create_directories(dir);
+    Pcm tone;  // 1.2 s of a 440 Hz tone, mono 22.05 kHz
+    for (int i = 0; i < 22050 * 12 / 10; ++i)
+        tone.samples.push_back(int16_t(8000 * std::sin(2 * M_PI * 440 * i / 22050.0)));
+    ASSERT_TRUE(WriteWav((dir / "tone.wav").string(), tone));
+    std::ifstream in(dir / "tone.wav", std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                std::istreambuf_iterator<char>());
     auto info = ReadWavInfo(bytes);
@@ -114,8 +149,8 @@ TEST_F(AudioTest, WavFilesRoundTripAndBadOnesAreRefused) {
     std::filesystem::remove_all(dir);
 }
 
-TEST_F(AudioTest, GeneratedSoundPlaysHeadlessAndEnds) {
-    AudioSource* src = Source("Scorer", "correct");
+TEST_F(AudioTest, SoundPlaysHeadlessAndEnds) {
+    AudioSource* src = Source("Scorer", 0.35f);
     src->Play();
     EXPECT_TRUE(AudioDevice::isOpen()) << "the dummy driver stands in for a missing sound card";
     EXPECT_TRUE(src->isPlaying());
@@ -125,18 +160,27 @@ TEST_F(AudioTest, GeneratedSoundPlaysHeadlessAndEnds) {
     EXPECT_TRUE(src->isPlaying());
     Seconds(0.2);
     EXPECT_FALSE(src->isPlaying());
+
+    // A rendered sound plays for as long as its file lasts.
+    src->clip = AudioClips::Get("correct");
+    src->Play();
+    EXPECT_GE(Mix_Playing(-1), 1);
+    Seconds(src->clip->length() - 0.05);
+    EXPECT_TRUE(src->isPlaying());
+    Seconds(0.1);
+    EXPECT_FALSE(src->isPlaying());
     EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
 TEST_F(AudioTest, GlobalPauseHoldsEverySourceAndResumeContinues) {
-    AudioSource* music = Source("Music", "power", true);
-    AudioSource* end = Source("End", "gameEnd");
-    AudioSource* ui = Source("Ui", "tick", true);
+    AudioSource* music = Source("Music", 0.6f, true);
+    AudioSource* end = Source("End", 1.2f);
+    AudioSource* ui = Source("Ui", 0.05f, true);
     ui->ignoreListenerPause = true;
     music->Play();
     end->Play();
     ui->Play();
-    end->PlayOneShot(AudioClips::Get("coin"));
+    end->PlayOneShot(Tone(0.3f));
     Seconds(0.25);
     AudioListener::set_pause(true);
     EXPECT_TRUE(AudioListener::pause());
@@ -160,19 +204,37 @@ TEST_F(AudioTest, GlobalPauseHoldsEverySourceAndResumeContinues) {
 }
 
 TEST_F(AudioTest, PlayAgainCutsOffAndStopEndsOneShots) {
-    AudioSource* src = Source("Scorer", "power");
+    AudioSource* src = Source("Scorer", 0.6f);
     src->set_volume(0.1f);
     src->Play();
     Seconds(0.3);
-    src->clip = AudioClips::Get("wrong");  // set the clip, stop and play: what played before is cut
+    // The mixer channels playing a clip (other tests' sounds may still be dying away).
+    auto channels = [](const AudioClipPtr& clip) {
+        std::vector<int> out;
+        for (int c = 0; c < Mix_AllocateChannels(-1); ++c)
+            if (Mix_Playing(c) && Mix_GetChunk(c) == clip->chunk()) out.push_back(c);
+        return out;
+    };
+    const AudioClipPtr first = src->clip;
+    ASSERT_EQ(channels(first).size(), 1u);
+    const int firstChannel = channels(first)[0];
+    src->clip = Tone(0.45f);  // set the clip, stop and play: what played before is cut
     src->Stop();
+    // Cut without a click: the old sound dies away over a few milliseconds.
+    EXPECT_EQ(Mix_FadingChannel(firstChannel), MIX_FADING_OUT);
     src->Play();
     EXPECT_FLOAT_EQ(src->time(), 0);
+    // Restarted again and again within one frame: one sound plays, none pile up.
+    for (int i = 0; i < 12; ++i) {
+        src->Stop();
+        src->Play();
+    }
+    EXPECT_EQ(channels(src->clip).size(), 1u);
     Seconds(0.4);
     EXPECT_TRUE(src->isPlaying());
     Seconds(0.1);
     EXPECT_FALSE(src->isPlaying());
-    src->PlayOneShot(AudioClips::Get("gameEnd"));
+    src->PlayOneShot(Tone(1.2f));
     EXPECT_TRUE(src->isPlaying());
     src->Stop();
     EXPECT_FALSE(src->isPlaying());
@@ -188,7 +250,7 @@ TEST_F(AudioTest, PlayOnAwakeAndDelayedPlay) {
     GameObject* go = GameObject::Create("Spray");
     Engine::BeginBuild();
     auto* src = go->AddComponent<AudioSource>();
-    src->clip = AudioClips::Get("splash");
+    src->clip = Tone(0.5f);
     Engine::EndBuild();
     EXPECT_TRUE(src->isPlaying());
     src->Stop();

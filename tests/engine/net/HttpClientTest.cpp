@@ -306,6 +306,54 @@ TEST_F(HttpClientTest, TwentyRequestsStartedTogetherAreInFlightTogether) {
     EXPECT_EQ(client.InFlight(), 0u);
 }
 
+TEST_F(HttpClientTest, AHeldRouteCompletesOnlyAfterItsReleaseInTheOrderItFinished) {
+    server.Serve("/files/api/auth/late", "text/plain", "late");
+    server.Serve("/files/api/auth/on-time", "text/plain", "on time");
+    client.Hold("api/auth/late");
+    std::vector<std::string> order;
+    auto send = [&](const std::string& path, const std::string& tag) {
+        return client.Send(HttpRequest::Get(server.Url(path)),
+                           [&order, tag](const HttpResponse&) { order.push_back(tag); });
+    };
+    auto first = send("/files/api/auth/late", "first");
+    auto other = send("/files/api/auth/on-time", "other");
+    ASSERT_TRUE(PollUntil(client, [&] { return other->isDone() && client.Held() == 1; }));
+    auto second = send("/files/api/auth/late", "second");
+    ASSERT_TRUE(PollUntil(client, [&] { return client.Held() == 2; }));
+    for (int i = 0; i < 20; ++i) client.Poll();
+    EXPECT_FALSE(first->isDone());
+    EXPECT_FALSE(second->isDone());
+    EXPECT_EQ(client.InFlight(), 2u) << "held answers are still in flight";
+    client.Release("api/auth/late");
+    EXPECT_FALSE(first->isDone()) << "a release completes at the next poll";
+    client.Poll();
+    ASSERT_TRUE(first->isDone() && second->isDone());
+    EXPECT_EQ(first->response().body, "late");
+    EXPECT_EQ(order, (std::vector<std::string>{"other", "first", "second"}));
+    EXPECT_EQ(client.InFlight(), 0u);
+    // Released, the route answers at once again.
+    EXPECT_EQ(Run(HttpRequest::Get(server.Url("/files/api/auth/late")))->response().status, 200);
+}
+
+TEST(HttpClientRoutes, ARouteNamesWholeSegmentsAtThePathsEnd) {
+    const struct {
+        const char* url;
+        const char* route;
+        bool matches;
+    } cases[] = {
+        {"http://h:1/api/auth/user-game-info", "user-game-info", true},
+        {"http://h:1/api/auth/user-game-info?id=3", "api/auth/user-game-info", true},
+        {"http://h:1/api/auth/user-game-info/", "/user-game-info/", true},
+        {"http://h:1/api/auth/user-game-info", "game-info", false},
+        {"http://h:1/api/auth/user-game-info", "auth", false},
+        {"http://h:1/", "user-game-info", false},
+        {"http://h:1/api/auth/x", "", false},
+        {"http://user-game-info/", "user-game-info", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HttpClient::RouteMatches(c.url, c.route), c.matches) << c.url << " " << c.route;
+}
+
 TEST_F(HttpClientTest, CallbacksRunInsidePollOnTheCallingThread) {
     bool called = false;
     std::thread::id callbackThread;

@@ -148,6 +148,21 @@ TEST_F(RenderTest, SpritesComeFromAssetsOrAreDrawnRecognisably) {
     bool glyph = false;
     for (int x = 50; x < 78; ++x) glyph |= circle->texture->GetPixel(x, 64).g > 0.5f;
     EXPECT_TRUE(glyph) << "the letter is not drawn";
+    // A wide glyph is drawn smaller: every pixel of it stays inside the circle.
+    auto wide = Sprites::Generate(
+        {SpriteShape::Circle, Color::red(), "A \u0639 B", Color::white(), 128, 128});
+    ASSERT_TRUE(wide);
+    int inked = 0, outside = 0;
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x) {
+            const Color c = wide->texture->GetPixel(x, y);
+            if (c.a < 0.5f || c.g < 0.5f) continue;  // not the white glyph
+            ++inked;
+            const float dx = float(x) + 0.5f - 64, dy = float(y) + 0.5f - 64;
+            if (dx * dx + dy * dy > 60.0f * 60.0f) ++outside;
+        }
+    EXPECT_GT(inked, 50) << "the glyph is drawn";
+    EXPECT_EQ(outside, 0) << "no part of it at the circle's edge";
     EXPECT_EQ(Sprites::Named("blob:#FF0000")->texture->GetPixel(64, 64).a,
               1.0f);  // unknown shape: placeholder
     Resources::SetRoot("");

@@ -2,11 +2,15 @@
 // notifications a snapping scroller relies on.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/net/HttpClient.h"
 #include "engine/net/Reachability.h"
+#include "engine/render/Sprite.h"
 #include "engine/testing/ScriptDriver.h"
 #include "engine/ui/UIFactory.h"
 
@@ -93,6 +97,46 @@ TEST_F(ScriptDriverTest, DumpListsTheTreeWithTextsAndFlags) {
     EXPECT_TRUE(sawHidden);
 }
 
+TEST_F(ScriptDriverTest, DumpNamesEachImagesPicture) {
+    Transform* canvas = GameObject::Find("Canvas")->transform();
+    struct Case {
+        const char* name;
+        SpritePtr sprite;
+        std::string picture;
+    };
+    const Case cases[] = {
+        {"FromFile", Sprites::Load("pigeon/arrow_left"), "pigeon/arrow_left"},
+        {"Missing", Sprites::Load("no/such_picture"), "missing:no/such_picture"},
+        {"Drawn",
+         Sprites::Generate({SpriteShape::Circle, {0, 0.5f, 0, 1}, "", Color::white(), 64, 32}),
+         "recipe:circle #008000 64x32"},
+        {"Bare", nullptr, "none"},
+    };
+    for (const Case& c : cases)
+        ui::CreateImage(canvas, c.name, Color::white(), {100, 100}, {}, c.sprite);
+    auto tree = nlohmann::json::parse(ScriptDriver::DumpJson());
+    std::map<std::string, std::string> seen;
+    for (auto& child : tree["objects"][0]["children"])
+        if (child.contains("picture")) seen[child["name"]] = child["picture"];
+    for (const Case& c : cases) EXPECT_EQ(seen[c.name], c.picture) << c.name;
+    EXPECT_EQ(seen.count("Title"), 0u) << "a label shows no picture";
+    // Two recipes that differ in their glyph tell apart.
+    const SpritePtr tick =
+        Sprites::Generate({SpriteShape::Circle, {0, 0.5f, 0, 1}, "A", Color::white(), 64, 32});
+    EXPECT_EQ(tick->source, "recipe:circle #008000 \"A\" 64x32");
+}
+
+TEST_F(ScriptDriverTest, HoldAndReleaseTakeARouteAndReleaseAloneStaysTheTouch) {
+    EXPECT_TRUE(driver.RunLine("hold user-game-info")) << driver.error();
+    EXPECT_TRUE(HttpClient::Main().RouteMatches("http://127.0.0.1:1/api/auth/user-game-info",
+                                                "user-game-info"));
+    EXPECT_TRUE(driver.RunLine("release user-game-info")) << driver.error();
+    EXPECT_FALSE(driver.RunLine("hold"));
+    EXPECT_NE(driver.error().find("hold takes 1 argument"), std::string::npos) << driver.error();
+    EXPECT_FALSE(driver.RunLine("release"));
+    EXPECT_NE(driver.error().find("no touch is held"), std::string::npos) << driver.error();
+}
+
 TEST_F(ScriptDriverTest, DragMovesPagesAndTellsTheSnapperWhereItStarted) {
     auto* pages = GameObject::Find("Pages")->GetComponent<ScrollRect>();
     auto* listener = pages->GetComponent<DragListener>();
@@ -158,7 +202,7 @@ TEST_F(HeldTouchTest, PressHoldsUntilReleaseAndMisuseFails) {
     // Argument counts are checked when the script is read.
     EXPECT_FALSE(driver.LoadText("drag-path A 1"));
     EXPECT_NE(driver.error().find("at least 3"), std::string::npos) << driver.error();
-    EXPECT_FALSE(driver.LoadText("release now"));
+    EXPECT_FALSE(driver.LoadText("release a route"));
     // A failed leg lifts the touch: the next press works.
     EXPECT_FALSE(driver.RunLine("drag-path A Nowhere 0.2"));
     EXPECT_TRUE(driver.RunLine("press A")) << driver.error();

@@ -1,9 +1,13 @@
 // Text layout (rich text, wrapping, best fit, right-to-left drawing) and image fill geometry.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/store/PlayerPrefs.h"
 #include "engine/text/Arabic.h"
 #include "engine/ui/UIFactory.h"
 
@@ -140,6 +144,45 @@ TEST_F(TextDrawing, ArabicIsDrawnJoinedOnlyWhenShaped) {
     // The label shapes as ShapeArabic does (placement may differ by a pixel from measuring).
     EXPECT_NEAR(Ink(shaped), Ink(preShaped), Ink(preShaped) * 0.05);
     EXPECT_GT(std::abs(Ink(shaped) - Ink(unshaped)), Ink(unshaped) * 0.05);
+}
+
+// A picture with a direction: drawn as it is left to right and flipped while the stored language
+// reads right to left; a picture without the flag is never flipped. The left half of the test
+// picture is red, the right half blue.
+TEST_F(TextDrawing, AMirroredPictureIsFlippedOnlyRightToLeft) {
+    const std::string store =
+        (std::filesystem::temp_directory_path() / ("kq-mirror-" + std::to_string(::getpid())))
+            .string();
+    ASSERT_TRUE(PlayerPrefs::Open(store));
+    std::vector<uint8_t> rgba;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 16; ++x)
+            for (uint8_t c :
+                 {uint8_t(x < 8 ? 255 : 0), uint8_t(0), uint8_t(x < 8 ? 0 : 255), uint8_t(255)})
+                rgba.push_back(c);
+    auto texture = Texture2D::FromPixels(16, 8, rgba.data());
+    SpritePtr picture = Sprite::Create(texture, Rect{0, 0, 16, 8}, {0.5f, 0.5f}, 100.0f);
+    Image* flagged = ui::CreateImage(canvas->transform(), "Arrow", Color::white(), {400, 200},
+                                     {0, 300}, picture);
+    flagged->mirrorInRightToLeft = true;
+    ui::CreateImage(canvas->transform(), "Plain", Color::white(), {400, 200}, {0, -300}, picture);
+    // Screen points inside the left and right quarters of each picture (540 x 960, half scale).
+    auto redAt = [](const FramePixels& px, int x, int y) { return px.At(x, y).r > 0.8f; };
+    struct Case {
+        const char* dir;
+        bool flaggedLeftRed;
+    } cases[] = {{"ltr", true}, {"rtl", false}, {"", true}};
+    for (const Case& c : cases) {
+        PlayerPrefs::SetString("languageDir", c.dir);
+        FramePixels px;
+        ASSERT_TRUE(RenderSystem::Capture(px));
+        EXPECT_EQ(redAt(px, 200, 330), c.flaggedLeftRed) << c.dir;
+        EXPECT_EQ(redAt(px, 340, 330), !c.flaggedLeftRed) << c.dir;
+        EXPECT_TRUE(redAt(px, 200, 630)) << c.dir;  // the plain picture
+        EXPECT_FALSE(redAt(px, 340, 630)) << c.dir;
+    }
+    PlayerPrefs::Close();
+    std::filesystem::remove(store);
 }
 
 // A server's text of megabytes must not be laid out whole in every frame.

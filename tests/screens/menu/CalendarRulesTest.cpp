@@ -66,9 +66,13 @@ TEST(StreakRulesTest, RunsAreJoinedRowByRow) {
 }
 
 TEST(StreakRulesTest, HistoryTexts) {
-    EXPECT_EQ(RunDatesText(4, 16, "June", 2026), "4-16 JUNE, 2026");
-    EXPECT_EQ(RunDatesText(26, 27, "\xD9\x8A\xD9\x88\xD9\x86\xD9\x8A\xD9\x88", 2026),
-              "26-27 \xD9\x8A\xD9\x88\xD9\x86\xD9\x8A\xD9\x88, 2026");  // Arabic unchanged
+    EXPECT_EQ(RunDatesText(4, 16, "June", 2026, false), "4-16 JUNE, 2026");
+    // Arabic letters unchanged, the comma Arabic.
+    EXPECT_EQ(RunDatesText(26, 27, "\xD9\x8A\xD9\x88\xD9\x86\xD9\x8A\xD9\x88", 2026, true),
+              "26-27 \xD9\x8A\xD9\x88\xD9\x86\xD9\x8A\xD9\x88\xD8\x8C 2026");
+    EXPECT_EQ(MonthYearText("June", "2026", false), "June, 2026");
+    EXPECT_EQ(MonthYearText("\xD9\x8A\xD9\x88\xD9\x86\xD9\x8A\xD9\x88", "2026", true),
+              "\xD9\x8A\xD9\x88\xD9\x86\xD9\x8A\xD9\x88\xD8\x8C 2026");
     EXPECT_EQ(RunLengthText(4, 16, "days in a row"), "13 days in a row");
     EXPECT_EQ(StreakTypeIndex("low"), 0);
     EXPECT_EQ(StreakTypeIndex("fair"), 1);

@@ -549,6 +549,19 @@ TEST_F(ProfileSettings, APasswordChangeIsCheckedThenSignsOut) {
     Press(Find("ChangePasswordButton"), 0.05);
     ASSERT_TRUE(ActiveObject("ChangePasswordPage"));
     const auto& r = GlobalScript::app_Translation->RegisterationPanels.SignUpResponses;
+    // A title and a caption over each entry, which stay while the entries are typed in.
+    const auto& p = GlobalScript::app_Translation->mainMenuPanels.playerProfile;
+    const std::pair<const char*, std::string> captions[] = {
+        {"ChangePasswordTitle", p.changePasswordText},
+        {"CurrentPasswordInputCaption", p.currrentPasswordText},
+        {"NewPasswordInputCaption",
+         GlobalScript::app_Translation->mainMenuPanels.Account.newPasswordText},
+        {"ConfirmPasswordInputCaption",
+         GlobalScript::app_Translation->RegisterationPanels.SignUpPanel.confirmpasswordtext}};
+    for (const auto& [name, text] : captions) {
+        ASSERT_FALSE(text.empty()) << name;
+        EXPECT_EQ(TextOf(name), text) << name;
+    }
     Type("CurrentPasswordInput", "correct-horse-7");
     Type("NewPasswordInput", "short1");
     Type("ConfirmPasswordInput", "short1");

@@ -10,12 +10,15 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/net/Reachability.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UIFactory.h"
 #include "services/GlobalScript.h"
 #include "services/Overlay.h"
 #include "services/OverlayLogic.h"
 #include "services/ui/CommanCanvas.h"
+#include "tests/support/Headless.h"
 
 namespace kq::test {
 namespace {
@@ -178,15 +181,23 @@ TEST_F(OverlayTest, SplashFadesOutThenHides) {
     EXPECT_FALSE(Active(overlay->SplashScreen));
 }
 
-TEST_F(OverlayTest, CanvasShrinksOnTallScreensAndExpandsOnWideOnes) {
+// The size of a scene's canvas in reference units, as laid out for the present screen.
+Vector2 CanvasArea(Canvas* canvas) {
+    return canvas->rectTransform()->rect().size();
+}
+
+TEST_F(OverlayTest, OverlayShrinksOnTallScreensAndScenesKeepTheWholeReferenceOnScreen) {
+    using Mode = CanvasScaler::ScreenMatchMode;
     struct Case {
         int w, h;
-        CanvasScaler::ScreenMatchMode mode;
+        Mode mode;
     };
-    const Case cases[] = {{1080, 2340, CanvasScaler::ScreenMatchMode::Shrink},
-                          {1080, 1920, CanvasScaler::ScreenMatchMode::Shrink},
-                          {1200, 1920, CanvasScaler::ScreenMatchMode::Expand},
-                          {1536, 2048, CanvasScaler::ScreenMatchMode::Expand}};
+    // The overlay shrinks on tall phones and expands on tablets, near-square and landscape
+    // windows; a scene's canvas shows the whole 1080 x 1920 reference area on every shape.
+    const Case cases[] = {{1080, 2340, Mode::Shrink}, {1080, 1920, Mode::Shrink},
+                          {540, 960, Mode::Shrink},   {1200, 1920, Mode::Expand},
+                          {1536, 2048, Mode::Expand}, {768, 1024, Mode::Expand},
+                          {900, 700, Mode::Expand},   {960, 540, Mode::Expand}};
     const int savedW = Screen::width, savedH = Screen::height;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
@@ -194,11 +205,62 @@ TEST_F(OverlayTest, CanvasShrinksOnTallScreensAndExpandsOnWideOnes) {
         Screen::width = c.w;
         Screen::height = c.h;
         CommanCanvas* fresh = CreateCommanCanvas();
+        Canvas* scene = ui::CreateCanvas("SceneCanvas", 0);
         StepFrames(1);
         EXPECT_EQ(fresh->GetComponent<CanvasScaler>()->screenMatchMode, c.mode);
+        const Vector2 overlay = CanvasArea(fresh->GetComponent<Canvas>());
+        const Vector2 area = CanvasArea(scene);
+        for (const Vector2& a : {overlay, area}) {
+            // One side matches the reference exactly; the screen is covered either way.
+            EXPECT_NEAR(std::min(std::abs(a.x - 1080), std::abs(a.y - 1920)), 0, 0.5f);
+            EXPECT_NEAR(a.x / a.y, float(c.w) / float(c.h), 0.01f);
+        }
+        if (c.mode == Mode::Expand) {
+            EXPECT_GE(overlay.y, 1920 - 0.5f);
+            EXPECT_GE(overlay.x, 1080 - 0.5f);
+        } else {
+            EXPECT_LE(overlay.y, 1920 + 0.5f);
+            EXPECT_LE(overlay.x, 1080 + 0.5f);
+        }
+        EXPECT_GE(area.y, 1920 - 0.5f);
+        EXPECT_GE(area.x, 1080 - 0.5f);
     }
     Screen::width = savedW;
     Screen::height = savedH;
+}
+
+TEST_F(OverlayTest, AWindowThatChangesShapeGetsTheRuleAgain) {
+    using Mode = CanvasScaler::ScreenMatchMode;
+    ASSERT_TRUE(testing::StartHeadless(540, 960));
+    Engine::Reset();
+    CommanCanvas* fresh = CreateCommanCanvas();
+    Canvas* scene = ui::CreateCanvas("SceneCanvas", 0);
+    RectTransform* title = ui::CreateRect("Title", scene->transform(), {900, 120}, {0, 860});
+    StepFrames(1);
+    auto* scaler = fresh->GetComponent<CanvasScaler>();
+    EXPECT_EQ(scaler->screenMatchMode, Mode::Shrink);
+    // Turned to landscape (or maximised): expand, and the title near the top stays on screen.
+    struct Step {
+        int w, h;
+        Mode mode;
+    };
+    for (const Step& s : {Step{960, 540, Mode::Expand}, Step{1280, 720, Mode::Expand},
+                          Step{540, 960, Mode::Shrink}, Step{768, 1024, Mode::Expand}}) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        ASSERT_TRUE(RenderSystem::Resize(s.w, s.h));
+        StepFrames(1);
+        EXPECT_EQ(Screen::width, s.w);
+        EXPECT_EQ(scaler->screenMatchMode, s.mode);
+        const Vector2 area = CanvasArea(scene);
+        EXPECT_GE(area.y, 1920 - 0.5f);
+        EXPECT_GE(area.x, 1080 - 0.5f);
+        // The title's top edge is within the screen.
+        const Vector2 top = Vector2(
+            scene->WorldToScreen(title->TransformPoint(Vector3(0, title->rect().yMax(), 0))));
+        EXPECT_LE(top.y, float(s.h) + 0.5f);
+        EXPECT_GE(top.y, 0);
+    }
+    RenderSystem::Shutdown();
 }
 
 Texture2DPtr Halves(int w, int h) {

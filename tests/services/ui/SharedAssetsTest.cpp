@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include "BuildPaths.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -81,14 +82,21 @@ TEST(GameCatalogTest, PicturesAreDrawnAndTellTheGamesApart) {
         EXPECT_EQ(g.squareBanner->texture->width(), g.squareBanner->texture->height());
         // The corner is cut round (transparent), the middle is painted.
         EXPECT_LT(g.miniIcon->texture->GetPixel(0, 0).a, 0.1f);
+        // The small icon is the game's own drawing in white, for the row to tint: the games
+        // are told apart by its outline.
         const Texture2D& icon = *g.miniIcon->texture;
         std::string look;
-        for (int y = 8; y < icon.height(); y += 16)
-            for (int x = 8; x < icon.width(); x += 16) {
+        int opaque = 0;
+        for (int y = 4; y < icon.height(); y += 8)
+            for (int x = 4; x < icon.width(); x += 8) {
                 Color c = icon.GetPixel(x, y);
-                look += std::to_string(int(c.r * 15)) + std::to_string(int(c.g * 15)) +
-                        std::to_string(int(c.b * 15));
+                look += c.a > 0.5f ? '#' : '.';
+                if (c.a > 0.5f) {
+                    ++opaque;
+                    EXPECT_GT(std::min({c.r, c.g, c.b}), 0.95f);
+                }
             }
+        EXPECT_GT(opaque, 20) << "the drawing shows";
         looks.insert(look);
         // The banner carries the name: light text pixels over the game's colour.
         const Texture2D& banner = *g.fullBanner->texture;
@@ -100,6 +108,33 @@ TEST(GameCatalogTest, PicturesAreDrawnAndTellTheGamesApart) {
         EXPECT_GT(light, 5);
     }
     EXPECT_EQ(looks.size(), all.size());
+}
+
+// The banners of a listed game bear the list's name: an Arabic name draws other pixels in the
+// name's place than the English one, once per title, and the icon (no name) is shared.
+TEST(GameCatalogTest, BannersBearTheTitleTheListSends) {
+    const GameData english = MakeGameData(*FindGameEntry(2));
+    const std::string arabic =
+        "\u0645\u0648\u0642\u0641 \u0627\u0644\u0633\u064A\u0627\u0631\u0627\u062A";
+    const GameData titled = WithTitle(english, arabic, true);
+    for (auto banner :
+         {&GameData::fullBanner, &GameData::squareBanner, &GameData::mainGameBanner}) {
+        const Texture2D& a = *(titled.*banner)->texture;
+        const Texture2D& e = *(english.*banner)->texture;
+        ASSERT_EQ(a.width(), e.width());
+        int differ = 0;
+        for (int y = 0; y < a.height(); y += 2)
+            for (int x = 0; x < a.width(); x += 2)
+                differ += !(a.GetPixel(x, y) == e.GetPixel(x, y));
+        EXPECT_GT(differ, 50);
+    }
+    EXPECT_EQ(titled.miniIcon, english.miniIcon);
+    EXPECT_EQ(titled.sceneName, english.sceneName);
+    EXPECT_EQ(WithTitle(english, arabic, true).fullBanner, titled.fullBanner);  // drawn once
+    // Nothing to translate: the English pictures themselves.
+    for (const std::string& same : {std::string(), english.name})
+        EXPECT_EQ(WithTitle(english, same, false).fullBanner, english.fullBanner);
+    EXPECT_EQ(WithTitle(GameData{}, arabic, true).fullBanner, nullptr);
 }
 
 TEST_F(UiTest, ResourcesHolderIsOneKeptAcrossScenes) {

@@ -39,6 +39,13 @@ bool IsPicture(const fs::path& file) {
     return ext == ".svg" || ext == ".png" || ext == ".jpg" || ext == ".jpeg";
 }
 
+// The committed folder of a set: under assets/, or under the service's seed content.
+fs::path CommittedRoot(const PictureSet& set) {
+    return set.root() == PictureRoot::ServiceContent
+               ? fs::path(KQ_SOURCE_DIR) / "testservice" / "content"
+               : fs::path(KQ_ASSETS_DIR);
+}
+
 // Share of pixels whose premultiplied colours lie apart by more than a fifth of the RGBA cube's
 // edge: what an eye tells apart at a glance.
 double Difference(const Texture2D& a, const Texture2D& b) {
@@ -61,19 +68,21 @@ TEST(PicturesTest, CommittedPicturesAreExactlyWhatTheGeneratorsMake) {
     for (const PictureSet& set : sets) {
         SCOPED_TRACE(set.folder());
         EXPECT_FALSE(set.pictures().empty()) << "a generator that makes nothing";
-        EXPECT_EQ(WriteSet(set, out), int(set.pictures().size()));
-        fs::path committed = fs::path(KQ_ASSETS_DIR) / set.folder();
-        std::set<std::string> made = FilesIn(out / set.folder());
+        const fs::path into =
+            out / (set.root() == PictureRoot::ServiceContent ? "service" : "assets");
+        EXPECT_EQ(WriteSet(set, into), int(set.pictures().size()));
+        fs::path committed = CommittedRoot(set) / set.folder();
+        std::set<std::string> made = FilesIn(into / set.folder());
         EXPECT_EQ(made.size(), set.pictures().size());
         EXPECT_EQ(FilesIn(committed), made)
-            << "assets/" << set.folder() << " holds other files than its generator makes: run "
-            << "scripts/pictures and commit assets/";
+            << committed << " holds other files than its generator makes: run "
+            << "scripts/pictures and commit what changed";
         for (const std::string& name : made)
-            EXPECT_EQ(ReadFile(committed / name), ReadFile(out / set.folder() / name))
-                << "assets/" << set.folder() << "/" << name << " is not what its generator "
-                << "makes now: run scripts/pictures and commit assets/";
+            EXPECT_EQ(ReadFile(committed / name), ReadFile(into / set.folder() / name))
+                << (committed / name) << " is not what its generator "
+                << "makes now: run scripts/pictures and commit what changed";
         // Writing again changes nothing.
-        EXPECT_EQ(WriteSet(set, out), 0);
+        EXPECT_EQ(WriteSet(set, into), 0);
     }
     fs::remove_all(out);
 }
@@ -85,10 +94,16 @@ TEST(PicturesTest, EveryPictureUnderAssetsDrawsAndUsesOnlyWhatTheLoaderDraws) {
                                                   "<filter", "<pattern", "<image",    "<style",
                                                   "<symbol", "<marker",  "<tspan"};
     int count = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(KQ_ASSETS_DIR)) {
-        if (!entry.is_regular_file() || !IsPicture(entry.path())) continue;
+    std::vector<fs::path> pictures;
+    for (const fs::path& root :
+         {fs::path(KQ_ASSETS_DIR), fs::path(KQ_SOURCE_DIR) / "testservice" / "content"})
+        for (const auto& entry : fs::recursive_directory_iterator(root))
+            if (entry.is_regular_file() && IsPicture(entry.path()))
+                pictures.push_back(entry.path());
+    for (const fs::path& path : pictures) {
+        const fs::directory_entry entry(path);
         ++count;
-        std::string name = fs::relative(entry.path(), KQ_ASSETS_DIR).string();
+        std::string name = fs::relative(entry.path(), KQ_SOURCE_DIR).string();
         SCOPED_TRACE(name);
         if (entry.path().extension() == ".svg") {
             std::string text = ReadFile(entry.path());

@@ -26,6 +26,7 @@ class EyesScene : public testing::SceneTest {
     void OpenPlay() {
         PlayerPrefs::SetInt("TutorialEyes", 1);
         LoadGame();
+        PlayFromStartPanel();
         ASSERT_TRUE(StepUntil([&] { return game() && game()->deals == 1; }, 10));
     }
     static EyesOnTheCard* game() {
@@ -87,6 +88,7 @@ TEST_F(EyesScene, AWrongAnswerShowsThePreviousCardForAMomentThenDealsAtOnce) {
 TEST_F(EyesScene, TheTutorialPointsAtTheRightButtonTwiceAndEndsAfterFourRightAnswers) {
     PlayerPrefs::SetInt("TutorialEyes", 0);
     LoadGame();
+    PlayFromStartPanel();
     TutorialEyesOnTheCard* t = nullptr;
     auto dealt = [&](int n) {
         return StepUntil(
@@ -124,13 +126,10 @@ TEST_F(EyesScene, TheTutorialPointsAtTheRightButtonTwiceAndEndsAfterFourRightAns
 }
 
 TEST_F(EyesScene, StartPanelCardsFlipOneAfterAnotherNeverTwiceInARow) {
-    OpenPlay();
-    // The shell hides the start panel at once: show it, as a start panel that stays would.
-    GameObject* start = nullptr;
-    for (GameObject* root : Engine::roots())
-        if (Transform* t = root->transform()->Find("MainMenu")) start = t->gameObject();
-    ASSERT_NE(start, nullptr);
-    start->SetActive(true);
+    PlayerPrefs::SetInt("TutorialEyes", 1);
+    LoadGame();
+    WaitOnStartPanel();  // the game opens on its start panel, the demo running on it
+    GameObject* start = GameObject::Find("MainMenu");
     Step(0.05);
     GameObject* holder = GameObject::Find("CardMainMenuAnim");
     ASSERT_TRUE(holder);

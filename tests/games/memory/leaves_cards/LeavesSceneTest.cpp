@@ -41,6 +41,7 @@ class LeavesScene : public testing::SceneTest {
         PlayerPrefs::SetInt("TutorialLeaves", 1);
         PlayerPrefs::SetInt("curruntLevel_LC", level);
         LoadGame();
+        PlayFromStartPanel();
         Step(0.1);  // the load takes effect at the frame's end
         ASSERT_TRUE(StepUntil([&] { return m() && m()->levelsBuilt == 1; }, 10));
     }
@@ -219,6 +220,7 @@ TEST_F(LeavesScene, FromLevelSixteenFourBasketsTakeEveryKind) {
 TEST_F(LeavesScene, TheClockRunningOutBehindTheSplashEndsThePlay) {
     PlayerPrefs::SetInt("TutorialLeaves", 1);
     LoadGame();
+    PlayFromStartPanel();
     ASSERT_TRUE(StepUntil([&] { return Shows("LevelLoadingLC"); }, 10));
     m()->timer->min = 0;
     m()->timer->sec = 0.5f;
@@ -232,6 +234,7 @@ TEST_F(LeavesScene, TheClockRunningOutBehindTheSplashEndsThePlay) {
 TEST_F(LeavesScene, TheTutorialsHandShowsTheWayForFiveAnswersThenItsEndPanel) {
     PlayerPrefs::SetInt("TutorialLeaves", 0);
     LoadGame();
+    PlayFromStartPanel();
     ASSERT_TRUE(StepUntil([&] { return Shows("TutorialHand"); }, 10));
     Step(0.5);
     EXPECT_EQ(GameObject::Find("GuideText")->GetComponent<Text>()->text(),
@@ -272,14 +275,11 @@ TEST_F(LeavesScene, TheTutorialsHandShowsTheWayForFiveAnswersThenItsEndPanel) {
 }
 
 TEST_F(LeavesScene, TheDemoPressesInItsOrderAndItsCardsCycle) {
-    OpenPlay(1);
-    // The shell hides the start panel at once: show it, as a start panel that stays would.
-    GameObject* start = nullptr;
-    for (GameObject* root : Engine::roots())
-        if (Transform* t = root->transform()->Find("MainMenu")) start = t->gameObject();
-    ASSERT_NE(start, nullptr);
-    start->SetActive(true);
-    Engine::Step(1.0 / 60);
+    PlayerPrefs::SetInt("TutorialLeaves", 1);
+    PlayerPrefs::SetInt("curruntLevel_LC", 1);
+    LoadGame();
+    WaitOnStartPanel();  // the game opens on its start panel, the demo running on it
+    Step(1.0 / 60);
     auto* demo = GameObject::Find("LeavesDemo")->GetComponent<MainMenuLC>();
     std::vector<LeavesCardType> fronts;
     const int correctBefore = scorer()->totalCorrectAnswers;

@@ -34,6 +34,7 @@ class OddScene : public testing::SceneTest {
         PlayerPrefs::SetInt("TutorialOddOneOut", tutorialSeen ? 1 : 0);
         PlayerPrefs::SetInt("currentLevelODD", level);
         LoadGame();
+        PlayFromStartPanel();
         if (tutorialSeen) {
             Step(3.3);  // the count-down
             ASSERT_TRUE(GameObject::Find("LevelLoadingODD")) << "the splash shows first";
@@ -152,14 +153,10 @@ TEST_F(OddScene, TheTutorialRunsFiveAttemptsOfSevenWithTheHandInTheFirstTwo) {
 }
 
 TEST_F(OddScene, TheDemoTapsTheOddPieceEveryCycle) {
-    Open(true);
-    // The shell hides the start panel at once: show it, as a start panel that stays would.
-    GameObject* start = nullptr;
-    for (GameObject* root : Engine::roots())
-        if (Transform* t = root->transform()->Find("MainMenu")) start = t->gameObject();
-    ASSERT_NE(start, nullptr);
-    start->SetActive(true);
-    Engine::Step(1.0 / 60);
+    PlayerPrefs::SetInt("TutorialOddOneOut", 1);
+    LoadGame();
+    WaitOnStartPanel();  // the game opens on its start panel, the demo running on it
+    Step(1.0 / 60);
     GameObject* demoObject = GameObject::Find("OddDemo");
     ASSERT_TRUE(demoObject);
     auto* demo = demoObject->GetComponent<MainMenuODD>();

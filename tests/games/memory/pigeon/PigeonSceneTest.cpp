@@ -4,14 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "framework/GamePlayUIController.h"
 #include "framework/KivoScoringSystem.h"
@@ -27,6 +31,7 @@ namespace {
 class PigeonScene : public testing::SceneTest {
   protected:
     PigeonScene() : SceneTest(games::pigeon()) {}
+    explicit PigeonScene(testing::SceneSetup setup) : SceneTest(games::pigeon(), setup) {}
     void Open(bool tutorialSeen) {
         PlayerPrefs::SetInt("TutorialPigeon", tutorialSeen ? 1 : 0);
         LoadGame();
@@ -93,7 +98,7 @@ TEST_F(PigeonScene, AWrongAnswerScoresNothingAndTheButtonsAreBlockedUntilTheNext
 
 TEST_F(PigeonScene, TheButtonsFlipAfterTheFifthAnswerAndBackAfterTheNinth) {
     Open(true);
-    Transform* leftButton = GameObject::Find("LeftButton")->transform();
+    Transform* leftButton = GameObject::Find("LeftButtonFace")->transform();
     for (int k = 1; k <= 5; ++k) Answer(k % 2 == 0);  // right and wrong answers alike
     EXPECT_EQ(game()->firstFlips, 1);
     EXPECT_EQ(game()->secondFlips, 0);
@@ -104,6 +109,44 @@ TEST_F(PigeonScene, TheButtonsFlipAfterTheFifthAnswerAndBackAfterTheNinth) {
     EXPECT_EQ(game()->secondFlips, 1);
     Step(0.5);
     EXPECT_FLOAT_EQ(leftButton->localEulerAngles().y, 0.0f);
+}
+
+// Taps through the pointer and the event system, as a finger would.
+class PigeonTaps : public PigeonScene {
+  protected:
+    PigeonTaps() : PigeonScene({.input = true}) {}
+};
+
+TEST_F(PigeonTaps, ATapMidFlipIsJudgedOnceOnTheButtonTapped) {
+    Open(true);
+    Canvas::ForceUpdateCanvases();
+    // Near the outer end of each button at rest: the part a turning face leaves first.
+    auto nearEdge = [](const char* name, float across) {
+        auto* rt = static_cast<RectTransform*>(GameObject::Find(name)->transform());
+        const Rect r = RectTransformUtility::ScreenRect(rt);
+        return Vector2{r.x + r.width * across, r.y + r.height * 0.5f};
+    };
+    const Vector2 at[2] = {nearEdge("LeftButton", 0.08f), nearEdge("RightButton", 0.92f)};
+    auto tap = [](Vector2 pos) {
+        Input::QueuePointer(PointerEvent::Kind::Move, pos);
+        Input::QueuePointer(PointerEvent::Kind::Down, pos);
+        Step(1.0 / 60);
+        Input::QueuePointer(PointerEvent::Kind::Up, pos);
+        Step(1.0 / 60);
+    };
+    // Each flip is tapped at another moment of its 0.4 s turn, the upright moment included.
+    const double into[4] = {0.1, 0.2, 0.1, 0.25};
+    int flips = 0;
+    for (int k = 1; k <= 18; ++k) {
+        if (game()->firstFlips + game()->secondFlips > flips) Step(into[flips++] - 1.0 / 60);
+        const bool left = game()->selectedPigeonIndex == 1;
+        const int judged = scorer()->totalCorrectAnswers;
+        tap(at[left ? 0 : 1]);
+        ASSERT_EQ(scorer()->totalCorrectAnswers, judged + 1) << "answer " << k;
+        const int deals = game()->deals;
+        ASSERT_TRUE(StepUntil([&] { return game()->deals > deals; }, 1));
+    }
+    EXPECT_EQ(flips, 4) << "after the 5th, 9th, 13th and 17th answer";
 }
 
 TEST_F(PigeonScene, TheClockEndsThePlayOnceAndNoDealFollows) {
@@ -127,7 +170,9 @@ TEST_F(PigeonScene, TheTutorialGuidesTwoRightAnswersAndEndsAfterTheThird) {
     ASSERT_TRUE(GameObject::Find("TutorialPanel"));
     ASSERT_TRUE(tutorial());
     auto lit = [&](const std::string& name) {
-        return GameObject::Find(name)->GetComponent<Image>()->sprite == tutorial()->selectedSprite;
+        // The button's picture is on its face.
+        return GameObject::Find(name + "Face")->GetComponent<Image>()->sprite ==
+               tutorial()->selectedSprite;
     };
     auto litButton = [&]() -> std::string {
         if (lit("TutorialLeftButton")) return "TutorialLeftButton";

@@ -47,6 +47,7 @@ class SquirrelScene : public testing::SceneTest {
     void Open(bool tutorialSeen) {
         PlayerPrefs::SetInt("TutorialSquirrel", tutorialSeen ? 1 : 0);
         LoadGame();
+        PlayFromStartPanel();
         Step(tutorialSeen ? 3.3 : 0.3);  // the count-down, or the tutorial at once
     }
     static SquirrelController* game() { return SquirrelController::instance(); }
@@ -261,16 +262,9 @@ TEST_F(SquirrelScene, TheTutorialReplaysAWrongPuzzleAndEndsTwoSecondsAfterTheSec
 }
 
 TEST_F(SquirrelScene, TheDemoPlaysItsThreePuzzlesToExits086AndScoresNothing) {
-    Open(true);
-    // The shell hides the start panel at once: show it, as a start panel that stays would.
-    GameObject* start = nullptr;
-    for (GameObject* root : Engine::roots())
-        if (Transform* tr = root->transform()->Find("MainMenu")) start = tr->gameObject();
-    ASSERT_NE(start, nullptr);
-    // The start panel over a play not yet begun.
-    GameObject::Find("GamePlayPanel")->SetActive(false);
-    start->SetActive(true);
-    SquirrelMainAnimController::mainMenuAnimBool = true;
+    PlayerPrefs::SetInt("TutorialSquirrel", 1);
+    LoadGame();
+    WaitOnStartPanel();  // the game opens on its start panel, the demo running on it
     SquirrelMainAnimController* demo = SquirrelMainAnimController::instance();
     ASSERT_TRUE(demo);
     std::vector<int> exits;

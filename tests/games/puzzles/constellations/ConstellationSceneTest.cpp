@@ -43,6 +43,7 @@ class ConstellationScene : public kq::testing::SceneTest {
     void OpenPlay() {
         PlayerPrefs::SetInt("TutorialConstellations", 1);
         LoadGame();
+        PlayFromStartPanel();
         ASSERT_TRUE(StepUntil([&] { return m() && m()->attemptHandler; }, 10));
         WaitForDrawing();
     }
@@ -240,6 +241,7 @@ TEST_F(ConstellationScene, TheServersProgressIsTakenOnlyWhenItHasThreeLists) {
 TEST_F(ConstellationScene, TheTutorialTeachesOneConstellationWithoutClockHintOrUndo) {
     PlayerPrefs::SetInt("TutorialConstellations", 0);
     LoadGame();
+    PlayFromStartPanel();
     ASSERT_TRUE(StepUntil([&] { return TutorialAN::Instance() && m() && m()->allowToDraw; }, 15));
     TutorialAN* t = TutorialAN::Instance();
     EXPECT_EQ(m()->gameStateAN, GameStateAN::Tutorial);
@@ -268,11 +270,10 @@ TEST_F(ConstellationScene, TheTutorialTeachesOneConstellationWithoutClockHintOrU
 TEST_F(ConstellationScene, TheStartPanelDemoDrawsItsLinesInTurnAndStartsOverASecondAfterTheLast) {
     PlayerPrefs::SetInt("TutorialConstellations", 1);
     LoadGame();
-    Engine::Step(1.0 / 60.0);
-    // The shell hides the start panel at once; the demo is checked with the panel shown.
-    MainMenuAN* demo = GameObject::FindObjectOfType<MainMenuAN>(true);
+    WaitOnStartPanel();
+    // The game opens on its start panel, the demo running on it.
+    MainMenuAN* demo = GameObject::FindObjectOfType<MainMenuAN>();
     ASSERT_TRUE(demo);
-    for (Transform* t = demo->transform(); t; t = t->parent()) t->gameObject()->SetActive(true);
     const std::size_t n = demo->lines.size();
     ASSERT_EQ(n, demo->solution.size());
     auto shown = [&] {

@@ -45,6 +45,7 @@ class PipesScene : public testing::SceneTest {
         PlayerPrefs::SetInt("TutorialPipes", 1);
         PlayerPrefs::SetInt("pipeItUpLevels", stored);
         LoadGame();
+        PlayFromStartPanel();
         Step(0.5);
         ASSERT_TRUE(Active("LevelSelectionPanel"));
     }
@@ -216,9 +217,10 @@ TEST_F(PipesScene, AStreamOfThePoolSentAgainStartsFromTheTapWithItsNewType) {
 }
 
 TEST_F(PipesScene, TheDemoFillsItsJarAndNeverScores) {
-    Open(2);
-    GameObject* start = GameObject::Find("GameCanvas")->transform()->Find("MainMenu")->gameObject();
-    start->SetActive(true);
+    PlayerPrefs::SetInt("TutorialPipes", 1);
+    PlayerPrefs::SetInt("pipeItUpLevels", 2);
+    LoadGame();
+    WaitOnStartPanel();  // the game opens on its start panel, the demo running on it
     PipeItUpLevelController::currentLevel = 5;
     Step(12);
     GameObject* water = GameObject::Find("JarDemo_0Water");
@@ -229,7 +231,7 @@ TEST_F(PipesScene, TheDemoFillsItsJarAndNeverScores) {
     EXPECT_EQ(ContainerController::totaldrops, 0);
     EXPECT_EQ(PipeItUpLevelController::currentLevel, 5) << "the demo leaves the play's level";
     StartRenderer();
-    GameObject::Find("LevelSelectionPanel")->SetActive(false);
+    EXPECT_FALSE(Active("LevelSelectionPanel")) << "the level screen comes after the play button";
     Run("screenshot pipes_scene_demo.png");
 }
 
@@ -239,6 +241,7 @@ TEST_F(PipesScene, AReplayWithNoRememberedButtonPlaysTheCurrentLevel) {
     PlayerPrefs::SetInt("TutorialPipes", 1);
     PlayerPrefs::SetInt("pipeItUpLevels", 3);
     LoadGame();
+    PlayFromStartPanel();
     Step(0.5);
     EXPECT_TRUE(Active("CountDownPanel"));
     Transform* layouts = GameObject::Find("GameCanvas")
@@ -254,6 +257,7 @@ TEST_F(PipesScene, AReplayWithNoRememberedButtonPlaysTheCurrentLevel) {
 TEST_F(PipesScene, TheTutorialGuidesToTheThirdMatch) {
     GamePlayUIController::tutorialBool = true;
     LoadGame();
+    PlayFromStartPanel();
     Step(4.5);
     ASSERT_TRUE(Active("GamePlayPanel"));
     EXPECT_TRUE(Active("PipesLevel1"));

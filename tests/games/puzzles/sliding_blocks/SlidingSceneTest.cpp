@@ -39,6 +39,7 @@ class SlidingScene : public testing::SceneTest {
         PlayerPrefs::SetInt("curruntLevel_UM", level);
         PlayerPrefs::SetInt("Doduzuv_score", bank);
         LoadGame();
+        PlayFromStartPanel();
         Step(3.2);
         ASSERT_TRUE(GameObject::Find("LevelLoadingUM")) << "the splash shows first";
         Step(2.1);
@@ -194,6 +195,7 @@ TEST_F(SlidingScene, TheClockEndsThePlayAndNoPuzzleComesAfter) {
 TEST_F(SlidingScene, TutorialHandLeadsThroughThreePuzzlesToTheEndPanel) {
     PlayerPrefs::SetInt("TutorialSlidingBlocks", 0);
     LoadGame();
+    PlayFromStartPanel();
     TutorialUM* tutorial = nullptr;
     for (int f = 0; f < 120 && !tutorial; ++f) {
         Engine::Step(1.0 / 60);
@@ -242,6 +244,7 @@ TEST_F(SlidingScene, TutorialHandLeadsThroughThreePuzzlesToTheEndPanel) {
 TEST_F(SlidingScene, RapidTutorialDragsAndAReloadMidSearchAreSafe) {
     PlayerPrefs::SetInt("TutorialSlidingBlocks", 0);
     LoadGame();
+    PlayFromStartPanel();
     Step(1.5);
     ASSERT_TRUE(c());
     ASSERT_EQ(c()->gameStateUM, GameStateUM::Tutorial);
@@ -259,6 +262,7 @@ TEST_F(SlidingScene, RapidTutorialDragsAndAReloadMidSearchAreSafe) {
     }
     EXPECT_GE(c()->searchesStarted, 2);
     LoadGame();
+    PlayFromStartPanel();
     Engine::Step(1.0 / 60);
     Step(0.5);
     ASSERT_TRUE(c());
@@ -270,16 +274,8 @@ TEST_F(SlidingScene, TheStartPanelDemoCyclesAndPutsItsBlocksBack) {
     GlobalScript::SetLanguageDir("rtl");
     PlayerPrefs::SetInt("TutorialSlidingBlocks", 1);
     LoadGame();
-    Step(3.3);  // past the count-down's frozen time
-    // The shell hides the start panel at once: show it, as a start panel that stays would.
-    GameObject* start = GameObject::Find("MainMenu");
-    if (!start) {
-        for (GameObject* root : Engine::roots())
-            if (Transform* t = root->transform()->Find("MainMenu")) start = t->gameObject();
-    }
-    ASSERT_NE(start, nullptr);
-    start->SetActive(true);
-    Engine::Step(1.0 / 60);
+    WaitOnStartPanel();  // the game opens on its start panel, the demo running on it
+    Step(1.0 / 60);
     GameObject* area = GameObject::Find("SlidingDemo");
     ASSERT_NE(area, nullptr);
     auto* demo = area->GetComponent<MainMenuHandlerUM>();

@@ -6,12 +6,14 @@
 
 #include <cstdlib>
 
+#include "engine/anim/Animation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/testing/ScriptDriver.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/CountDownScript.h"
@@ -198,6 +200,31 @@ TEST_F(TangramScene, SlowShapesEarnFewerStarsOnlyTwoPassAndTheEndReturnsToTheGri
         EXPECT_FALSE(Active("CountDownPanel")) << "the same shape does not start again";
         EXPECT_FALSE(GamePlayUIController::levelReplayBool);
     }
+}
+
+TEST_F(TangramScene, TheTutorialsHandDragsFromTheGuidedPieceToItsSlot) {
+    Open(1, false);
+    Step(0.1);
+    ASSERT_TRUE(Active("TutorialHand0"));
+    const auto& hints = *testing::ShippedShapes().boards[0][0].tutorial;
+    const std::string guided = tangram::Pieces()[std::size_t(hints.guided)].name;
+    // The piece's middle in the tray, and the same point of the piece in its slot.
+    Transform* grip = GameObject::Find("Grip" + guided)->transform();
+    GameObject* slot = ScriptDriver::FindObject("Slot0_0_" + std::to_string(hints.guided), true);
+    ASSERT_NE(slot, nullptr);
+    const Vector3 tray = grip->position();
+    const Vector3 home = slot->transform()->TransformPoint(grip->localPosition());
+    // The drag's clip at its start and at its end (1.2 s in), sampled on the hand.
+    GameObject* hand = GameObject::Find("TutorialHand0");
+    AnimationClipPtr drag = hand->GetComponent<Animation>()->GetClip("HandDrag");
+    ASSERT_TRUE(drag);
+    drag->SampleAnimation(hand, 0);
+    const float nearTray = (hand->transform()->position() - tray).magnitude();
+    drag->SampleAnimation(hand, 1.2f);
+    const float nearHome = (hand->transform()->position() - home).magnitude();
+    // Canvas units are screen pixels here.
+    EXPECT_LT(nearTray, 4.0f) << "the fingertip starts on the piece";
+    EXPECT_LT(nearHome, 4.0f) << "and ends where the piece belongs";
 }
 
 TEST_F(TangramScene, TheTutorialShapeStartsWithFourPiecesAndEndsWithThreeStars) {

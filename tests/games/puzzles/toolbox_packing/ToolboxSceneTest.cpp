@@ -40,6 +40,7 @@ class ToolboxScene : public testing::SceneTest {
         PlayerPrefs::SetInt("TutorialToolbox", tutorialSeen ? 1 : 0);
         PlayerPrefs::SetInt("curruntLevel_PTT", level);
         LoadGame();
+        PlayFromStartPanel();
         if (tutorialSeen) {
             Step(3.3);  // the count-down
             ASSERT_TRUE(GameObject::Find("LevelLoadingPTT")) << "the splash shows first";
@@ -295,13 +296,10 @@ TEST_F(ToolboxScene, TheTutorialShowsTheWayThroughThreeBoxes) {
 }
 
 TEST_F(ToolboxScene, TheStartPanelDemoFoldsItsBoxesInTurnAndNeverScores) {
-    Open(true);
-    GameObject* start = nullptr;
-    for (GameObject* root : Engine::roots())
-        if (Transform* tr = root->transform()->Find("MainMenu")) start = tr->gameObject();
-    ASSERT_NE(start, nullptr);
-    start->SetActive(true);
-    Engine::Step(1.0 / 60);
+    PlayerPrefs::SetInt("TutorialToolbox", 1);
+    LoadGame();
+    WaitOnStartPanel();  // the game opens on its start panel, the demo running on it
+    Step(1.0 / 60);
     GameObject* area = GameObject::Find("ToolboxDemo");
     ASSERT_NE(area, nullptr);
     auto* demo = area->GetComponent<MainMenuHandlerPTT>();
