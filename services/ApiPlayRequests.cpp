@@ -135,7 +135,7 @@ Routine ApiHandler::UserGameStatus(int gameID, int highestScore, int currentScor
     result.gameplay_stat_2 = _gameplay_stat_2;
     if (trainingBool) result.training_group = training_group;
     HttpRequest request = Build("POST", "user-game-status", kSessionJson);
-    const OutboxEntry entry{ResultOutbox::NewKey(), json::ToJson(result)};
+    const OutboxEntry entry{ResultOutbox::NewKey(), json::ToJson(result), CurrentAccount()};
     lastResultKey = entry.key;
     request.SetBody(entry.body);
     request.SetHeader("Idempotency-Key", entry.key);
@@ -192,6 +192,8 @@ void ApiHandler::FlushOutbox() {
 Routine ApiHandler::SendOutbox() {
     FlushingFlag flag(this, &flushing_);
     for (const OutboxEntry& entry : ResultOutbox::Entries()) {
+        // Another account's result waits for its own session.
+        if (!SendableNow(entry)) continue;
         HttpRequest request = Build("POST", "user-game-status", kSessionJson);
         request.SetBody(entry.body);
         request.SetHeader("Idempotency-Key", entry.key);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <optional>
 
 #include <nlohmann/json.hpp>
@@ -10,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/files/PersistentData.h"
 #include "engine/kits/KitContext.h"
+#include "engine/text/Case.h"
 #include "services/GlobalScript.h"
 #include "services/SuccessAnswer.h"
 
@@ -54,7 +56,9 @@ State& Loaded() {
         if (!item.is_object() || !item.contains("key") || !item["key"].is_string() ||
             !item.contains("body") || !item["body"].is_string())
             continue;
-        OutboxEntry entry{item["key"].get<std::string>(), item["body"].get<std::string>()};
+        OutboxEntry entry{item["key"].get<std::string>(), item["body"].get<std::string>(), ""};
+        if (item.contains("account") && item["account"].is_string())
+            entry.account = item["account"].get<std::string>();
         if (entry.key.empty() || entry.body.size() > kMaxBodyBytes) continue;
         state.entries.push_back(std::move(entry));
     }
@@ -63,7 +67,8 @@ State& Loaded() {
 
 bool Write(const State& state) {
     nlohmann::json list = nlohmann::json::array();
-    for (const OutboxEntry& e : state.entries) list.push_back({{"key", e.key}, {"body", e.body}});
+    for (const OutboxEntry& e : state.entries)
+        list.push_back({{"key", e.key}, {"body", e.body}, {"account", e.account}});
     if (files::WriteFileAtomic(state.path, list.dump(), 0600)) return true;
     Debug::LogWarning("the result outbox could not be written");
     return false;
@@ -111,6 +116,20 @@ std::string ResultOutbox::NewKey() {
 
 void ResultOutbox::Reload() {
     Loaded().path.clear();
+}
+
+std::string CurrentAccount() {
+    std::string email = text::ToLower(GlobalScript::profileData.data.email);
+    if (email.empty()) return "";
+    // Not the address itself: the file needs only to tell accounts apart.
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016zx", std::hash<std::string>{}(email));
+    return hex;
+}
+
+bool SendableNow(const OutboxEntry& entry) {
+    const std::string now = CurrentAccount();
+    return entry.account.empty() || entry.account == now;
 }
 
 std::string ResultWaitingText() {

@@ -12,7 +12,16 @@ namespace kq {
 struct OutboxEntry {
     std::string key;   // the result's Idempotency-Key, the same on every send
     std::string body;  // the "user-game-status" body as first sent
+    // Whose play it is: a fingerprint of the signed-in e-mail address ("" when it was unknown),
+    // so that a result is never sent in another account's name.
+    std::string account;
 };
+
+// The fingerprint of the signed-in account's e-mail address; "" while no profile is known.
+std::string CurrentAccount();
+// Whether the entry may go out in the current session: one of no known account, or of the
+// signed-in one once its profile is in.
+bool SendableNow(const OutboxEntry& entry);
 
 // What became of one send of a result.
 enum class SendOutcome {
