@@ -336,6 +336,20 @@ TEST_F(PlayRoad, FirstPlayOpensTheTutorialAndSkippingReloadsIntoTheCountDown) {
                                                "get-tutorial-status"}));
 }
 
+TEST_F(PlayRoad, TheGuideBoxShowsOnlyWhileItsLineHasText) {
+    PlayerPrefs::SetInt("TutorialT", 0);
+    server.Answer("get-tutorial-status", 200, R"({"status":"success","value":0})");
+    Open();
+    ASSERT_TRUE(Active("TutorialPanel"));
+    Image* box = GameObject::Find("GuideBox")->GetComponent<Image>();
+    for (const char* line : {"", "Tap the fish", "", "Well done"}) {
+        shell.guideText->set_text(line);
+        StepFrames(1);
+        EXPECT_EQ(box->enabled(), std::string(line) != "") << "\"" << line << "\"";
+        EXPECT_TRUE(shell.guideText->gameObject()->activeInHierarchy());
+    }
+}
+
 TEST_F(PlayRoad, BoardButtonsReplayTheSceneOrLeaveForTheMenu) {
     Play();
     scorer()->EndPlay();
