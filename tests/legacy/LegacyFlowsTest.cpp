@@ -995,7 +995,7 @@ TEST_F(LegacyMenuFlows, TheProfilesLanguageButtonChangesTheMenusLanguage) {
     auto* binder = Find("mainMenuPanel")->GetComponent<mainMenuTranslation>();
     ASSERT_NE(binder, nullptr);
     ASSERT_NE(binder->Label("lDBtnText"), nullptr);
-    EXPECT_EQ(binder->Label("lDBtnText")->text(),
+    EXPECT_EQ(binder->Label("lDBtnText")->drawnText(),
               text::ShapeArabic(
                   AppTranslationManager::app_Translation->mainMenuPanels.Stat.leaderboardText));
     EXPECT_NE(
@@ -1306,8 +1306,7 @@ TEST_F(LegacyRestrictedFlows, ArabicShowsTheRightToLeftPanelWithItsTexts) {
     ExpectRestrictedPanel(2, "rtl", "rtlRestrictPanel", "ltrRestrictPanel", "restrictTextRTL",
                           "legacy_ar_15_restricted.png");
     GameObject* heading = GameObject::Find("restrictTextRTL1");
-    EXPECT_EQ(heading->GetComponent<Text>()->text(),
-              text::ShapeArabic("التدريب اليومي غير متاح في بلدك بعد"));
+    EXPECT_EQ(heading->GetComponent<Text>()->text(), "التدريب اليومي غير متاح في بلدك بعد");
 }
 
 TEST_F(LegacyRestrictedFlows, EnglishShowsTheLeftToRightPanelWithItsTexts) {

@@ -121,8 +121,8 @@ TEST_F(EyesPlay, ArabicTutorialAndPlay) {
     Run("wait 1");
     Run("screenshot eyes_ar_play.png");
     Run("expect-active YesButton");
-    EXPECT_EQ(Shown("YesButton"), text::ShapeArabic("\u0646\u0639\u0645"));  // "yes"
-    EXPECT_EQ(Shown("NoButton"), text::ShapeArabic("\u0644\u0627"));         // "no"
+    EXPECT_EQ(Shown("YesButton"), "\u0646\u0639\u0645");  // "yes"
+    EXPECT_EQ(Shown("NoButton"), "\u0644\u0627");         // "no"
 }
 
 }  // namespace
