@@ -7,26 +7,42 @@
 #include <tuple>
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 
 namespace kq {
 namespace {
 constexpr const char* kRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
-// The opened faces, closed when the process ends (before SDL_ttf itself).
+// The opened faces, closed at each scene load and when the process ends (before SDL_ttf itself).
 struct FaceCache {
     std::map<std::pair<std::string, int>, TTF_Font*> faces;
-    ~FaceCache() {
+    size_t Close() {
+        const size_t count = faces.size();
         for (auto& [key, face] : faces)
             if (face) TTF_CloseFont(face);
+        faces.clear();
+        return count;
+    }
+    ~FaceCache() {
+        Close();
         if (TTF_WasInit()) TTF_Quit();
     }
 };
 
-std::map<std::pair<std::string, int>, TTF_Font*>& Faces() {
+FaceCache& Cache() {
     static FaceCache cache;
-    return cache.faces;
+    return cache;
 }
+
+std::map<std::pair<std::string, int>, TTF_Font*>& Faces() {
+    return Cache().faces;
+}
+
+// Every size a scene's labels and pictures asked for stays open otherwise: a scene's faces go
+// with it, between the old scene's end and the new one's start.
+const int kCloseOnSceneUnload =
+    SceneManager::AddSceneUnloadedListener([](const Scene&) { Font::CloseFaces(); });
 }  // namespace
 
 bool EnsureFontLibrary() {
@@ -68,6 +84,14 @@ TTF_Font* Font::Face(int pixelSize, bool bold) const {
     if (!face) Debug::LogError("Font: cannot open \"" + path + "\": " + TTF_GetError());
     Faces()[key] = face;
     return face;
+}
+
+size_t Font::CloseFaces() {
+    return Cache().Close();
+}
+
+size_t Font::OpenFaceCount() {
+    return Faces().size();
 }
 
 int Font::Width(std::string_view utf8, int pixelSize, bool bold) const {

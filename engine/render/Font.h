@@ -32,6 +32,11 @@ class Font {
     int Ascent(int pixelSize, bool bold = false) const;
     int Height(int pixelSize, bool bold = false) const;
 
+    // Closes every opened face (done at each scene load: a face is held only within one call) and
+    // returns how many there were. Faces open again on demand.
+    static size_t CloseFaces();
+    static size_t OpenFaceCount();
+
   private:
     std::string regular_, bold_;
 };

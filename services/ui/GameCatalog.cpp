@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <tuple>
 
 #include "engine/core/Log.h"
@@ -192,17 +193,40 @@ struct Pictures {
 };
 
 // The pictures of a game whose banners bear `game.name` (the English one, or a translation).
-const Pictures& PicturesOf(const GameCatalogEntry& game, bool withIcon = true, bool rtl = false) {
-    static std::map<std::tuple<int, std::string, bool>, Pictures> drawn;
+// Drawn once while someone holds them: the map keeps weak references only, so that a page's
+// translated banners go with the page rather than stay for the life of the program.
+Pictures PicturesOf(const GameCatalogEntry& game, bool withIcon = true, bool rtl = false) {
+    struct Held {
+        std::weak_ptr<Sprite> fullBanner, squareBanner, mainGameBanner, miniIcon;
+    };
+    static std::map<std::tuple<int, std::string, bool>, Held> drawn;
+    std::erase_if(drawn, [](const auto& entry) {
+        return entry.second.fullBanner.expired() && entry.second.squareBanner.expired() &&
+               entry.second.mainGameBanner.expired() && entry.second.miniIcon.expired();
+    });
     const auto key = std::make_tuple(game.gameId, game.name, rtl);
-    auto it = drawn.find(key);
-    if (it != drawn.end()) return it->second;
+    Held& held = drawn[key];
+    auto reuse = [](std::weak_ptr<Sprite>& slot, auto draw) {
+        SpritePtr sprite = slot.lock();
+        if (!sprite) {
+            sprite = draw();
+            slot = sprite;
+        }
+        return sprite;
+    };
     Pictures p;
-    p.fullBanner = DrawPicture(game, kFullBannerWidth, kFullBannerHeight, true, rtl);
-    p.squareBanner = DrawPicture(game, kSquareBannerSize, kSquareBannerSize, true, rtl);
-    p.mainGameBanner = DrawPicture(game, kMainBannerWidth, kMainBannerHeight, true, rtl);
-    if (withIcon) p.miniIcon = Silhouette(game, kMiniIconSize);
-    return drawn.emplace(key, std::move(p)).first->second;
+    p.fullBanner = reuse(held.fullBanner, [&] {
+        return DrawPicture(game, kFullBannerWidth, kFullBannerHeight, true, rtl);
+    });
+    p.squareBanner = reuse(held.squareBanner, [&] {
+        return DrawPicture(game, kSquareBannerSize, kSquareBannerSize, true, rtl);
+    });
+    p.mainGameBanner = reuse(held.mainGameBanner, [&] {
+        return DrawPicture(game, kMainBannerWidth, kMainBannerHeight, true, rtl);
+    });
+    if (withIcon)
+        p.miniIcon = reuse(held.miniIcon, [&] { return Silhouette(game, kMiniIconSize); });
+    return p;
 }
 
 }  // namespace
@@ -250,7 +274,7 @@ const GameCatalogEntry* FindGameEntryByScene(const std::string& sceneName) {
 }
 
 GameData MakeGameData(const GameCatalogEntry& entry) {
-    const Pictures& p = PicturesOf(entry);
+    const Pictures p = PicturesOf(entry);
     GameData data;
     data.name = entry.name;
     data.game_id = std::to_string(entry.gameId);
@@ -269,7 +293,7 @@ GameData WithTitle(const GameData& data, const std::string& title, bool rtl) {
     GameCatalogEntry titled = *entry;
     titled.name = rtl ? text::ShapeArabic(title) : title;
     // The icon bears no name: only the banners are drawn again.
-    const Pictures& p = PicturesOf(titled, false, rtl);
+    const Pictures p = PicturesOf(titled, false, rtl);
     GameData out = data;
     out.fullBanner = p.fullBanner;
     out.squareBanner = p.squareBanner;

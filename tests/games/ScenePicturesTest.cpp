@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Font.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "games/GameTable.h"
@@ -54,8 +55,16 @@ TEST_F(ScenePictures, LeavingAGameReleasesItsPicturesAndKeepsThePersistentOnes) 
         StepSeconds(2);
         EXPECT_FALSE(CachedFrom(folder).empty()) << "the game shows no picture of its folder";
 
+        ASSERT_GT(Font::OpenFaceCount(), 0u);
+        // Each scene load closes the faces of the scene before; they open again when asked.
+        size_t facesAtUnload = 1;
+        const int listener = SceneManager::AddSceneUnloadedListener(
+            [&](const Scene&) { facesAtUnload = Font::OpenFaceCount(); });
         SceneManager::LoadScene("0-GamesMenu");
         StepSeconds(0.5);
+        SceneManager::RemoveSceneUnloadedListener(listener);
+        EXPECT_EQ(facesAtUnload, 0u);
+        EXPECT_GT(Font::Default()->Width("Kivo", 20, true), 0);
         ASSERT_EQ(SceneManager::GetActiveScene().name, "0-GamesMenu");
         EXPECT_EQ(CachedFrom(folder), std::vector<std::string>{});
         // The persistent picture is still the one loaded first, not a copy loaded again.

@@ -137,6 +137,25 @@ TEST(GameCatalogTest, BannersBearTheTitleTheListSends) {
     EXPECT_EQ(WithTitle(GameData{}, arabic, true).fullBanner, nullptr);
 }
 
+// Translated banners are kept only while someone shows them: once the last holder lets go, their
+// pictures are freed, and asking again draws them anew.
+TEST(GameCatalogTest, TranslatedBannersGoWithTheirLastHolder) {
+    const GameData english = MakeGameData(*FindGameEntry(3));
+    const std::string arabic = "\u0639\u064A\u0646";
+    std::weak_ptr<Texture2D> drawn;
+    {
+        const GameData titled = WithTitle(english, arabic, true);
+        ASSERT_NE(titled.mainGameBanner, nullptr);
+        drawn = titled.mainGameBanner->texture;
+        EXPECT_EQ(WithTitle(english, arabic, true).mainGameBanner, titled.mainGameBanner);
+    }
+    EXPECT_TRUE(drawn.expired());
+    const GameData again = WithTitle(english, arabic, true);
+    ASSERT_NE(again.mainGameBanner, nullptr);
+    EXPECT_GT(again.mainGameBanner->texture->width(), 0);
+    EXPECT_NE(again.mainGameBanner, english.mainGameBanner);
+}
+
 TEST_F(UiTest, ResourcesHolderIsOneKeptAcrossScenes) {
     SceneManager::AddScene("0-GamesMenu", [] {});
     CommanResources* res = CreateCommanResources();
