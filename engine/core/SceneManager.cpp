@@ -1,6 +1,8 @@
 // Scene registry and the deferred scene switch.
 #include "engine/core/SceneManager.h"
 
+#include "engine/core/Memory.h"
+
 #include <map>
 
 #include "engine/core/Engine.h"
@@ -129,6 +131,9 @@ void SceneManager::ProcessPendingLoad() {
     Engine::UnloadScene(unloaded.handle);
     auto unloadedListeners = S().unloadedListeners;
     for (auto& [id, listener] : unloadedListeners) listener(unloaded);
+    // What the old scene and the listeners let go of is many blocks freed at once: give the
+    // pages back to the system rather than keep them in the allocator's pools.
+    Memory::ReturnFreePages();
     Scene scene{S().scenes[index].name, index, S().nextHandle++};
     S().active = scene;
     Engine::SetCurrentScene(scene.handle);
