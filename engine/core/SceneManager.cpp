@@ -1,12 +1,11 @@
 // Scene registry and the deferred scene switch.
 #include "engine/core/SceneManager.h"
 
-#include "engine/core/Memory.h"
-
 #include <map>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 
 namespace kq {
 namespace {
