@@ -13,6 +13,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
 
 namespace kq {
 
@@ -67,6 +68,11 @@ std::map<std::string, AudioClipPtr>& Cache() {
     static std::map<std::string, AudioClipPtr> cache;
     return cache;
 }
+
+// A scene's sounds go with it: once its sources are gone, the clips only the cache holds are let
+// go before the next scene loads its own (a clip still fading out is halted by the mixer first).
+const int kReleaseOnSceneUnload =
+    SceneManager::AddSceneUnloadedListener([](const Scene&) { AudioClips::ReleaseUnused(); });
 }  // namespace
 
 std::string AudioClips::Folder() {
@@ -107,6 +113,17 @@ std::string AudioClips::ForPurpose(const std::string& purpose) {
 
 void AudioClips::Clear() {
     Cache().clear();
+}
+
+size_t AudioClips::ReleaseUnused() {
+    return std::erase_if(Cache(), [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+std::vector<std::string> AudioClips::CachedNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, clip] : Cache())
+        if (clip) names.push_back(name);
+    return names;
 }
 
 }  // namespace kq

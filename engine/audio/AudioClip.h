@@ -41,7 +41,7 @@ using AudioClipPtr = std::shared_ptr<AudioClip>;
 
 // The app's named sounds: a file "Sounds/<name>.wav" under assets/ when there is one, else the one
 // the build rendered from the clip table (assets/sounds/clips.txt) into the sounds folder. A name
-// with neither is logged and plays nothing. Cached.
+// with neither is logged and plays nothing. Cached while something plays or holds it.
 class AudioClips {
   public:
     static AudioClipPtr Get(const std::string& name);
@@ -51,6 +51,11 @@ class AudioClips {
     // The rendered sounds (KQ_SOUNDS when set, else the build's own folder).
     static std::string Folder();
     static void Clear();
+    // Drops the cached clips that no source or holder keeps any more (each scene load does, once
+    // the old scene is gone); the number dropped. A name without a sound stays known as such.
+    static size_t ReleaseUnused();
+    // The names of the clips the cache holds sounds of.
+    static std::vector<std::string> CachedNames();
 };
 
 }  // namespace kq

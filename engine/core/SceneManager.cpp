@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 
 namespace kq {
 namespace {
@@ -129,6 +130,9 @@ void SceneManager::ProcessPendingLoad() {
     Engine::UnloadScene(unloaded.handle);
     auto unloadedListeners = S().unloadedListeners;
     for (auto& [id, listener] : unloadedListeners) listener(unloaded);
+    // What the old scene and the listeners let go of is many blocks freed at once: give the
+    // pages back to the system rather than keep them in the allocator's pools.
+    Memory::ReturnFreePages();
     Scene scene{S().scenes[index].name, index, S().nextHandle++};
     S().active = scene;
     Engine::SetCurrentScene(scene.handle);

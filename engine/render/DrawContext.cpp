@@ -28,10 +28,16 @@ DrawContext::DrawContext(SDL_Renderer* renderer, SDL_Surface* target) : renderer
 }
 
 DrawContext::~DrawContext() {
+    ReleaseRuns();
+}
+
+void DrawContext::ReleaseRuns() {
     for (auto& [key, run] : runs_) {
         if (run.texture) SDL_DestroyTexture(run.texture);
         if (run.pixels) SDL_FreeSurface(run.pixels);
     }
+    runs_.clear();
+    runAges_.clear();
 }
 
 void DrawContext::BeginFrame() {

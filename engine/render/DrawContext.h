@@ -85,6 +85,8 @@ class DrawContext {
     void BeginFrame();
     int drawCalls() const { return drawCalls_; }
     size_t cachedRuns() const { return runs_.size(); }
+    // Forgets the drawn text runs (each scene load does: the next scene draws texts of its own).
+    void ReleaseRuns();
 
   private:
     struct Run {

@@ -9,6 +9,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -36,6 +37,11 @@ State& S() {
     static State s;
     return s;
 }
+
+// The texts drawn in a scene go with it, as its pictures do.
+const int kReleaseRunsOnSceneUnload = SceneManager::AddSceneUnloadedListener([](const Scene&) {
+    if (S().context) S().context->ReleaseRuns();
+});
 uint8_t Byte(float v) {
     return uint8_t(std::lround(Mathf::Clamp01(v) * 255.0f));
 }

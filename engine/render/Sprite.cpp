@@ -4,10 +4,6 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -343,11 +339,6 @@ size_t Sprites::ReleaseUnused() {
         // Held by the cache alone: no component, list or persistent object draws it any more.
         return !entry.second || entry.second.use_count() == 1;
     });
-#if defined(__GLIBC__)
-    // Pictures are many blocks of a few hundred kilobytes: hand the freed pages back to the system
-    // rather than keep them in the allocator's pools.
-    if (released > 0) malloc_trim(0);
-#endif
     return released;
 }
 

@@ -17,6 +17,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -63,6 +64,7 @@ constexpr Command kCommands[] = {
     {"wait-until-active", 2, 2},
     {"screenshot", 1, 1},
     {"dump", 1, 1},
+    {"memory", 0, 1},
 };
 
 void ForEachObject(const std::function<void(GameObject*)>& fn) {
@@ -658,6 +660,11 @@ bool ScriptDriver::Execute(const ScriptCommand& c) {
         out << DumpJson() << "\n";
         outputs_.push_back(path);
         std::cout << "dump: " << path << std::endl;
+        return true;
+    }
+    if (cmd == "memory") {
+        std::cout << "memory: " << (c.args.size() > 1 ? c.args[1] : "-") << " "
+                  << Memory::ResidentKB() << " kB" << std::endl;
         return true;
     }
     return Fail(c, "unknown command");

@@ -11,7 +11,8 @@
 //   hold ROUTE | release ROUTE (the answers of that route, as "user-game-info", wait until
 //   released) expect-scene NAME | expect-active NAME | expect-text NAME "TEXT" wait-until-scene
 //   NAME SECONDS | wait-until-active NAME SECONDS screenshot FILE.png | dump FILE.json (each
-//   image's "picture": its resource path, or its recipe)
+//   image's "picture": its resource path, or its recipe) | memory [LABEL] (prints "memory: LABEL
+//   N kB", the resident memory, on standard output)
 // Lines starting with '#' and blank lines are skipped. `drag` distances are in units of the
 // 1080 x 1920 reference screen, x to the right and y upwards. `type` focuses the field (which
 // selects its text, so typing replaces it), types the text and ends the edit. A bare NAME must

@@ -3,13 +3,15 @@
 
 #include "engine/core/SceneManager.h"
 #include "services/ui/CommanResources.h"
+#include "services/ui/GameCatalog.h"
 
 namespace kq::menu {
 
-GameData AssetsOf(int gameId) {
+GameData AssetsOf(int gameId, unsigned pictures) {
     const CommanResources* holder = CommanResources::Instance.get();
     const GameData* found = holder ? holder->FindGame(gameId) : nullptr;
-    return found ? *found : GameData{};
+    if (!found) return GameData{};
+    return pictures ? WithPictures(*found, pictures) : *found;
 }
 
 bool Playable(const GameData& assets) {

@@ -34,7 +34,10 @@ void GameElementHandler::SetData(const GameListData& game, const std::string& or
     gameListData = game;
     from = origin;
     domainType = domain;
-    gameData = WithTitle(menu::AssetsOf(game.game_id), game.name, GlobalScript::RightToLeft());
+    // Only the banner the tile shows is drawn; the game's page draws its own.
+    const unsigned shown = square ? kSquareBannerPicture : banner ? kFullBannerPicture : 0u;
+    gameData =
+        WithTitle(menu::AssetsOf(game.game_id, shown), game.name, GlobalScript::RightToLeft());
     available_ = menu::Playable(gameData);
     if (bannerImg.get()) {
         bannerImg->sprite = square ? gameData.squareBanner : banner ? gameData.fullBanner : nullptr;

@@ -152,8 +152,9 @@ void GamesPageHandler::OpenGamePage(const GameListData& game, const GameData& as
     Show(myRankText.get(), std::to_string(game.my_rank));
     // The picture bears the name the list sends, in the user's language.
     if (gameBanner.get())
-        gameBanner->sprite =
-            WithTitle(assets, game.name, GlobalScript::RightToLeft()).mainGameBanner;
+        gameBanner->sprite = WithTitle(WithPictures(assets, kMainBannerPicture), game.name,
+                                       GlobalScript::RightToLeft())
+                                 .mainGameBanner;
     const bool playable = menu::Playable(assets);
     if (playButton.get()) playButton->set_interactable(playable);
     if (helpButton.get()) helpButton->set_interactable(playable);

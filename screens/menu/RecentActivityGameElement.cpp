@@ -7,6 +7,7 @@
 #include "screens/menu/ProfileRules.h"
 #include "services/GlobalScript.h"
 #include "services/ui/CommanResources.h"
+#include "services/ui/GameCatalog.h"
 #include "services/ui/UiKit.h"
 
 namespace kq {
@@ -33,17 +34,18 @@ void RecentActivityGameElement::SetData(const RecentActivityGameData& game, Colo
     if (gameName.get()) gameName->color = color;
     if (pointsText.get()) pointsText->color = color;
     const CommanResources* res = CommanResources::Instance.get();
-    const GameData* assets = res ? res->FindGame(game.game_id) : nullptr;
+    const GameData* record = res ? res->FindGame(game.game_id) : nullptr;
     Image* icon = gameIcon.get();
     if (!icon) return;
-    if (!assets || !assets->miniIcon) {
+    const SpritePtr shown = record ? WithPictures(*record, kMiniIconPicture).miniIcon : nullptr;
+    if (!shown) {
         Show(icon, false);
         return;
     }
     Show(icon, true);
-    icon->sprite = assets->miniIcon;
+    icon->sprite = shown;
     icon->color = color;
-    const Rect r = assets->miniIcon->rect;
+    const Rect r = shown->rect;
     const menu::IconSize size = menu::ScaledIcon(r.width, r.height);
     kit::RectOf(icon)->set_sizeDelta({size.width, size.height});
 }

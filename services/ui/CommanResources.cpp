@@ -103,7 +103,7 @@ CommanResources* CreateCommanResources() {
     Engine::BeginBuild();
     GameObject* go = GameObject::Create("CommanResources");
     auto* res = go->AddComponent<CommanResources>();
-    res->gameDatas = AllGameDatas();
+    res->gameDatas = AllGameRecords();
     for (const DomainLook& look : kDomainLooks)
         res->domainSprites.push_back(
             Generated(SpriteShape::Circle, look.color, look.glyph, 128, 128, 4));

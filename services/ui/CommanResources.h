@@ -21,6 +21,7 @@ class CommanResources : public Behaviour {
     // The live holder; null before the first one wakes.
     static inline Ref<CommanResources> Instance;
 
+    // The games without their pictures: WithPictures draws those a screen shows, while shown.
     std::vector<GameData> gameDatas;
     std::vector<SpritePtr> domainSprites;  // by DomainType
     // Builds a domain chip (an Image "Icon" and a Text "Name") under a parent.

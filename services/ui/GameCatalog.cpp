@@ -192,10 +192,10 @@ struct Pictures {
     SpritePtr fullBanner, squareBanner, mainGameBanner, miniIcon;
 };
 
-// The pictures of a game whose banners bear `game.name` (the English one, or a translation).
-// Drawn once while someone holds them: the map keeps weak references only, so that a page's
-// translated banners go with the page rather than stay for the life of the program.
-Pictures PicturesOf(const GameCatalogEntry& game, bool withIcon = true, bool rtl = false) {
+// The pictures `which` of a game whose banners bear `game.name` (the English one, or a
+// translation). Drawn once while someone holds them: the map keeps weak references only, so that a
+// page's pictures go with the page rather than stay for the life of the program.
+Pictures PicturesOf(const GameCatalogEntry& game, unsigned which, bool rtl = false) {
     struct Held {
         std::weak_ptr<Sprite> fullBanner, squareBanner, mainGameBanner, miniIcon;
     };
@@ -206,7 +206,8 @@ Pictures PicturesOf(const GameCatalogEntry& game, bool withIcon = true, bool rtl
     });
     const auto key = std::make_tuple(game.gameId, game.name, rtl);
     Held& held = drawn[key];
-    auto reuse = [](std::weak_ptr<Sprite>& slot, auto draw) {
+    auto reuse = [which](unsigned picture, std::weak_ptr<Sprite>& slot, auto draw) {
+        if (!(which & picture)) return SpritePtr();
         SpritePtr sprite = slot.lock();
         if (!sprite) {
             sprite = draw();
@@ -215,17 +216,17 @@ Pictures PicturesOf(const GameCatalogEntry& game, bool withIcon = true, bool rtl
         return sprite;
     };
     Pictures p;
-    p.fullBanner = reuse(held.fullBanner, [&] {
+    p.fullBanner = reuse(kFullBannerPicture, held.fullBanner, [&] {
         return DrawPicture(game, kFullBannerWidth, kFullBannerHeight, true, rtl);
     });
-    p.squareBanner = reuse(held.squareBanner, [&] {
+    p.squareBanner = reuse(kSquareBannerPicture, held.squareBanner, [&] {
         return DrawPicture(game, kSquareBannerSize, kSquareBannerSize, true, rtl);
     });
-    p.mainGameBanner = reuse(held.mainGameBanner, [&] {
+    p.mainGameBanner = reuse(kMainBannerPicture, held.mainGameBanner, [&] {
         return DrawPicture(game, kMainBannerWidth, kMainBannerHeight, true, rtl);
     });
-    if (withIcon)
-        p.miniIcon = reuse(held.miniIcon, [&] { return Silhouette(game, kMiniIconSize); });
+    p.miniIcon =
+        reuse(kMiniIconPicture, held.miniIcon, [&] { return Silhouette(game, kMiniIconSize); });
     return p;
 }
 
@@ -273,27 +274,41 @@ const GameCatalogEntry* FindGameEntryByScene(const std::string& sceneName) {
     return nullptr;
 }
 
-GameData MakeGameData(const GameCatalogEntry& entry) {
-    const Pictures p = PicturesOf(entry);
+GameData MakeGameRecord(const GameCatalogEntry& entry) {
     GameData data;
     data.name = entry.name;
     data.game_id = std::to_string(entry.gameId);
-    data.fullBanner = p.fullBanner;
-    data.squareBanner = p.squareBanner;
-    data.mainGameBanner = p.mainGameBanner;
-    data.miniIcon = p.miniIcon;
     data.fileName = entry.fileName;
     data.sceneName = entry.sceneName;
     return data;
 }
 
+GameData WithPictures(const GameData& data, unsigned which) {
+    const GameCatalogEntry* entry = FindGameEntry(data.GameId(0));
+    if (!entry) return data;
+    const Pictures p = PicturesOf(*entry, which);
+    GameData out = data;
+    if (p.fullBanner) out.fullBanner = p.fullBanner;
+    if (p.squareBanner) out.squareBanner = p.squareBanner;
+    if (p.mainGameBanner) out.mainGameBanner = p.mainGameBanner;
+    if (p.miniIcon) out.miniIcon = p.miniIcon;
+    return out;
+}
+
+GameData MakeGameData(const GameCatalogEntry& entry) {
+    return WithPictures(MakeGameRecord(entry), kAllGamePictures);
+}
+
 GameData WithTitle(const GameData& data, const std::string& title, bool rtl) {
     const GameCatalogEntry* entry = FindGameEntry(data.GameId(0));
-    if (!entry || title.empty() || title == entry->name || !data.fullBanner) return data;
+    const unsigned banners = (data.fullBanner ? kFullBannerPicture : 0u) |
+                             (data.squareBanner ? kSquareBannerPicture : 0u) |
+                             (data.mainGameBanner ? kMainBannerPicture : 0u);
+    if (!entry || title.empty() || title == entry->name || !banners) return data;
     GameCatalogEntry titled = *entry;
     titled.name = rtl ? text::ShapeArabic(title) : title;
-    // The icon bears no name: only the banners are drawn again.
-    const Pictures p = PicturesOf(titled, false, rtl);
+    // Only the banners `data` has are drawn again; the icon bears no name.
+    const Pictures p = PicturesOf(titled, banners, rtl);
     GameData out = data;
     out.fullBanner = p.fullBanner;
     out.squareBanner = p.squareBanner;
@@ -304,6 +319,12 @@ GameData WithTitle(const GameData& data, const std::string& title, bool rtl) {
 std::vector<GameData> AllGameDatas() {
     std::vector<GameData> all;
     for (const auto& entry : GameCatalog()) all.push_back(MakeGameData(entry));
+    return all;
+}
+
+std::vector<GameData> AllGameRecords() {
+    std::vector<GameData> all;
+    for (const auto& entry : GameCatalog()) all.push_back(MakeGameRecord(entry));
     return all;
 }
 

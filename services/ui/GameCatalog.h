@@ -26,13 +26,30 @@ const std::vector<GameCatalogEntry>& GameCatalog();
 const GameCatalogEntry* FindGameEntry(int gameId);
 const GameCatalogEntry* FindGameEntryByScene(const std::string& sceneName);
 
-// The GameData of an entry with its four pictures (drawn once per game and shared).
+// A game's pictures, to ask for some of them.
+enum GamePicture : unsigned {
+    kFullBannerPicture = 1,
+    kSquareBannerPicture = 2,
+    kMainBannerPicture = 4,
+    kMiniIconPicture = 8,
+    kAllGamePictures = 15,
+};
+
+// The GameData of an entry without pictures: WithPictures draws those a screen shows.
+GameData MakeGameRecord(const GameCatalogEntry& entry);
+// `data` with the pictures `which` (GamePicture bits) of its game, drawn when no one holds them
+// yet and shared while someone does; its other pictures as they are. A game outside the catalogue
+// leaves `data` as it is.
+GameData WithPictures(const GameData& data, unsigned which);
+// The GameData of an entry with its four pictures.
 GameData MakeGameData(const GameCatalogEntry& entry);
-// GameData of every game, in game-id order.
+// GameData of every game, in game-id order: with their pictures, or without (records).
 std::vector<GameData> AllGameDatas();
-// `data` with its three banners bearing `title` (the name the game list sends, in the user's
-// language; shaped when `rtl`) instead of the English name. Drawn once per game and title. An
-// empty title, the English name or a game outside the catalogue leaves `data` as it is.
+std::vector<GameData> AllGameRecords();
+// `data` with the banners it has bearing `title` (the name the game list sends, in the user's
+// language; shaped when `rtl`) instead of the English name. Drawn once per game and title while
+// held. An empty title, the English name, a record without banners or a game outside the
+// catalogue leaves `data` as it is.
 GameData WithTitle(const GameData& data, const std::string& title, bool rtl);
 
 // Picture sizes in pixels.

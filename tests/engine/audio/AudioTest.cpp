@@ -2,6 +2,7 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 
 namespace kq::test {
@@ -260,6 +262,46 @@ TEST_F(AudioTest, PlayOnAwakeAndDelayedPlay) {
     EXPECT_FLOAT_EQ(src->time(), 0);
     Seconds(0.3);
     EXPECT_GT(src->time(), 0.1f);
+}
+
+// A scene's sounds go with it: once it unloads, the clips no one holds are dropped (one still
+// sounding is cut), a persistent object's clip stays the same one, and a name without a sound is
+// not warned about again.
+TEST_F(AudioTest, LeavingASceneReleasesTheClipsNoOneHolds) {
+    auto cached = [](const std::string& name) {
+        const std::vector<std::string> names = AudioClips::CachedNames();
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    EXPECT_EQ(AudioClips::Get("noSuchClip"), nullptr);
+    problems.clear();
+    AudioSource* kept = nullptr;
+    SceneManager::AddScene("SoundsA", [&] {
+        Source("Fanfare", "balanceTune")->Play();
+        Source("Coin", "coin")->PlayOneShot(AudioClips::Get("splash"));
+        kept = Source("Keeper", "flip1");
+        GameObject::DontDestroyOnLoad(kept->gameObject());
+    });
+    SceneManager::AddScene("SoundsB", [] {});
+    SceneManager::LoadScene("SoundsA");
+    Seconds(0.2);
+    ASSERT_NE(kept, nullptr);
+    const AudioClip* keeperClip = kept->clip.get();
+    for (const char* name : {"balanceTune", "coin", "splash", "flip1"}) EXPECT_TRUE(cached(name));
+
+    SceneManager::LoadScene("SoundsB");
+    Seconds(0.2);
+    for (const char* name : {"balanceTune", "coin", "splash"}) EXPECT_FALSE(cached(name)) << name;
+    EXPECT_TRUE(cached("flip1"));
+    EXPECT_EQ(AudioClips::Get("flip1").get(), keeperClip);
+    kept->Play();
+    EXPECT_TRUE(kept->isPlaying());
+    // Asked for again, a released clip is loaded afresh and plays.
+    AudioSource* again = Source("Again", "coin");
+    again->Play();
+    Seconds(0.05);
+    EXPECT_TRUE(again->isPlaying());
+    EXPECT_EQ(AudioClips::Get("noSuchClip"), nullptr);
+    EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 // notifications a snapping scroller relies on.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -77,6 +79,27 @@ TEST_F(ScriptDriverTest, OfflineSwitchesReachability) {
     EXPECT_TRUE(driver.RunLine("offline off"));
     EXPECT_TRUE(Reachability::IsReachable());
     EXPECT_FALSE(driver.RunLine("offline maybe"));
+}
+
+// `memory` prints the resident memory, which grows with a block that is used.
+TEST_F(ScriptDriverTest, MemoryPrintsTheResidentMemoryInKilobytes) {
+    auto printed = [&](const std::string& line) {
+        ::testing::internal::CaptureStdout();
+        EXPECT_TRUE(driver.RunLine(line)) << driver.error();
+        return ::testing::internal::GetCapturedStdout();
+    };
+    auto kilobytes = [](const std::string& out, const std::string& label) {
+        const std::string head = "memory: " + label + " ";
+        EXPECT_EQ(out.rfind(head, 0), 0u) << out;
+        EXPECT_NE(out.find(" kB\n"), std::string::npos) << out;
+        return std::atol(out.c_str() + head.size());
+    };
+    const long before = kilobytes(printed("memory start"), "start");
+    EXPECT_GT(before, 1000);
+    std::vector<char> block(64u << 20, 1);  // 64 MB, every page touched
+    const long after = kilobytes(printed("memory"), "-");
+    EXPECT_GT(after, before + 60000) << int(block[block.size() / 2]);
+    EXPECT_FALSE(driver.RunLine("memory a b"));
 }
 
 TEST_F(ScriptDriverTest, DumpListsTheTreeWithTextsAndFlags) {

@@ -23,6 +23,7 @@
 #include "services/Overlay.h"
 #include "services/ui/CommanCanvas.h"
 #include "services/ui/CommanResources.h"
+#include "services/ui/GameCatalog.h"
 
 namespace kq::test {
 namespace {
@@ -372,9 +373,14 @@ TEST_F(MenuStart, OpenedOnItsOwnItMakesTheSharedAssetsAndAnOverlayThatGoesWithTh
     ASSERT_NE(CommanCanvas::Instance.get(), nullptr);
     EXPECT_EQ(Overlay::Current(), static_cast<Overlay*>(CommanCanvas::Instance.get()));
     EXPECT_FALSE(CommanCanvas::Instance->loadingShown());
-    // The tiles' pictures are the holder's.
+    // The tiles' pictures are the game's own, drawn once and shared while shown; the holder
+    // keeps the games' records only.
     auto* tile = Find("HomeTile_1")->GetComponent<GameElementHandler>();
-    EXPECT_EQ(tile->bannerImg->sprite, CommanResources::Instance->FindGame(1)->squareBanner);
+    const GameData* record = CommanResources::Instance->FindGame(1);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->squareBanner, nullptr);
+    ASSERT_NE(tile->bannerImg->sprite, nullptr);
+    EXPECT_EQ(tile->bannerImg->sprite, WithPictures(*record, kSquareBannerPicture).squareBanner);
     // A reset of the world takes the overlay away; nothing is left to call.
     Engine::Reset();
     EXPECT_EQ(Overlay::Current(), nullptr);
