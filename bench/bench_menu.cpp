@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <random>
 
 #include "bench_report.h"
@@ -106,8 +107,12 @@ struct SignedUpMenu {
 };
 
 SignedUpMenu& Menu() {
-    static SignedUpMenu menu;
-    return menu;
+    static std::unique_ptr<SignedUpMenu> menu;
+    if (!menu) {
+        menu = std::make_unique<SignedUpMenu>();
+        kq::bench::AtEnd([] { menu.reset(); });
+    }
+    return *menu;
 }
 
 void BM_MenuStart(benchmark::State& state) {

@@ -63,7 +63,16 @@ class LineReporter : public benchmark::BenchmarkReporter {
     std::map<std::string, double> values_;
 };
 
+std::vector<std::function<void()>>& Teardowns() {
+    static std::vector<std::function<void()>> teardowns;
+    return teardowns;
+}
+
 }  // namespace
+
+void AtEnd(std::function<void()> teardown) {
+    Teardowns().push_back(std::move(teardown));
+}
 
 int RunAndReport(int argc, char** argv) {
     std::vector<char*> args(argv, argv + argc);
@@ -75,6 +84,8 @@ int RunAndReport(int argc, char** argv) {
     benchmark::Initialize(&count, args.data());
     LineReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (auto it = Teardowns().rbegin(); it != Teardowns().rend(); ++it) (*it)();
+    Teardowns().clear();
     benchmark::Shutdown();
     return 0;
 }

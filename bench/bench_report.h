@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 #include "engine/render/RenderSystem.h"
@@ -14,6 +15,11 @@ namespace kq::bench {
 
 // Call from main(): runs every registered Google Benchmark with repetitions and prints the median.
 int RunAndReport(int argc, char** argv);
+
+// Runs `teardown` once the benchmarks are done, before main() returns: a fixture that holds a
+// world of game objects goes then, while the engine's own statics still live (at exit they may
+// already be gone).
+void AtEnd(std::function<void()> teardown);
 
 // The headless renderer's settings at the program's window size (540 x 960).
 inline kq::RenderSettings ProgramWindow() {

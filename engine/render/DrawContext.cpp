@@ -70,7 +70,10 @@ void DrawContext::DrawQuad(const Vector3 corners[4], Color color) {
         Near(p[1].y, p[2].y)) {
         SDL_FRect r{std::min(p[0].x, p[2].x), std::min(p[0].y, p[1].y), std::fabs(p[2].x - p[0].x),
                     std::fabs(p[0].y - p[1].y)};
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        // An opaque fill replaces what is under it: no blending, which a software renderer does
+        // pixel by pixel.
+        SDL_SetRenderDrawBlendMode(renderer_,
+                                   Byte(color.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, Byte(color.r), Byte(color.g), Byte(color.b),
                                Byte(color.a));
         SDL_RenderFillRectF(renderer_, &r);

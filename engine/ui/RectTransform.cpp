@@ -2,6 +2,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -192,7 +193,14 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
     if (!ScreenPointToWorldPointInRectangle(rect, screen, world)) return false;
     Vector3 corners[4];
     rect->GetWorldCorners(corners);  // brings positions up to date
-    local = Vector2(rect->InverseTransformPoint(world));
+    // The screen point is a ray along the view axis; where it meets the rect's plane is the point.
+    // Dropping depth instead would stretch a rect turned about an axis in the screen's plane (a
+    // card turned on its vertical axis looks narrower, so it must take fewer points, not more).
+    Vector3 near = rect->InverseTransformPoint(world);
+    Vector3 along = rect->InverseTransformPoint(world + Vector3(0, 0, 1)) - near;
+    if (std::fabs(along.z) < 1e-6f) return false;  // seen edge on: the plane has no area on screen
+    float t = -near.z / along.z;
+    local = Vector2(near + along * t);
     return true;
 }
 

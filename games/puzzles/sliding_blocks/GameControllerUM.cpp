@@ -387,6 +387,11 @@ Routine GameControllerUM::GetSolution() {
     SetHint();
 }
 
+std::size_t GameControllerUM::SearchesRunning() const {
+    return std::size_t(std::count_if(searches_.begin(), searches_.end(),
+                                     [](const Search& s) { return !s.done(); }));
+}
+
 void GameControllerUM::SetHintForTutorial() {
     TotalMove = 1;
     StartCoroutine(GetSolution());

@@ -133,6 +133,8 @@ class GameControllerUM : public Behaviour {
     // Tests and diagnostics: searches started, and searches whose result was dropped as stale.
     int searchesStarted = 0;
     int staleSearches = 0;
+    // Searches whose thread has not stored its result yet.
+    std::size_t SearchesRunning() const;
 
   private:
     using Search = BackgroundJob<std::optional<BoardSolution>>;

@@ -89,5 +89,30 @@ TEST_F(RectTransformTest, ScalerFitsTheReferenceResolutionByMatchMode) {
     }
 }
 
+// A rect takes the points it covers on screen: turned about its vertical axis it looks narrower,
+// turned edge on it takes none, turned in the screen's plane its long side stands up.
+TEST_F(RectTransformTest, TurnedRectsTakeThePointsTheyCoverOnScreen) {
+    RectTransform* card = ui::CreateRect("Card", canvas->transform(), {200, 100}, {0, 0});
+    struct Case {
+        Vector3 euler;
+        Vector2 offset;  // from the card's middle, in screen pixels
+        bool inside;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {90, 0}, true},    {{0, 60, 0}, {40, 0}, true},
+        {{0, 60, 0}, {80, 0}, false},  // 200 wide at 60 degrees shows 100
+        {{0, 60, 0}, {-80, 0}, false}, {{0, 90, 0}, {0, 0}, false},
+        {{60, 0, 0}, {0, 20}, true},   {{60, 0, 0}, {0, 40}, false},
+        {{0, 0, 90}, {0, 90}, true},   {{0, 0, 90}, {90, 0}, false},
+    };
+    for (const Case& c : cases) {
+        card->set_localEulerAngles(c.euler);
+        Vector2 point{540 + c.offset.x, 960 + c.offset.y};
+        EXPECT_EQ(RectTransformUtility::RectangleContainsScreenPoint(card, point), c.inside)
+            << "turned " << c.euler.x << "/" << c.euler.y << "/" << c.euler.z << " at "
+            << c.offset.x << "," << c.offset.y;
+    }
+}
+
 }  // namespace
 }  // namespace kq

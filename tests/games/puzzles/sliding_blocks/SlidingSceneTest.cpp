@@ -3,6 +3,9 @@
 // abandoned by a scene reload.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/core/BackgroundJob.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -47,6 +50,13 @@ class SlidingScene : public testing::SceneTest {
         Step(1.1);  // blocks slid in and grown
     }
     GameControllerUM* c() { return GameControllerUM::Instance(); }
+    // The hint searches run on threads, in real time: a test waits for them before its next frame
+    // so that stepped frames never outrun them on a busy machine.
+    void AwaitSearches() {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (c() && c()->SearchesRunning() > 0 && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     KivoScoringSystem* scorer() { return KivoScoringSystem::instance(); }
     GameObject* BlockObject(int i) { return c()->gameObjs.at(std::size_t(i)).get(); }
 
@@ -219,7 +229,10 @@ TEST_F(SlidingScene, TutorialHandLeadsThroughThreePuzzlesToTheEndPanel) {
                     if (ref->GetComponent<BlockMovement>()->isthiscurrHintObj) return true;
                 return false;
             };
-            for (int f = 0; f < 240 && !shown(); ++f) Engine::Step(1.0 / 60);
+            for (int f = 0; f < 240 && !shown(); ++f) {
+                AwaitSearches();
+                Engine::Step(1.0 / 60);
+            }
             ASSERT_TRUE(c()->sln);
             const auto& moves = c()->sln->Moves;
             ASSERT_GE(moves.size(), 2u);
@@ -251,13 +264,13 @@ TEST_F(SlidingScene, RapidTutorialDragsAndAReloadMidSearchAreSafe) {
     Step(1.5);
     for (int k = 0; k < 20; ++k) {
         // A drag of less than half a cell: nothing moves, the hint is searched again.
-        const int h = c()->HintMode ? 0 : k % int(c()->gameObjs.size());
+        AwaitSearches();
+        Engine::Step(1.0 / 60);  // the finished search shows its hint
         for (std::size_t i = 0; i < c()->gameObjs.size(); ++i)
             if (c()->gameObjs[i]->GetComponent<BlockMovement>()->isthiscurrHintObj) {
                 Drag(int(i), 0.3f, 0.3f);
                 break;
             }
-        (void)h;
         Step(0.02);
     }
     EXPECT_GE(c()->searchesStarted, 2);
