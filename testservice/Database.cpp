@@ -1,13 +1,27 @@
 // SQLite store of the local service: accounts, tokens, results and the user's saved choices.
 #include "testservice/Database.h"
 
+#include <pthread.h>
+
 #include <atomic>
 
 namespace kq::service {
 
 namespace {
 
-// Schema version 1. Everything a user owns names the user, so deleting the account deletes it all.
+// Pages in the log that start a copy back into the file (SQLite's own default).
+constexpr int kCheckpointPages = 1000;
+// Past this the committing connection copies itself: the log must not grow without end when the
+// checkpoint thread falls behind (a reader holding an old snapshot for long).
+constexpr int kOverdueCheckpointPages = 50000;
+// Work one commit may carry: bounds how long the first of it waits for its answer.
+constexpr size_t kMaxBatch = 64;
+
+// True on the store's own thread.
+thread_local bool onWriter = false;
+
+// Schema version 2 (version 1 kept no age with the idempotency answers). Everything a user owns
+// names the user, so deleting the account deletes it all.
 const char* kSchema = R"SQL(
 CREATE TABLE IF NOT EXISTS users (
   id INTEGER PRIMARY KEY,
@@ -151,6 +165,7 @@ CREATE TABLE IF NOT EXISTS idempotency (
   key TEXT NOT NULL,
   status INTEGER NOT NULL,
   body TEXT NOT NULL,
+  created_at TEXT NOT NULL DEFAULT '',
   PRIMARY KEY (user_id, route, key)
 );
 CREATE TABLE IF NOT EXISTS password_resets (
@@ -210,9 +225,165 @@ void Database::Open(const std::string& path) {
     Exec("PRAGMA synchronous=NORMAL");
     Exec("PRAGMA foreign_keys=ON");
     Migrate();
+    // Replaces SQLite's own checkpoint after commits, which ran on the writer under the lock.
+    sqlite3_wal_hook(db_, &Database::OnCommit, this);
+    sqlite3* connection = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        std::string error = connection ? sqlite3_errmsg(connection) : "out of memory";
+        sqlite3_close(connection);
+        Close();
+        throw DbError("cannot open " + path + " to checkpoint: " + error);
+    }
+    sqlite3_busy_timeout(connection, 30000);
+    checkpoint_closing_ = false;
+    checkpoint_due_ = false;
+    checkpointer_ = std::thread([this, connection] { CheckpointLoop(connection); });
+    writer_closing_ = false;
+    writer_ = std::thread([this] { WriterLoop(); });
+}
+
+int Database::OnCommit(void* self, sqlite3* db, const char* name, int pages) {
+    auto* database = static_cast<Database*>(self);
+    if (pages >= kOverdueCheckpointPages) {
+        sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    } else if (pages >= kCheckpointPages) {
+        std::lock_guard hold(database->checkpoint_lock_);
+        database->checkpoint_due_ = true;
+        database->checkpoint_wanted_.notify_one();
+    }
+    return SQLITE_OK;
+}
+
+void Database::CheckpointLoop(sqlite3* connection) {
+    std::unique_lock hold(checkpoint_lock_);
+    for (;;) {
+        checkpoint_wanted_.wait(hold, [&] { return checkpoint_due_ || checkpoint_closing_; });
+        if (checkpoint_closing_) break;
+        checkpoint_due_ = false;
+        hold.unlock();
+        // Passive: copies what no reader still needs and never holds up a writer.
+        sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        hold.lock();
+    }
+    hold.unlock();
+    sqlite3_close(connection);
+}
+
+// One piece of batched work and what became of it.
+struct Database::Job {
+    const std::function<void()>* work = nullptr;
+    std::exception_ptr error;  // what the work threw (its own changes were rolled back)
+    bool done = false;
+    bool committed = false;
+    std::string commit_error;
+};
+
+void Database::Batched(const std::function<void()>& work) {
+    if (onWriter) return work();  // already inside batched work
+    Job job;
+    job.work = &work;
+    {
+        std::lock_guard hold(jobs_lock_);
+        if (!writer_.joinable() || writer_closing_) throw DbError("the database is not open");
+        jobs_.push_back(&job);
+    }
+    jobs_waiting_.notify_one();
+    {
+        std::unique_lock hold(jobs_lock_);
+        jobs_done_.wait(hold, [&] { return job.done; });
+    }
+    if (job.error) std::rethrow_exception(job.error);
+    if (!job.committed) throw DbError("the commit failed: " + job.commit_error);
+}
+
+void Database::WriterLoop() {
+    onWriter = true;
+    pthread_setname_np(pthread_self(), "kq-store");
+    std::unique_lock hold(jobs_lock_);
+    for (;;) {
+        jobs_waiting_.wait(hold, [&] { return !jobs_.empty() || writer_closing_; });
+        // Work queued before the close is still done.
+        if (jobs_.empty()) break;
+        std::vector<Job*> batch;
+        while (!jobs_.empty() && batch.size() < kMaxBatch) {
+            batch.push_back(jobs_.front());
+            jobs_.pop_front();
+        }
+        hold.unlock();
+        RunBatch(batch);
+        hold.lock();
+        for (Job* job : batch) job->done = true;
+        jobs_done_.notify_all();
+    }
+}
+
+void Database::RunBatch(std::vector<Job*>& jobs) {
+    std::lock_guard hold(lock_);
+    std::string error;
+    try {
+        Run("BEGIN IMMEDIATE");
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    for (Job* job : jobs) {
+        if (!error.empty()) break;
+        try {
+            Run("SAVEPOINT job");
+        } catch (const std::exception& e) {
+            error = e.what();
+            break;
+        }
+        try {
+            (*job->work)();
+            Run("RELEASE job");
+            continue;
+        } catch (...) {
+            job->error = std::current_exception();
+        }
+        try {
+            Run("ROLLBACK TO job");
+            Run("RELEASE job");
+        } catch (const std::exception& e) {
+            // The failure ended the whole transaction: what the others did is gone too.
+            error = e.what();
+        }
+    }
+    if (error.empty()) {
+        try {
+            Run("COMMIT");
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+    }
+    if (!error.empty() && sqlite3_get_autocommit(db_) == 0)
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    for (Job* job : jobs) {
+        job->committed = error.empty();
+        job->commit_error = error;
+    }
+}
+
+void Database::StopThreads() {
+    if (writer_.joinable()) {
+        {
+            std::lock_guard hold(jobs_lock_);
+            writer_closing_ = true;
+        }
+        jobs_waiting_.notify_one();
+        writer_.join();
+    }
+    if (checkpointer_.joinable()) {
+        {
+            std::lock_guard hold(checkpoint_lock_);
+            checkpoint_closing_ = true;
+        }
+        checkpoint_wanted_.notify_one();
+        checkpointer_.join();
+    }
 }
 
 void Database::Close() {
+    StopThreads();
     for (auto& [sql, statement] : statements_) sqlite3_finalize(statement);
     statements_.clear();
     if (db_) sqlite3_close(db_);
@@ -232,7 +403,16 @@ void Database::Migrate() {
     Exec("BEGIN IMMEDIATE");
     try {
         Exec(kSchema);
-        Exec("PRAGMA user_version=1");
+        // A file of version 1: its kept answers count their age from now.
+        bool aged = false;
+        for (const auto& row : Query("SELECT name FROM pragma_table_info('idempotency')"))
+            aged = aged || row.Text(0) == "created_at";
+        if (!aged) {
+            Exec("ALTER TABLE idempotency ADD COLUMN created_at TEXT NOT NULL DEFAULT ''");
+            Exec("UPDATE idempotency SET created_at = datetime('now', 'localtime')");
+        }
+        Exec("CREATE INDEX IF NOT EXISTS idempotency_age ON idempotency(created_at)");
+        Exec("PRAGMA user_version=2");
         Exec("COMMIT");
     } catch (...) {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -369,7 +549,10 @@ std::int64_t Database::LastInsertId() const {
     return sqlite3_last_insert_rowid(db_);
 }
 
-Transaction::Transaction(Database& db) : db_(db), hold_(db.Lock()) {
+Transaction::Transaction(Database& db) : db_(db) {
+    // The store's thread already holds the lock for the batch it runs.
+    if (onWriter) throw DbError("a transaction inside batched work");
+    hold_ = std::unique_lock(db.Lock());
     db_.Run("BEGIN IMMEDIATE");
     open_ = true;
 }

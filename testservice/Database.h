@@ -3,11 +3,17 @@
 
 #include <sqlite3.h>
 
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -54,8 +60,20 @@ class Database {
     // The lock every request holds for the length of its transaction.
     std::mutex& Lock() { return lock_; }
 
+    // Runs `work` on the store's own thread inside a savepoint of a transaction it shares with the
+    // work queued beside it: what throws is rolled back alone and rethrown here; the rest is
+    // committed at once, and this returns when it is. Throws DbError when that commit failed.
+    // Meant for short work: everything queued behind it waits.
+    void Batched(const std::function<void()>& work);
+
   private:
     struct Reader;
+    struct Job;
+    static int OnCommit(void* self, sqlite3* db, const char* name, int pages);
+    void CheckpointLoop(sqlite3* connection);
+    void WriterLoop();
+    void RunBatch(std::vector<Job*>& jobs);
+    void StopThreads();
     static std::vector<DbRow> Rows(sqlite3* db, sqlite3_stmt* s, const std::vector<DbValue>& args);
     sqlite3_stmt* Prepared(const std::string& sql);
     void Exec(const char* sql);
@@ -67,6 +85,22 @@ class Database {
     std::string path_;
     // Tells this opening of the file from an earlier one (reading connections follow it).
     std::uint64_t opening_ = 0;
+
+    // The log is copied back into the file on a thread of its own, so that no commit waits for
+    // that copy and the syncs it ends with.
+    std::thread checkpointer_;
+    std::mutex checkpoint_lock_;
+    std::condition_variable checkpoint_wanted_;
+    bool checkpoint_due_ = false;
+    bool checkpoint_closing_ = false;
+
+    // The store's thread and the work waiting for it.
+    std::thread writer_;
+    std::mutex jobs_lock_;
+    std::condition_variable jobs_waiting_;
+    std::condition_variable jobs_done_;
+    std::deque<Job*> jobs_;
+    bool writer_closing_ = false;
 };
 
 // Holds the lock and an open transaction; rolls back unless Commit() was called.

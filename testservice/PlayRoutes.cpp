@@ -263,15 +263,16 @@ Reply TodayTrainingCount(Call& call) {
 
 }  // namespace
 
+// Short store work, asked for during play: batched.
 std::vector<Route> PlayRoutes() {
     return {
-        {"POST", "user-game-info", true, Body::Json, UserGameInfo},
-        {"POST", "user-game-status", true, Body::Json, UserGameStatus},
-        {"POST", "set-tutorial-status", true, Body::Json, SetTutorial},
-        {"POST", "get-tutorial-status", true, Body::Json, GetTutorial},
-        {"GET", "get-training-log", true, Body::None, TrainingLog},
-        {"GET", "game-training", true, Body::None, GameTraining},
-        {"GET", "today-training-count", true, Body::None, TodayTrainingCount},
+        {"POST", "user-game-info", true, Body::Json, UserGameInfo, true},
+        {"POST", "user-game-status", true, Body::Json, UserGameStatus, true},
+        {"POST", "set-tutorial-status", true, Body::Json, SetTutorial, true},
+        {"POST", "get-tutorial-status", true, Body::Json, GetTutorial, true},
+        {"GET", "get-training-log", true, Body::None, TrainingLog, true},
+        {"GET", "game-training", true, Body::None, GameTraining, true},
+        {"GET", "today-training-count", true, Body::None, TodayTrainingCount, true},
     };
 }
 

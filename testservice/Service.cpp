@@ -22,6 +22,11 @@ namespace {
 
 constexpr size_t kMaxBody = 10 * 1024 * 1024;
 const std::string kPrefix = "/api/auth/";
+// Kept answers to Idempotency-Keys last this long: a result the app could not deliver is sent
+// again at its next start, which can be weeks later.
+constexpr const char* kKeptAnswerAge = "-30 days";
+// The old ones are forgotten at start-up and after this many new ones.
+constexpr int kPruneEvery = 100;
 
 // A route's path below the API prefix, or an absolute one (starting with '/') as it stands.
 std::string PatternOf(const Route& route) {
@@ -185,7 +190,7 @@ Json ErrorBody(const std::string& message, const Json& errors) {
 }
 
 Database& Call::Db() {
-    if (!tx) tx = std::make_unique<Transaction>(service.db());
+    if (!batched && !tx) tx = std::make_unique<Transaction>(service.db());
     return service.db();
 }
 
@@ -262,6 +267,9 @@ bool Service::Prepare(std::string* error) {
     try {
         db_.Open(options_.data_dir + "/service.sqlite");
         SeedDemoPlayers(db_, *content_);
+        Transaction tx(db_);
+        PruneKeptAnswers(db_);
+        tx.Commit();
     } catch (const std::exception& e) {
         return fail(e.what());
     }
@@ -270,6 +278,9 @@ bool Service::Prepare(std::string* error) {
     server_.set_payload_max_length(kMaxBody);
     server_.set_keep_alive_max_count(100000);  // clients keep their connection; no reconnect churn
     server_.set_keep_alive_timeout(options_.keep_alive_seconds);
+    // An answer's head and body go out in two writes: on a kept connection the body would wait
+    // for the client's delayed acknowledgement of the head.
+    server_.set_tcp_nodelay(true);
     server_.set_error_handler(httplib::Server::HandlerWithResponse(
         [](const httplib::Request& req, httplib::Response& res) {
             if (!res.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
@@ -311,6 +322,9 @@ bool Service::Prepare(std::string* error) {
 bool Service::Start(std::string* error) {
     if (!Prepare(error)) return false;
     thread_ = std::thread([this] { server_.listen_after_bind(); });
+    // A stop before the thread listens would be missed and the join would wait for ever.
+    for (int i = 0; i < 5000 && !server_.is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return true;
 }
 
@@ -330,6 +344,29 @@ void Service::Log(const httplib::Request& req, int status, double ms) {
     // Method, path and status only: queries, headers and bodies can carry secrets.
     std::lock_guard hold(log_lock_);
     std::fprintf(stderr, "%s %s %d %.1f ms\n", req.method.c_str(), req.path.c_str(), status, ms);
+}
+
+std::optional<Reply> Service::KeptAnswer(Call& call, const std::string& route,
+                                         const std::string& key) {
+    auto seen = call.Db().QueryOne(
+        "SELECT status, body FROM idempotency WHERE user_id = ?1 AND route = ?2 AND key = ?3",
+        {call.user_id, route, key});
+    if (!seen) return std::nullopt;
+    return Reply{int(seen->Int(0)), Json::parse(seen->Text(1), nullptr, false)};
+}
+
+void Service::KeepAnswer(Call& call, const std::string& route, const std::string& key,
+                         const Reply& reply) {
+    call.Db().Run(
+        "INSERT INTO idempotency (user_id, route, key, status, body, created_at) "
+        "VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+        {call.user_id, route, key, std::int64_t(reply.status), reply.body.dump(), Now()});
+    if (++kept_since_prune_ % kPruneEvery == 0) PruneKeptAnswers(call.Db());
+}
+
+void Service::PruneKeptAnswers(Database& db) {
+    db.Run("DELETE FROM idempotency WHERE created_at < datetime(?1, ?2)",
+           {Now(), std::string(kKeptAnswerAge)});
 }
 
 void Service::Register(const Route& route) {
@@ -371,26 +408,24 @@ void Service::Register(const Route& route) {
             // A request sent again with the key of one already answered gets that answer and
             // changes nothing; keys are the user's own, per route.
             const std::string key = req.get_header_value("Idempotency-Key");
+            if (key.size() > 200) throw HttpError{422, "The Idempotency-Key is too long."};
             const std::string routeName = RouteName(req.path);
-            if (!key.empty()) {
-                if (key.size() > 200) throw HttpError{422, "The Idempotency-Key is too long."};
-                if (auto seen = call.Db().QueryOne(
-                        "SELECT status, body FROM idempotency WHERE user_id = ? AND route = ? "
-                        "AND key = ?",
-                        {call.user_id, routeName, key})) {
-                    call.tx->Commit();
-                    Json body = Json::parse(seen->Text(1), nullptr, false);
-                    return SendJson(res, int(seen->Int(0)), body);
-                }
+            std::optional<Reply> replay;
+            Reply reply;
+            auto answer = [&] {
+                if (!key.empty()) replay = KeptAnswer(call, routeName, key);
+                if (replay) return;
+                reply = route.handler(call);
+                if (!key.empty()) KeepAnswer(call, routeName, key, reply);
+            };
+            if (route.batched) {
+                call.batched = true;
+                db_.Batched(answer);
+            } else {
+                answer();
+                if (call.tx) call.tx->Commit();
             }
-            Reply reply = route.handler(call);
-            if (!key.empty())
-                call.Db().Run(
-                    "INSERT INTO idempotency (user_id, route, key, status, body) VALUES (?, ?, ?, "
-                    "?, "
-                    "?)",
-                    {call.user_id, routeName, key, std::int64_t(reply.status), reply.body.dump()});
-            if (call.tx) call.tx->Commit();
+            if (replay) return SendJson(res, replay->status, replay->body);
             if (fault && fault->bent != Bent::None)
                 SendBent(fault->bent, req, res, std::move(reply));
             else

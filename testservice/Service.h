@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -51,7 +52,8 @@ struct Call {
     int language = 1;          // the language_id of the query, 1 when absent or unknown
     Json body;                 // the JSON body on routes that take one, else null
 
-    // The store, inside this request's one transaction (begun on first use).
+    // The store, inside this request's one transaction (begun on first use, or the savepoint of
+    // batched work).
     Database& Db();
     // Absolute address of a path served by this service, as the client reached it.
     std::string Url(const std::string& path) const;
@@ -59,6 +61,7 @@ struct Call {
     std::string Param(size_t i) const;
 
     std::unique_ptr<Transaction> tx;
+    bool batched = false;  // runs as batched work on the store's thread
 };
 
 // What a handler answers: a status and a JSON body.
@@ -77,6 +80,9 @@ struct Route {
     bool token;        // needs a valid bearer token
     Body body;
     Handler handler;
+    // Short store work (no password hashing, no files, no large answers): the handler runs as
+    // batched work, in one commit with the requests beside it.
+    bool batched = false;
 };
 
 class Service {
@@ -116,6 +122,12 @@ class Service {
     void RegisterMedia();
     void RegisterTestRoutes();
     void Log(const httplib::Request& req, int status, double ms);
+    // The answer kept for the user's Idempotency-Key on this route, if any.
+    std::optional<Reply> KeptAnswer(Call& call, const std::string& route, const std::string& key);
+    void KeepAnswer(Call& call, const std::string& route, const std::string& key,
+                    const Reply& reply);
+    // Forgets the kept answers older than the client's resending can reach (inside a transaction).
+    void PruneKeptAnswers(Database& db);
 
     ServiceOptions options_;
     std::unique_ptr<Content> content_;
@@ -128,6 +140,7 @@ class Service {
     mutable std::mutex clock_lock_;
     std::string today_;
     std::mutex log_lock_;
+    std::atomic<int> kept_since_prune_{0};
 };
 
 // The route tables of each group of endpoints.

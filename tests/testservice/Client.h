@@ -30,7 +30,11 @@ class ServiceClient {
 
     // Keeps one connection for every request, as the app's client does, instead of opening and
     // closing thousands of sockets under load.
-    void KeepAlive() { client_.set_keep_alive(true); }
+    void KeepAlive() {
+        client_.set_keep_alive(true);
+        // The body goes in a write of its own: it must not wait for an acknowledgement.
+        client_.set_tcp_nodelay(true);
+    }
 
     Answer Post(const std::string& path, const std::string& body = "",
                 const std::string& type = "application/json") {
