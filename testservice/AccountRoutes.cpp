@@ -274,6 +274,8 @@ Reply ChangePassword(Call& call) {
     std::string header = call.req.get_header_value("Authorization");
     call.Db().Run("DELETE FROM tokens WHERE user_id = ?1 AND token_hash <> ?2",
                   {call.user_id, TokenDigest(header.substr(7))});
+    call.AfterCommit(
+        [&tokens = call.service.tokens(), user = call.user_id] { tokens.ForgetUser(user); });
     SuccessResponseParams answer;
     answer.status = "success";
     answer.message = content.Label(call.language, "password_changed");
@@ -369,7 +371,9 @@ Reply UserProfile(Call& call) {
 
 Reply Logout(Call& call) {
     std::string header = call.req.get_header_value("Authorization");
-    call.Db().Run("DELETE FROM tokens WHERE token_hash = ?1", {TokenDigest(header.substr(7))});
+    const std::string digest = TokenDigest(header.substr(7));
+    call.Db().Run("DELETE FROM tokens WHERE token_hash = ?1", {digest});
+    call.AfterCommit([&tokens = call.service.tokens(), digest] { tokens.Forget(digest); });
     return Success(nullptr, call.service.content().Label(call.language, "logged_out"));
 }
 
@@ -388,6 +392,8 @@ Reply DeleteAccount(Call& call) {
     call.Db().Run("INSERT INTO deletion_feedback (leaving_feedback) VALUES (?1)",
                   {in.leaving_feedback});
     call.Db().Run("DELETE FROM users WHERE id = ?1", {call.user_id});
+    call.AfterCommit(
+        [&tokens = call.service.tokens(), user = call.user_id] { tokens.ForgetUser(user); });
     Reply reply = Success(nullptr, call.service.content().Label(call.language, "account_deleted"));
     call.tx->Commit();
     if (row) RemoveAvatar(call, row->Text(0));

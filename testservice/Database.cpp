@@ -1,9 +1,9 @@
 // SQLite store of the local service: accounts, tokens, results and the user's saved choices.
 #include "testservice/Database.h"
 
-#include <pthread.h>
-
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace kq::service {
 
@@ -17,8 +17,21 @@ constexpr int kOverdueCheckpointPages = 50000;
 // Work one commit may carry: bounds how long the first of it waits for its answer.
 constexpr size_t kMaxBatch = 64;
 
-// True on the store's own thread.
-thread_local bool onWriter = false;
+// Batches one thread runs before it hands the store on and sends its own answer.
+constexpr int kBatchesPerLead = 4;
+// How long work waits awake for its batch before it sleeps.
+constexpr std::chrono::microseconds kAwake{50};
+
+void Pause() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#else
+    std::this_thread::yield();
+#endif
+}
+
+// True on a thread running batched work.
+thread_local bool inBatch = false;
 
 // Schema version 2 (version 1 kept no age with the idempotency answers). Everything a user owns
 // names the user, so deleting the account deletes it all.
@@ -235,11 +248,14 @@ void Database::Open(const std::string& path) {
         throw DbError("cannot open " + path + " to checkpoint: " + error);
     }
     sqlite3_busy_timeout(connection, 30000);
+    // A connection sees the log only once it has read the file: until then a checkpoint on it
+    // finds no log and copies nothing.
+    sqlite3_exec(connection, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
     checkpoint_closing_ = false;
     checkpoint_due_ = false;
     checkpointer_ = std::thread([this, connection] { CheckpointLoop(connection); });
-    writer_closing_ = false;
-    writer_ = std::thread([this] { WriterLoop(); });
+    std::lock_guard hold(jobs_lock_);
+    store_open_ = true;
 }
 
 int Database::OnCommit(void* self, sqlite3* db, const char* name, int pages) {
@@ -271,50 +287,74 @@ void Database::CheckpointLoop(sqlite3* connection) {
 
 // One piece of batched work and what became of it.
 struct Database::Job {
+    enum State { kWaiting, kDone, kLeads };  // kLeads: handed the store, runs the next batch
     const std::function<void()>* work = nullptr;
     std::exception_ptr error;  // what the work threw (its own changes were rolled back)
-    bool done = false;
     bool committed = false;
     std::string commit_error;
+    std::atomic<int> state{kWaiting};
+    bool sleeping = false;  // under the jobs lock
+    std::condition_variable wake;
 };
 
+// The thread that finds the store free runs the batch itself, with whatever work was queued beside
+// its own: a lone request is not handed to another thread and back. Work that arrives meanwhile
+// waits; the thread that ran a batch hands the store to the first of it.
 void Database::Batched(const std::function<void()>& work) {
-    if (onWriter) return work();  // already inside batched work
+    if (inBatch) return work();  // already inside batched work
     Job job;
     job.work = &work;
-    {
-        std::lock_guard hold(jobs_lock_);
-        if (!writer_.joinable() || writer_closing_) throw DbError("the database is not open");
-        jobs_.push_back(&job);
+    std::unique_lock hold(jobs_lock_);
+    if (!store_open_) throw DbError("the database is not open");
+    jobs_.push_back(&job);
+    if (!store_busy_) {
+        store_busy_ = true;
+        job.state = Job::kLeads;
+    } else {
+        // A batch takes tens of microseconds: waiting awake for a while answers sooner than being
+        // woken, and spares the thread that ends the batch a wake-up per request.
+        hold.unlock();
+        const auto until = std::chrono::steady_clock::now() + kAwake;
+        while (job.state.load(std::memory_order_acquire) == Job::kWaiting &&
+               std::chrono::steady_clock::now() < until)
+            for (int i = 0; i < 16; ++i) Pause();
+        hold.lock();
+        job.sleeping = true;
+        job.wake.wait(hold, [&] { return job.state.load() != Job::kWaiting; });
+        job.sleeping = false;
     }
-    jobs_waiting_.notify_one();
-    {
-        std::unique_lock hold(jobs_lock_);
-        jobs_done_.wait(hold, [&] { return job.done; });
+    if (job.state == Job::kLeads) {
+        // The store stays with this thread for a few batches while work keeps coming: handing it
+        // on costs the next thread's wake-up, which the store would sit idle through.
+        for (int round = 0; round < kBatchesPerLead && !jobs_.empty(); ++round) {
+            std::vector<Job*> batch;
+            while (!jobs_.empty() && batch.size() < kMaxBatch) {
+                batch.push_back(jobs_.front());
+                jobs_.pop_front();
+            }
+            hold.unlock();
+            inBatch = true;
+            RunBatch(batch);
+            inBatch = false;
+            hold.lock();
+            for (Job* other : batch) {
+                if (other == &job) continue;
+                other->state.store(Job::kDone, std::memory_order_release);
+                if (other->sleeping) other->wake.notify_one();
+            }
+        }
+        if (jobs_.empty()) {
+            store_busy_ = false;
+            store_free_.notify_all();
+        } else {
+            Job* next = jobs_.front();
+            next->state.store(Job::kLeads, std::memory_order_release);
+            if (next->sleeping) next->wake.notify_one();
+        }
     }
+    hold.unlock();
     if (job.error) std::rethrow_exception(job.error);
     if (!job.committed) throw DbError("the commit failed: " + job.commit_error);
-}
-
-void Database::WriterLoop() {
-    onWriter = true;
-    pthread_setname_np(pthread_self(), "kq-store");
-    std::unique_lock hold(jobs_lock_);
-    for (;;) {
-        jobs_waiting_.wait(hold, [&] { return !jobs_.empty() || writer_closing_; });
-        // Work queued before the close is still done.
-        if (jobs_.empty()) break;
-        std::vector<Job*> batch;
-        while (!jobs_.empty() && batch.size() < kMaxBatch) {
-            batch.push_back(jobs_.front());
-            jobs_.pop_front();
-        }
-        hold.unlock();
-        RunBatch(batch);
-        hold.lock();
-        for (Job* job : batch) job->done = true;
-        jobs_done_.notify_all();
-    }
 }
 
 void Database::RunBatch(std::vector<Job*>& jobs) {
@@ -364,13 +404,11 @@ void Database::RunBatch(std::vector<Job*>& jobs) {
 }
 
 void Database::StopThreads() {
-    if (writer_.joinable()) {
-        {
-            std::lock_guard hold(jobs_lock_);
-            writer_closing_ = true;
-        }
-        jobs_waiting_.notify_one();
-        writer_.join();
+    {
+        // Work already queued is still done; new work is refused.
+        std::unique_lock hold(jobs_lock_);
+        store_open_ = false;
+        store_free_.wait(hold, [&] { return !store_busy_; });
     }
     if (checkpointer_.joinable()) {
         {
@@ -550,8 +588,8 @@ std::int64_t Database::LastInsertId() const {
 }
 
 Transaction::Transaction(Database& db) : db_(db) {
-    // The store's thread already holds the lock for the batch it runs.
-    if (onWriter) throw DbError("a transaction inside batched work");
+    // The thread running a batch already holds the lock for it.
+    if (inBatch) throw DbError("a transaction inside batched work");
     hold_ = std::unique_lock(db.Lock());
     db_.Run("BEGIN IMMEDIATE");
     open_ = true;

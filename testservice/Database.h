@@ -60,10 +60,10 @@ class Database {
     // The lock every request holds for the length of its transaction.
     std::mutex& Lock() { return lock_; }
 
-    // Runs `work` on the store's own thread inside a savepoint of a transaction it shares with the
-    // work queued beside it: what throws is rolled back alone and rethrown here; the rest is
-    // committed at once, and this returns when it is. Throws DbError when that commit failed.
-    // Meant for short work: everything queued behind it waits.
+    // Runs `work` inside a savepoint of a transaction it shares with the work queued beside it:
+    // what throws is rolled back alone and rethrown here; the rest is committed at once, and this
+    // returns when it is. Throws DbError when that commit failed. The work may run on another
+    // caller's thread. Meant for short work: everything queued behind it waits.
     void Batched(const std::function<void()>& work);
 
   private:
@@ -71,7 +71,6 @@ class Database {
     struct Job;
     static int OnCommit(void* self, sqlite3* db, const char* name, int pages);
     void CheckpointLoop(sqlite3* connection);
-    void WriterLoop();
     void RunBatch(std::vector<Job*>& jobs);
     void StopThreads();
     static std::vector<DbRow> Rows(sqlite3* db, sqlite3_stmt* s, const std::vector<DbValue>& args);
@@ -94,13 +93,12 @@ class Database {
     bool checkpoint_due_ = false;
     bool checkpoint_closing_ = false;
 
-    // The store's thread and the work waiting for it.
-    std::thread writer_;
+    // Batched work waiting for the store, and whether a batch is running.
     std::mutex jobs_lock_;
-    std::condition_variable jobs_waiting_;
-    std::condition_variable jobs_done_;
     std::deque<Job*> jobs_;
-    bool writer_closing_ = false;
+    bool store_busy_ = false;
+    bool store_open_ = false;  // takes batched work
+    std::condition_variable store_free_;
 };
 
 // Holds the lock and an open transaction; rolls back unless Commit() was called.

@@ -14,7 +14,10 @@ namespace kq::service {
 template <class T>
 T ReadBody(const Call& call) {
     T record{};
-    auto result = kq::json::FromJsonTree(call.body, record);
+    // The tree was parsed from the request's text: reading that text again is cheaper than
+    // writing the tree out to read it.
+    auto result = call.body_is_text ? kq::json::FromJson(call.req.body, record)
+                                    : kq::json::FromJsonTree(call.body, record);
     if (!result) throw HttpError{422, "A field has the wrong type: " + result.error};
     return record;
 }

@@ -89,17 +89,35 @@ int LanguageOf(const httplib::Request& req, const Content& content) {
     return content.HasLanguage(id) ? id : 1;
 }
 
-std::int64_t UserOfToken(Database& db, const httplib::Request& req) {
+// The clock as text in the strftime `format`, in local time or UTC.
+std::string ClockText(const char* format, bool utc) {
+    std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    if (utc)
+        gmtime_r(&now, &parts);
+    else
+        localtime_r(&now, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, format, &parts);
+    return text;
+}
+
+std::int64_t UserOfToken(Database& db, TokenCache& cache, const httplib::Request& req) {
     std::string header = req.get_header_value("Authorization");
     const std::string bearer = "Bearer ";
     if (header.size() <= bearer.size() || strncasecmp(header.c_str(), bearer.c_str(), 7) != 0)
         throw HttpError{401, "Unauthenticated."};
-    std::string token = header.substr(bearer.size());
+    const std::string digest = TokenDigest(header.substr(bearer.size()));
+    // Expiry is kept as SQLite's datetime() writes it: UTC.
+    const std::string now = ClockText("%Y-%m-%d %H:%M:%S", true);
+    if (auto user = cache.Find(digest, now)) return *user;
+    const std::uint64_t generation = cache.Generation();
     // Outside the request's transaction: a token check alone takes no lock.
     auto row = db.ReadOne(
-        "SELECT user_id FROM tokens WHERE token_hash = ?1 AND expires_at > datetime('now')",
-        {TokenDigest(token)});
+        "SELECT user_id, expires_at FROM tokens WHERE token_hash = ?1 AND expires_at > ?2",
+        {digest, now});
     if (!row) throw HttpError{401, "Unauthenticated."};
+    cache.Keep(digest, row->Int(0), row->Text(1), generation);
     return row->Int(0);
 }
 
@@ -218,21 +236,11 @@ std::string Service::BaseUrl() const {
 std::string Service::Today() const {
     std::lock_guard hold(clock_lock_);
     if (!today_.empty()) return today_;
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[16];
-    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
-    return text;
+    return ClockText("%Y-%m-%d", false);
 }
 
 std::string Service::Now() const {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[16];
-    std::strftime(text, sizeof text, "%H:%M:%S", &local);
-    return Today() + " " + text;
+    return Today() + " " + ClockText("%H:%M:%S", false);
 }
 
 void Service::SetToday(const std::string& date) {
@@ -265,6 +273,7 @@ bool Service::Prepare(std::string* error) {
     for (const auto& rule : options_.faults)
         if (!faults_.AddRule(rule, error)) return false;
     try {
+        tokens_.Clear();
         db_.Open(options_.data_dir + "/service.sqlite");
         SeedDemoPlayers(db_, *content_);
         Transaction tx(db_);
@@ -395,16 +404,17 @@ void Service::Register(const Route& route) {
                 return;
             }
         }
-        Call call{req, *this, 0, 1, Json(), nullptr};
+        Call call{req, *this, 0, 1, Json(), false, nullptr, {}, false};
         try {
             call.language = LanguageOf(req, *content_);
             if (route.body == Body::Json && !req.body.empty()) {
                 call.body = Json::parse(req.body, nullptr, false);
                 if (call.body.is_discarded()) throw HttpError{400, "The body is not valid JSON."};
                 if (!call.body.is_object()) throw HttpError{400, "The body must be a JSON object."};
+                call.body_is_text = true;
             }
             if (route.body == Body::Json && call.body.is_null()) call.body = Json::object();
-            if (route.token) call.user_id = UserOfToken(db_, req);
+            if (route.token) call.user_id = UserOfToken(db_, tokens_, req);
             // A request sent again with the key of one already answered gets that answer and
             // changes nothing; keys are the user's own, per route.
             const std::string key = req.get_header_value("Idempotency-Key");
@@ -425,6 +435,7 @@ void Service::Register(const Route& route) {
                 answer();
                 if (call.tx) call.tx->Commit();
             }
+            for (const auto& step : call.after_commit) step();
             if (replay) return SendJson(res, replay->status, replay->body);
             if (fault && fault->bent != Bent::None)
                 SendBent(fault->bent, req, res, std::move(reply));

@@ -17,6 +17,7 @@
 #include "testservice/Content.h"
 #include "testservice/Database.h"
 #include "testservice/Faults.h"
+#include "testservice/TokenCache.h"
 
 namespace kq::service {
 
@@ -48,9 +49,10 @@ class Service;
 struct Call {
     const httplib::Request& req;
     Service& service;
-    std::int64_t user_id = 0;  // set on routes that need a token
-    int language = 1;          // the language_id of the query, 1 when absent or unknown
-    Json body;                 // the JSON body on routes that take one, else null
+    std::int64_t user_id = 0;   // set on routes that need a token
+    int language = 1;           // the language_id of the query, 1 when absent or unknown
+    Json body;                  // the JSON body on routes that take one, else null
+    bool body_is_text = false;  // `body` is the request's text as it stands, parsed
 
     // The store, inside this request's one transaction (begun on first use, or the savepoint of
     // batched work).
@@ -59,9 +61,12 @@ struct Call {
     std::string Url(const std::string& path) const;
     // The match of a path parameter of the route pattern.
     std::string Param(size_t i) const;
+    // Runs `step` once this request's changes are committed (never when they are rolled back).
+    void AfterCommit(std::function<void()> step) { after_commit.push_back(std::move(step)); }
 
     std::unique_ptr<Transaction> tx;
-    bool batched = false;  // runs as batched work on the store's thread
+    std::vector<std::function<void()>> after_commit;
+    bool batched = false;  // runs as batched work, in a savepoint of a shared transaction
 };
 
 // What a handler answers: a status and a JSON body.
@@ -104,6 +109,7 @@ class Service {
     Database& db() { return db_; }
     const ServiceOptions& options() const { return options_; }
     FaultTable& faults() { return faults_; }
+    TokenCache& tokens() { return tokens_; }
 
     // Today's date "yyyy-MM-dd" (local time), or the date set by a test.
     std::string Today() const;
@@ -134,6 +140,7 @@ class Service {
     std::string mediaDir_;  // the seed content's drawn pictures (media/*.svg)
     Database db_;
     FaultTable faults_;
+    TokenCache tokens_;
     httplib::Server server_;
     std::thread thread_;
     int port_ = 0;

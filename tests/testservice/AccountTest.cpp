@@ -162,8 +162,12 @@ TEST_F(AccountTest, EveryTokenRouteRefusesMissingAndUnknownTokens) {
 }
 
 TEST_F(AccountTest, PasswordChangeEditInfoAndVerbatimTexts) {
-    ServiceClient c(*service_);
+    ServiceClient c(*service_), other(*service_);
     ASSERT_EQ(c.SignUp("Dana", "dana@example.com", "firstpassword").status, 200);
+    Answer elsewhere =
+        other.PostJson("login", {{"email", "dana@example.com"}, {"password", "firstpassword"}});
+    other.token = elsewhere.json["data"]["access_token"];
+    ASSERT_EQ(other.Get("user?language_id=1").status, 200);
     Answer wrong = c.PostJson("reset-password-api", {{"old_password", "guess-guess"},
                                                      {"password", "secondpassword"},
                                                      {"password_confirmation", "secondpassword"}});
@@ -173,6 +177,8 @@ TEST_F(AccountTest, PasswordChangeEditInfoAndVerbatimTexts) {
                                                   {"password_confirmation", "secondpassword"},
                                                   {"language_id", 1}});
     EXPECT_EQ(ok.status, 200) << ok.body;
+    EXPECT_EQ(other.Get("user?language_id=1").status, 401) << "the other session ends";
+    EXPECT_EQ(c.Get("user?language_id=1").status, 200) << "this one goes on";
     ServiceClient d(*service_);
     EXPECT_EQ(
         d.PostJson("login", {{"email", "dana@example.com"}, {"password", "firstpassword"}}).status,

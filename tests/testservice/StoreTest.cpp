@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -93,6 +94,31 @@ TEST(StoreTest, BatchedWorkKeepsOrDropsEachPieceAlone) {
     EXPECT_THROW(db.Batched([&] { service::Transaction inner(db); }), DbError);
     db.Close();
     EXPECT_THROW(db.Batched([] {}), DbError) << "a closed store takes no work";
+}
+
+// Past a thousand pages in the log, its pages are copied back into the file on the checkpoint
+// thread, so that the log starts over instead of growing with every write.
+TEST(StoreTest, TheLogIsCopiedIntoTheFileAsItGrows) {
+    TempFolder folder;
+    ASSERT_FALSE(folder.path.empty());
+    const std::string file = folder.path + "/store.sqlite";
+    Database db;
+    db.Open(file);
+    const std::string text(3000, 'x');
+    for (int i = 0; i < 2000; ++i)
+        db.Batched([&] {
+            db.Run("INSERT INTO deletion_feedback (leaving_feedback) VALUES (?1)", {text});
+        });
+    auto size = [](const std::string& path) {
+        std::error_code ec;
+        auto n = std::filesystem::file_size(path, ec);
+        return ec ? std::uintmax_t(0) : n;
+    };
+    // The copy runs on its own thread: give it time on a loaded machine.
+    for (int wait = 0; wait < 200 && size(file) < 4'000'000; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_GE(size(file), 4'000'000u) << "the rows are still only in the log";
+    EXPECT_EQ(Count(file, "SELECT count(*) FROM deletion_feedback"), 2000);
 }
 
 // Kept answers older than a month are forgotten when the service starts; newer ones stay.
