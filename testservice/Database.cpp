@@ -223,6 +223,10 @@ Database::~Database() {
 }
 
 void Database::Open(const std::string& path) {
+    // SQLite counts every allocation under one process-wide lock unless told not to, which the
+    // store's threads would queue on; it can be told only before its first use.
+    static const bool configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    (void)configured;
     Close();
     if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {

@@ -83,7 +83,10 @@ Reply UserGameInfo(Call& call) {
     return Answer(answer);
 }
 
-Reply UserGameStatus(Call& call) {
+Reply StoreResult(Call& call, const GameEntry& game, const GamePlayData& in);
+
+// The result is checked before it joins a batch; only its storing holds the batch.
+StoreWork UserGameStatus(Call& call) {
     Require(call, {"game_id", "score"});
     auto in = ReadBody<GamePlayData>(call);
     const GameEntry& game = KnownGame(call, in.game_id);
@@ -100,7 +103,10 @@ Reply UserGameStatus(Call& call) {
     if (in.time.size() > 32 || in.gameplay_stat_1.size() > 100000 ||
         in.gameplay_stat_2.size() > 100000)
         throw HttpError{422, "A text field is too long."};
+    return [&call, &game, in = std::move(in)] { return StoreResult(call, game, in); };
+}
 
+Reply StoreResult(Call& call, const GameEntry& game, const GamePlayData& in) {
     Database& db = call.Db();
     std::int64_t user = call.user_id, id = game.game_id;
     double points = std::round(in.score / 10.0);
@@ -267,7 +273,7 @@ Reply TodayTrainingCount(Call& call) {
 std::vector<Route> PlayRoutes() {
     return {
         {"POST", "user-game-info", true, Body::Json, UserGameInfo, true},
-        {"POST", "user-game-status", true, Body::Json, UserGameStatus, true},
+        {"POST", "user-game-status", true, Body::Json, nullptr, true, UserGameStatus},
         {"POST", "set-tutorial-status", true, Body::Json, SetTutorial, true},
         {"POST", "get-tutorial-status", true, Body::Json, GetTutorial, true},
         {"GET", "get-training-log", true, Body::None, TrainingLog, true},

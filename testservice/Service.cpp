@@ -208,6 +208,7 @@ Json ErrorBody(const std::string& message, const Json& errors) {
 }
 
 Database& Call::Db() {
+    if (preparing) throw std::logic_error("a request's checks use the store");
     if (!batched && !tx) tx = std::make_unique<Transaction>(service.db());
     return service.db();
 }
@@ -422,10 +423,16 @@ void Service::Register(const Route& route) {
             const std::string routeName = RouteName(req.path);
             std::optional<Reply> replay;
             Reply reply;
+            StoreWork work;
+            if (route.prepare) {
+                call.preparing = true;
+                work = route.prepare(call);
+                call.preparing = false;
+            }
             auto answer = [&] {
                 if (!key.empty()) replay = KeptAnswer(call, routeName, key);
                 if (replay) return;
-                reply = route.handler(call);
+                reply = work ? work() : route.handler(call);
                 if (!key.empty()) KeepAnswer(call, routeName, key, reply);
             };
             if (route.batched) {

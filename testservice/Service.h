@@ -66,7 +66,8 @@ struct Call {
 
     std::unique_ptr<Transaction> tx;
     std::vector<std::function<void()>> after_commit;
-    bool batched = false;  // runs as batched work, in a savepoint of a shared transaction
+    bool batched = false;    // runs as batched work, in a savepoint of a shared transaction
+    bool preparing = false;  // in a route's checks, which may not use the store
 };
 
 // What a handler answers: a status and a JSON body.
@@ -76,6 +77,10 @@ struct Reply {
 };
 
 using Handler = std::function<Reply(Call&)>;
+// The store work of a request whose checks are done: runs in a batch and gives the answer.
+using StoreWork = std::function<Reply()>;
+// Checks a request and reads its body off the store, and gives the store work it needs.
+using Preparer = std::function<StoreWork(Call&)>;
 
 enum class Body { None, Json, Form };
 
@@ -88,6 +93,8 @@ struct Route {
     // Short store work (no password hashing, no files, no large answers): the handler runs as
     // batched work, in one commit with the requests beside it.
     bool batched = false;
+    // In place of the handler on a batched route: only the work it gives holds the batch.
+    Preparer prepare = nullptr;
 };
 
 class Service {
