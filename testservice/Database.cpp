@@ -2,8 +2,6 @@
 #include "testservice/Database.h"
 
 #include <atomic>
-#include <chrono>
-#include <thread>
 
 namespace kq::service {
 
@@ -19,17 +17,6 @@ constexpr size_t kMaxBatch = 64;
 
 // Batches one thread runs before it hands the store on and sends its own answer.
 constexpr int kBatchesPerLead = 4;
-// How long work waits awake for its batch before it sleeps.
-constexpr std::chrono::microseconds kAwake{50};
-
-void Pause() {
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#else
-    std::this_thread::yield();
-#endif
-}
-
 // True on a thread running batched work.
 thread_local bool inBatch = false;
 
@@ -296,8 +283,7 @@ struct Database::Job {
     std::exception_ptr error;  // what the work threw (its own changes were rolled back)
     bool committed = false;
     std::string commit_error;
-    std::atomic<int> state{kWaiting};
-    bool sleeping = false;  // under the jobs lock
+    State state = kWaiting;  // under the jobs lock
     std::condition_variable wake;
 };
 
@@ -315,17 +301,7 @@ void Database::Batched(const std::function<void()>& work) {
         store_busy_ = true;
         job.state = Job::kLeads;
     } else {
-        // A batch takes tens of microseconds: waiting awake for a while answers sooner than being
-        // woken, and spares the thread that ends the batch a wake-up per request.
-        hold.unlock();
-        const auto until = std::chrono::steady_clock::now() + kAwake;
-        while (job.state.load(std::memory_order_acquire) == Job::kWaiting &&
-               std::chrono::steady_clock::now() < until)
-            for (int i = 0; i < 16; ++i) Pause();
-        hold.lock();
-        job.sleeping = true;
-        job.wake.wait(hold, [&] { return job.state.load() != Job::kWaiting; });
-        job.sleeping = false;
+        job.wake.wait(hold, [&] { return job.state != Job::kWaiting; });
     }
     if (job.state == Job::kLeads) {
         // The store stays with this thread for a few batches while work keeps coming: handing it
@@ -343,8 +319,8 @@ void Database::Batched(const std::function<void()>& work) {
             hold.lock();
             for (Job* other : batch) {
                 if (other == &job) continue;
-                other->state.store(Job::kDone, std::memory_order_release);
-                if (other->sleeping) other->wake.notify_one();
+                other->state = Job::kDone;
+                other->wake.notify_one();
             }
         }
         if (jobs_.empty()) {
@@ -352,8 +328,8 @@ void Database::Batched(const std::function<void()>& work) {
             store_free_.notify_all();
         } else {
             Job* next = jobs_.front();
-            next->state.store(Job::kLeads, std::memory_order_release);
-            if (next->sleeping) next->wake.notify_one();
+            next->state = Job::kLeads;
+            next->wake.notify_one();
         }
     }
     hold.unlock();
