@@ -93,6 +93,7 @@ class Collider2D : public Behaviour {
     uint64_t keyStamp_ = 0;
     Vector2 keyBodyPos_;
     float keyBodyAngle_ = 0;
+    bool onBodyObject_ = false;    // on the object of the body it sits on
     int layer_ = 0;                // the object's layer the filter last saw
     size_t listIndex_ = SIZE_MAX;  // place in the world's collider list
 };

@@ -161,6 +161,7 @@ void PhysicsWorld::Attach(Collider2D* c) {
         proxy = c->ownProxy_.get();
     }
     c->proxy_ = proxy;
+    c->onBodyObject_ = c->transform() == proxy->transform;
     proxy->colliders.push_back(c);
     c->layer_ = c->gameObject()->layer;
     Rebuild(c);
@@ -332,7 +333,7 @@ void PhysicsWorld::WriteBack() {
         if (before == proxy->stamp && !t->parent() && angle == proxy->syncedAngle) {
             uint64_t after = t->worldStamp();
             for (Collider2D* c : proxy->colliders)
-                if (c->gameObject()->transform() == t && c->keyStamp_ == before &&
+                if (c->onBodyObject_ && c->keyStamp_ == before &&
                     c->keyBodyPos_.x == proxy->syncedPos.x &&
                     c->keyBodyPos_.y == proxy->syncedPos.y &&
                     c->keyBodyAngle_ == proxy->syncedAngle) {
@@ -364,11 +365,16 @@ void PhysicsWorld::UpdateSweeps() {
 void PhysicsWorld::Step(float dt) {
     if (proxies_.empty() && pairs_.empty()) return;
     SyncTransforms();
+    // No game code runs inside Box2D's step: the bodies that had something to do before it are
+    // the ones with something to undo after it.
+    stepWork_.clear();
     for (BodyProxy* proxy : proxies_)
-        if (proxy->rigidbody && proxy->rigidbody->HasStepWork()) proxy->rigidbody->PreStep(dt);
+        if (proxy->rigidbody && proxy->rigidbody->HasStepWork()) {
+            proxy->rigidbody->PreStep(dt);
+            stepWork_.push_back(proxy->rigidbody);
+        }
     world_->Step(dt, 8, 3);
-    for (BodyProxy* proxy : proxies_)
-        if (proxy->rigidbody && proxy->rigidbody->HasStepWork()) proxy->rigidbody->PostStep();
+    for (Rigidbody2D* rb : stepWork_) rb->PostStep();
     WriteBack();
     UpdateSweeps();
     FindPairs();
@@ -493,7 +499,16 @@ void PhysicsWorld::FindPairs() {
     }
     // Triggers: Box2D's broad phase keeps a contact for every pair whose boxes overlap where one
     // side is a dynamic body; the shapes are tested here where the step left them.
-    for (b2Contact* k : sensorContacts_) {
+    for (size_t n = 0; n < sensorContacts_.size(); ++n) {
+        // The shapes and colliders a few contacts ahead are fetched while this one is tested.
+        if (n + 4 < sensorContacts_.size()) {
+            const b2Contact* ahead = sensorContacts_[n + 4];
+            __builtin_prefetch(ahead->GetFixtureA()->GetShape());
+            __builtin_prefetch(ahead->GetFixtureB()->GetShape());
+            __builtin_prefetch(ColliderOf(const_cast<b2Fixture*>(ahead->GetFixtureA())));
+            __builtin_prefetch(ColliderOf(const_cast<b2Fixture*>(ahead->GetFixtureB())));
+        }
+        b2Contact* k = sensorContacts_[n];
         b2Fixture* fa = k->GetFixtureA();
         b2Fixture* fb = k->GetFixtureB();
         // The shapes first, before the colliders are read: most boxes in the list only come near.
@@ -526,11 +541,14 @@ void PhysicsWorld::FindPairs() {
         BodyProxy* proxy = c->proxy_;
         const Rigidbody2D* rb = proxy->rigidbody;
         bool kinematic = rb && rb->bodyType() == RigidbodyType2D::Kinematic;
-        if ((!kinematic && !proxy->sweep) || !Live(c)) continue;
+        if (!kinematic && !proxy->sweep) continue;
         const b2Transform& xf = proxy->body->GetTransform();
         // Box2D keeps no contacts of a kinematic body with static or kinematic ones: its own
         // query finds the triggers among them (or, for a trigger, every shape).
-        if (kinematic) QueryTriggers(c, xf, c->isTrigger_);
+        if (kinematic) {
+            if (!Live(c)) continue;
+            QueryTriggers(c, xf, c->isTrigger_);
+        }
         if (!proxy->sweep) continue;
         // A fast mover is also tested at points along its path, spaced below its own width.
         b2AABB box;
@@ -544,7 +562,7 @@ void PhysicsWorld::FindPairs() {
         float width = 1.8f * std::max(std::min(ext.x, ext.y), kWeld);
         b2Vec2 path = proxy->endPos - proxy->sweepFrom;
         float length = path.Length();
-        if (length <= width) continue;
+        if (length <= width || (!kinematic && !Live(c))) continue;
         int samples = std::min(64, int(std::ceil(length / width)));
         for (int s = 1; s < samples; ++s) {
             b2Transform at = xf;

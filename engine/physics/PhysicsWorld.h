@@ -117,6 +117,7 @@ class PhysicsWorld {
     std::vector<Pair> nextPairs_;
     KeySet nextKeys_;
     std::vector<b2Contact*> sensorContacts_;  // the step's contacts with a trigger side
+    std::vector<Rigidbody2D*> stepWork_;      // the bodies PreStep had work for
     // Storage for the next step's events, lent to it while it runs (a callback may step again).
     std::vector<Event> spareEvents_;
     uint32_t collideMask_[32];
