@@ -19,6 +19,8 @@ Vector3 WrapAngles(Vector3 e) {
 }
 }  // namespace
 
+uint64_t Transform::clock_ = 0;
+
 void Transform::set_localRotation(Quaternion q) {
     localRotation_ = q;
     eulerValid_ = false;

@@ -87,8 +87,8 @@ class Transform : public Component {
     std::vector<Transform*>& Siblings();
     void Touch() { stamp_ = ++clock_; }
 
-    static inline uint64_t clock_ = 0;  // the last mark handed out
-    uint64_t stamp_ = ++clock_;         // the mark of this transform's last change
+    static uint64_t clock_;      // the last mark handed out (one for the program)
+    uint64_t stamp_ = ++clock_;  // the mark of this transform's last change
 
     Vector3 localPosition_;
     Quaternion localRotation_;
