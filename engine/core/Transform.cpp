@@ -19,9 +19,12 @@ Vector3 WrapAngles(Vector3 e) {
 }
 }  // namespace
 
+uint64_t Transform::clock_ = 0;
+
 void Transform::set_localRotation(Quaternion q) {
     localRotation_ = q;
     eulerValid_ = false;
+    Touch();
 }
 
 Vector3 Transform::localEulerAngles() const {
@@ -32,6 +35,7 @@ void Transform::set_localEulerAngles(Vector3 e) {
     localEuler_ = e;
     eulerValid_ = true;
     localRotation_ = Quaternion::Euler(e);
+    Touch();
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
@@ -45,6 +49,7 @@ Vector3 Transform::position() const {
 
 void Transform::set_position(Vector3 p) {
     localPosition_ = parent_ ? parent_->worldToLocalMatrix().MultiplyPoint(p) : p;
+    Touch();
 }
 
 Quaternion Transform::rotation() const {
@@ -163,6 +168,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         Engine::SetRoot(go, false);
     }
     parent_ = newParent;
+    Touch();
     if (parent_) {
         parent_->children_.push_back(this);
     } else {

@@ -1,6 +1,8 @@
 // Transform: position, rotation and scale of an object, and the object hierarchy.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,13 +17,19 @@ class Transform : public Component {
 
     // Local values, relative to the parent.
     Vector3 localPosition() const { return localPosition_; }
-    void set_localPosition(Vector3 p) { localPosition_ = p; }
+    void set_localPosition(Vector3 p) {
+        localPosition_ = p;
+        Touch();
+    }
     Quaternion localRotation() const { return localRotation_; }
     void set_localRotation(Quaternion q);
     Vector3 localEulerAngles() const;
     void set_localEulerAngles(Vector3 e);
     Vector3 localScale() const { return localScale_; }
-    void set_localScale(Vector3 s) { localScale_ = s; }
+    void set_localScale(Vector3 s) {
+        localScale_ = s;
+        Touch();
+    }
 
     // World values.
     Vector3 position() const;
@@ -64,10 +72,23 @@ class Transform : public Component {
     // Changes of size or place that layout and rendering may cache against.
     virtual void OnParentChanged() {}
 
+    // A mark that rises whenever the world pose may have changed: a local value of this transform
+    // or of one above it was written, or one of them moved to another parent. A cache of the world
+    // pose taken at a given mark still holds while the mark stays the same.
+    uint64_t worldStamp() const {
+        uint64_t stamp = stamp_;
+        for (const Transform* t = parent_; t; t = t->parent_) stamp = std::max(stamp, t->stamp_);
+        return stamp;
+    }
+
   private:
     friend class GameObject;
     friend class Engine;
     std::vector<Transform*>& Siblings();
+    void Touch() { stamp_ = ++clock_; }
+
+    static uint64_t clock_;      // the last mark handed out (one for the program)
+    uint64_t stamp_ = ++clock_;  // the mark of this transform's last change
 
     Vector3 localPosition_;
     Quaternion localRotation_;

@@ -88,6 +88,12 @@ class Collider2D : public Behaviour {
     std::vector<b2Fixture*> fixtures_;
     Affine2 shapeKey_;  // the map the shapes were built with
     bool hasShapeKey_ = false;
+    // The transform's world stamp and the body's pose when shapeKey_ was last found to hold; while
+    // both are the same it still holds (stamp 0: check again).
+    uint64_t keyStamp_ = 0;
+    Vector2 keyBodyPos_;
+    float keyBodyAngle_ = 0;
+    bool onBodyObject_ = false;    // on the object of the body it sits on
     int layer_ = 0;                // the object's layer the filter last saw
     size_t listIndex_ = SIZE_MAX;  // place in the world's collider list
 };

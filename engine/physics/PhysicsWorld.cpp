@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Overlap.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -120,6 +121,7 @@ void PhysicsWorld::AddProxy(BodyProxy* proxy, b2BodyType type) {
     proxy->body = world_->CreateBody(&def);
     proxy->syncedPos = pose.p;
     proxy->syncedAngle = pose.angle;
+    proxy->stamp = 0;
     proxy->hasEnd = false;
     proxy->sweep = false;
     proxy->listIndex = proxies_.size();
@@ -159,6 +161,7 @@ void PhysicsWorld::Attach(Collider2D* c) {
         proxy = c->ownProxy_.get();
     }
     c->proxy_ = proxy;
+    c->onBodyObject_ = c->transform() == proxy->transform;
     proxy->colliders.push_back(c);
     c->layer_ = c->gameObject()->layer;
     Rebuild(c);
@@ -215,6 +218,7 @@ void PhysicsWorld::Rebuild(Collider2D* c) {
     DestroyFixtures(c);
     c->shapeKey_ = ShapeKey(c, proxy->body);
     c->hasShapeKey_ = true;
+    c->keyStamp_ = 0;
     ShapeList shapes;
     c->BuildShapes(c->shapeKey_, shapes);
 
@@ -273,7 +277,11 @@ void PhysicsWorld::Teleport(BodyProxy* proxy, b2Vec2 position, float angle) {
 
 void PhysicsWorld::SyncTransforms() {
     for (BodyProxy* proxy : proxies_) {
+        // A transform unchanged since it last matched its body needs no reading.
+        uint64_t stamp = proxy->transform->worldStamp();
+        if (stamp == proxy->stamp) continue;
         Pose pose = ReadPose(proxy->transform);
+        proxy->stamp = stamp;
         if (NearPose(pose, proxy->syncedPos, proxy->syncedAngle)) continue;
         proxy->body->SetTransform(pose.p, pose.angle);
         if (proxy->body->GetType() != b2_staticBody) proxy->body->SetAwake(true);
@@ -288,7 +296,17 @@ void PhysicsWorld::SyncTransforms() {
             c->layer_ = layer;
             for (b2Fixture* f : c->fixtures_) f->Refilter();
         }
-        if (!c->hasShapeKey_ || !ShapeKey(c, c->proxy_->body).Near(c->shapeKey_, 1e-4f)) Rebuild(c);
+        const b2Body* body = c->proxy_->body;
+        b2Vec2 p = body->GetPosition();
+        float angle = body->GetAngle();
+        uint64_t stamp = c->gameObject()->transform()->worldStamp();
+        if (c->hasShapeKey_ && stamp == c->keyStamp_ && p.x == c->keyBodyPos_.x &&
+            p.y == c->keyBodyPos_.y && angle == c->keyBodyAngle_)
+            continue;
+        if (!c->hasShapeKey_ || !ShapeKey(c, body).Near(c->shapeKey_, 1e-4f)) Rebuild(c);
+        c->keyStamp_ = stamp;
+        c->keyBodyPos_ = {p.x, p.y};
+        c->keyBodyAngle_ = angle;
     }
 }
 
@@ -302,12 +320,28 @@ void PhysicsWorld::WriteBack() {
         float angle = body->GetAngle();
         if (p == proxy->syncedPos && angle == proxy->syncedAngle) continue;
         Transform* t = proxy->transform;
+        uint64_t before = t->worldStamp();
         Vector3 old = t->position();
         t->set_position({p.x, p.y, old.z});
         float delta = angle - proxy->syncedAngle;
         if (std::fabs(delta) > 1e-7f)
             t->set_rotation(Quaternion::AngleAxis(delta * Mathf::Rad2Deg, Vector3::forward()) *
                             t->rotation());
+        // A root transform that matched the body and only moved with it (no turn) matches the new
+        // pose exactly, and the shapes on it keep their place on the body: nothing to check again
+        // at the next sync.
+        if (before == proxy->stamp && !t->parent() && angle == proxy->syncedAngle) {
+            uint64_t after = t->worldStamp();
+            for (Collider2D* c : proxy->colliders)
+                if (c->onBodyObject_ && c->keyStamp_ == before &&
+                    c->keyBodyPos_.x == proxy->syncedPos.x &&
+                    c->keyBodyPos_.y == proxy->syncedPos.y &&
+                    c->keyBodyAngle_ == proxy->syncedAngle) {
+                    c->keyStamp_ = after;
+                    c->keyBodyPos_ = {p.x, p.y};
+                }
+            proxy->stamp = after;
+        }
         proxy->syncedPos = p;
         proxy->syncedAngle = angle;
     }
@@ -331,17 +365,23 @@ void PhysicsWorld::UpdateSweeps() {
 void PhysicsWorld::Step(float dt) {
     if (proxies_.empty() && pairs_.empty()) return;
     SyncTransforms();
+    // No game code runs inside Box2D's step: the bodies that had something to do before it are
+    // the ones with something to undo after it.
+    stepWork_.clear();
     for (BodyProxy* proxy : proxies_)
-        if (proxy->rigidbody) proxy->rigidbody->PreStep(dt);
+        if (proxy->rigidbody && proxy->rigidbody->HasStepWork()) {
+            proxy->rigidbody->PreStep(dt);
+            stepWork_.push_back(proxy->rigidbody);
+        }
     world_->Step(dt, 8, 3);
-    for (BodyProxy* proxy : proxies_)
-        if (proxy->rigidbody) proxy->rigidbody->PostStep();
+    for (Rigidbody2D* rb : stepWork_) rb->PostStep();
     WriteBack();
     UpdateSweeps();
     FindPairs();
 
     // Compare with the contacts of the last step: what ended, what began, what goes on.
-    std::vector<Event> events;
+    std::vector<Event> events = std::move(spareEvents_);
+    events.clear();
     events.reserve(pairs_.size() + found_.size());
     std::vector<Pair>& next = nextPairs_;
     KeySet& nextKeys = nextKeys_;
@@ -384,6 +424,8 @@ void PhysicsWorld::Step(float dt) {
     std::swap(pairs_, next);
     std::swap(pairKeys_, nextKeys);
     Dispatch(events);
+    events.clear();
+    if (events.capacity() > spareEvents_.capacity()) spareEvents_ = std::move(events);
 }
 
 // ---- contact pairs -----------------------------------------------------------------------------
@@ -421,7 +463,7 @@ void PhysicsWorld::QueryTriggers(Collider2D* c, const b2Transform& xf, bool isTr
             if (!isTrigger && !other->isTrigger_) return true;  // solid pairs are Box2D's
             if (!Live(other) || !world->Eligible(self, other)) return true;
             if (world->foundKeys_.count(Key(self, other, true))) return true;
-            if (b2TestOverlap(shape, 0, g->GetShape(), 0, xf, g->GetBody()->GetTransform()))
+            if (ShapesOverlap(shape, 0, g->GetShape(), 0, xf, g->GetBody()->GetTransform()))
                 world->AddPair(self, other, true, nullptr);
             return true;
         }
@@ -441,8 +483,13 @@ void PhysicsWorld::QueryTriggers(Collider2D* c, const b2Transform& xf, bool isTr
 void PhysicsWorld::FindPairs() {
     found_.clear();
     foundKeys_.clear();
+    // Collisions first, then the contacts with a trigger side, in one walk of the list.
+    sensorContacts_.clear();
     for (b2Contact* k = world_->GetContactList(); k; k = k->GetNext()) {
-        if (k->GetFixtureA()->IsSensor() || k->GetFixtureB()->IsSensor()) continue;
+        if (k->GetFixtureA()->IsSensor() || k->GetFixtureB()->IsSensor()) {
+            sensorContacts_.push_back(k);
+            continue;
+        }
         if (!k->IsTouching() || !k->IsEnabled()) continue;
         Collider2D* a = ColliderOf(k->GetFixtureA());
         Collider2D* b = ColliderOf(k->GetFixtureB());
@@ -452,34 +499,56 @@ void PhysicsWorld::FindPairs() {
     }
     // Triggers: Box2D's broad phase keeps a contact for every pair whose boxes overlap where one
     // side is a dynamic body; the shapes are tested here where the step left them.
-    for (b2Contact* k = world_->GetContactList(); k; k = k->GetNext()) {
+    for (size_t n = 0; n < sensorContacts_.size(); ++n) {
+        // The shapes and colliders a few contacts ahead are fetched while this one is tested.
+        if (n + 4 < sensorContacts_.size()) {
+            const b2Contact* ahead = sensorContacts_[n + 4];
+            __builtin_prefetch(ahead->GetFixtureA()->GetShape());
+            __builtin_prefetch(ahead->GetFixtureB()->GetShape());
+            __builtin_prefetch(ColliderOf(const_cast<b2Fixture*>(ahead->GetFixtureA())));
+            __builtin_prefetch(ColliderOf(const_cast<b2Fixture*>(ahead->GetFixtureB())));
+        }
+        b2Contact* k = sensorContacts_[n];
         b2Fixture* fa = k->GetFixtureA();
         b2Fixture* fb = k->GetFixtureB();
-        if (!fa->IsSensor() && !fb->IsSensor()) continue;
+        // The shapes first, before the colliders are read: most boxes in the list only come near.
+        int32 ia = k->GetChildIndexA(), ib = k->GetChildIndexB();
+        const b2Body* ba = fa->GetBody();
+        const b2Body* bb = fb->GetBody();
+        if (ba == bb) continue;
+        Overlap quick = QuickOverlap(fa->GetShape(), ia, fb->GetShape(), ib, ba->GetTransform(),
+                                     bb->GetTransform());
+        if (quick == Overlap::No) continue;
         Collider2D* a = ColliderOf(fa);
         Collider2D* b = ColliderOf(fb);
-        if (a == b || a->proxy_ == b->proxy_ || !Live(a) || !Live(b) || !Eligible(a, b)) continue;
+        if (a == b || a->proxy_ == b->proxy_) continue;
         // The trigger first, as when it found its partner; of two triggers the older one.
-        int32 ia = k->GetChildIndexA(), ib = k->GetChildIndexB();
         if (!a->isTrigger_ || (b->isTrigger_ && b->id_ < a->id_)) {
             std::swap(a, b);
             std::swap(fa, fb);
             std::swap(ia, ib);
         }
         if (foundKeys_.count(Key(a, b, true))) continue;
-        if (b2TestOverlap(fa->GetShape(), ia, fb->GetShape(), ib, fa->GetBody()->GetTransform(),
-                          fb->GetBody()->GetTransform()))
-            AddPair(a, b, true, nullptr);
+        if (quick == Overlap::Unsure &&
+            !b2TestOverlap(fa->GetShape(), ia, fb->GetShape(), ib, fa->GetBody()->GetTransform(),
+                           fb->GetBody()->GetTransform()))
+            continue;
+        if (Live(a) && Live(b) && Eligible(a, b)) AddPair(a, b, true, nullptr);
     }
     for (size_t i = 0; i < colliders_.size(); ++i) {
         Collider2D* c = colliders_[i];
-        if (c->fixtures_.empty() || !Live(c)) continue;
+        if (c->fixtures_.empty()) continue;
         BodyProxy* proxy = c->proxy_;
+        const Rigidbody2D* rb = proxy->rigidbody;
+        bool kinematic = rb && rb->bodyType() == RigidbodyType2D::Kinematic;
+        if (!kinematic && !proxy->sweep) continue;
         const b2Transform& xf = proxy->body->GetTransform();
         // Box2D keeps no contacts of a kinematic body with static or kinematic ones: its own
         // query finds the triggers among them (or, for a trigger, every shape).
-        const Rigidbody2D* rb = proxy->rigidbody;
-        if (rb && rb->bodyType() == RigidbodyType2D::Kinematic) QueryTriggers(c, xf, c->isTrigger_);
+        if (kinematic) {
+            if (!Live(c)) continue;
+            QueryTriggers(c, xf, c->isTrigger_);
+        }
         if (!proxy->sweep) continue;
         // A fast mover is also tested at points along its path, spaced below its own width.
         b2AABB box;
@@ -493,7 +562,7 @@ void PhysicsWorld::FindPairs() {
         float width = 1.8f * std::max(std::min(ext.x, ext.y), kWeld);
         b2Vec2 path = proxy->endPos - proxy->sweepFrom;
         float length = path.Length();
-        if (length <= width) continue;
+        if (length <= width || (!kinematic && !Live(c))) continue;
         int samples = std::min(64, int(std::ceil(length / width)));
         for (int s = 1; s < samples; ++s) {
             b2Transform at = xf;

@@ -26,6 +26,7 @@ struct BodyProxy {
     Rigidbody2D* rigidbody = nullptr;  // null: the own static body of a collider
     b2Vec2 syncedPos{0, 0};            // the pose last matched with the transform
     float syncedAngle = 0;
+    uint64_t stamp = 0;  // the transform's world stamp when it last matched that pose (0: never)
     // Motion of the last step, for sweeping fast movers through thin triggers.
     b2Vec2 endPos{0, 0}, lastDisp{0, 0}, sweepFrom{0, 0};
     bool hasEnd = false, sweep = false;
@@ -115,7 +116,10 @@ class PhysicsWorld {
     // The next step's pairs while they are sorted out; kept to reuse their storage.
     std::vector<Pair> nextPairs_;
     KeySet nextKeys_;
-    std::vector<Event> newEvents_;  // only the events being built; Dispatch works on a copy
+    std::vector<b2Contact*> sensorContacts_;  // the step's contacts with a trigger side
+    std::vector<Rigidbody2D*> stepWork_;      // the bodies PreStep had work for
+    // Storage for the next step's events, lent to it while it runs (a callback may step again).
+    std::vector<Event> spareEvents_;
     uint32_t collideMask_[32];
 };
 

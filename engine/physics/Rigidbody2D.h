@@ -93,6 +93,11 @@ class Rigidbody2D : public Component {
     void ApplyMass();
     void PreStep(float dt);
     void PostStep();
+    // False when PreStep and PostStep have nothing to do for this body.
+    bool HasStepWork() const {
+        return hasMoveTarget_ || hasRotateTarget_ || restoreVelocity_ || restoreAngular_ ||
+               (constraints_ & FreezePosition);
+    }
 
     RigidbodyType2D type_ = RigidbodyType2D::Dynamic;
     bool simulated_ = true;
