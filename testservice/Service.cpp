@@ -405,7 +405,7 @@ void Service::Register(const Route& route) {
                 return;
             }
         }
-        Call call{req, *this, 0, 1, Json(), false, nullptr, {}, false};
+        Call call{req, *this};
         try {
             call.language = LanguageOf(req, *content_);
             if (route.body == Body::Json && !req.body.empty()) {

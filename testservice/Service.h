@@ -51,7 +51,7 @@ struct Call {
     Service& service;
     std::int64_t user_id = 0;   // set on routes that need a token
     int language = 1;           // the language_id of the query, 1 when absent or unknown
-    Json body;                  // the JSON body on routes that take one, else null
+    Json body = nullptr;        // the JSON body on routes that take one, else null
     bool body_is_text = false;  // `body` is the request's text as it stands, parsed
 
     // The store, inside this request's one transaction (begun on first use, or the savepoint of
@@ -64,8 +64,8 @@ struct Call {
     // Runs `step` once this request's changes are committed (never when they are rolled back).
     void AfterCommit(std::function<void()> step) { after_commit.push_back(std::move(step)); }
 
-    std::unique_ptr<Transaction> tx;
-    std::vector<std::function<void()>> after_commit;
+    std::unique_ptr<Transaction> tx = nullptr;
+    std::vector<std::function<void()>> after_commit = {};
     bool batched = false;    // runs as batched work, in a savepoint of a shared transaction
     bool preparing = false;  // in a route's checks, which may not use the store
 };
