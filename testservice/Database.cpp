@@ -345,8 +345,19 @@ void Database::RunBatch(std::vector<Job*>& jobs) {
     } catch (const std::exception& e) {
         error = e.what();
     }
+    // A lone piece needs no savepoint: when it fails, rolling the whole transaction back undoes
+    // exactly its changes.
+    const bool alone = jobs.size() == 1;
     for (Job* job : jobs) {
         if (!error.empty()) break;
+        if (alone) {
+            try {
+                (*job->work)();
+            } catch (...) {
+                job->error = std::current_exception();
+            }
+            break;
+        }
         try {
             Run("SAVEPOINT job");
         } catch (const std::exception& e) {
@@ -367,6 +378,12 @@ void Database::RunBatch(std::vector<Job*>& jobs) {
             // The failure ended the whole transaction: what the others did is gone too.
             error = e.what();
         }
+    }
+    if (alone && jobs.front()->error) {
+        // Its caller gets what it threw.
+        if (sqlite3_get_autocommit(db_) == 0)
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return;
     }
     if (error.empty()) {
         try {

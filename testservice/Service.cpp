@@ -15,12 +15,16 @@
 #include "testservice/Pictures.h"
 #include "testservice/Secrets.h"
 #include "testservice/Seed.h"
+#include "testservice/WorkerPool.h"
 
 namespace kq::service {
 
 namespace {
 
 constexpr size_t kMaxBody = 10 * 1024 * 1024;
+// Connections the system holds for the service before it takes them (the system's own cap, 4096
+// by default, still applies).
+constexpr int kListenQueue = 1024;
 const std::string kPrefix = "/api/auth/";
 // Kept answers to Idempotency-Keys last this long: a result the app could not deliver is sent
 // again at its next start, which can be weeks later.
@@ -121,26 +125,51 @@ std::int64_t UserOfToken(Database& db, TokenCache& cache, const httplib::Request
     return row->Int(0);
 }
 
-// Closes the connection a request came on, at once, before or after its answer. The HTTP library
-// keeps its sockets to itself, so the socket is found by its two ends among the open files.
-void CloseConnection(int local_port, int remote_port) {
+// The port of one end of a socket; -1 when it has none.
+int PortOf(const sockaddr_storage& end) {
+    if (end.ss_family == AF_INET)
+        return int(ntohs(reinterpret_cast<const sockaddr_in&>(end).sin_port));
+    if (end.ss_family == AF_INET6)
+        return int(ntohs(reinterpret_cast<const sockaddr_in6&>(end).sin6_port));
+    return -1;
+}
+
+// Calls `visit(fd, local_port, remote_port)` for every open socket of the process, with -1 for
+// an end it does not have. The HTTP library keeps its sockets to itself, so they are found among
+// the open files.
+template <class Visit>
+void ForEachSocket(Visit visit) {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", ec)) {
         int fd = std::atoi(entry.path().filename().c_str());
         sockaddr_storage here{}, there{};
         socklen_t here_len = sizeof here, there_len = sizeof there;
-        if (getsockname(fd, reinterpret_cast<sockaddr*>(&here), &here_len) != 0 ||
-            getpeername(fd, reinterpret_cast<sockaddr*>(&there), &there_len) != 0)
-            continue;
-        auto port = [](const sockaddr_storage& a) {
-            if (a.ss_family == AF_INET)
-                return int(ntohs(reinterpret_cast<const sockaddr_in&>(a).sin_port));
-            if (a.ss_family == AF_INET6)
-                return int(ntohs(reinterpret_cast<const sockaddr_in6&>(a).sin6_port));
-            return -1;
-        };
-        if (port(here) == local_port && port(there) == remote_port) shutdown(fd, SHUT_RDWR);
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&here), &here_len) != 0) continue;
+        int remote = getpeername(fd, reinterpret_cast<sockaddr*>(&there), &there_len) == 0
+                         ? PortOf(there)
+                         : -1;
+        visit(fd, PortOf(here), remote);
     }
+}
+
+// Closes the connection a request came on, at once, before or after its answer.
+void CloseConnection(int local_port, int remote_port) {
+    ForEachSocket([&](int fd, int local, int remote) {
+        if (local == local_port && remote == remote_port) shutdown(fd, SHUT_RDWR);
+    });
+}
+
+// The HTTP library listens with room for only five connections not yet taken: a burst of
+// clients beyond that (the menu fetching its pictures, a load test) has its connections dropped,
+// and each waits a second for its retry. The listening socket is given a queue of usual size.
+void WidenListenQueue(int port) {
+    ForEachSocket([&](int fd, int local, int remote) {
+        int listening = 0;
+        socklen_t length = sizeof listening;
+        if (local == port && remote == -1 &&
+            getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &length) == 0 && listening)
+            listen(fd, kListenQueue);
+    });
 }
 
 // The value of another kind that the "types" fault puts in a field's place.
@@ -284,7 +313,7 @@ bool Service::Prepare(std::string* error) {
         return fail(e.what());
     }
 
-    server_.new_task_queue = [] { return new httplib::ThreadPool(32); };
+    server_.new_task_queue = [] { return new WorkerPool(32); };
     server_.set_payload_max_length(kMaxBody);
     server_.set_keep_alive_max_count(100000);  // clients keep their connection; no reconnect churn
     server_.set_keep_alive_timeout(options_.keep_alive_seconds);
@@ -326,6 +355,7 @@ bool Service::Prepare(std::string* error) {
                 : (server_.bind_to_port(options_.bind, options_.port) ? options_.port : -1);
     if (port_ <= 0)
         return fail("cannot listen on " + options_.bind + ":" + std::to_string(options_.port));
+    WidenListenQueue(port_);
     return true;
 }
 

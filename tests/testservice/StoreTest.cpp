@@ -96,6 +96,35 @@ TEST(StoreTest, BatchedWorkKeepsOrDropsEachPieceAlone) {
     EXPECT_THROW(db.Batched([] {}), DbError) << "a closed store takes no work";
 }
 
+// Work that has the store to itself runs without a savepoint: when it fails after a change, the
+// change is still undone, and the store goes on taking work.
+TEST(StoreTest, ALonePieceThatFailsLeavesNothing) {
+    TempFolder folder;
+    ASSERT_FALSE(folder.path.empty());
+    const std::string file = folder.path + "/store.sqlite";
+    Database db;
+    db.Open(file);
+    auto add = [&](const std::string& text, bool fail) {
+        db.Batched([&] {
+            db.Run("INSERT INTO deletion_feedback (leaving_feedback) VALUES (?1)", {text});
+            if (fail) throw std::runtime_error("refused");
+        });
+    };
+    add("first", false);
+    EXPECT_THROW(add("failed", true), std::runtime_error);
+    // A statement failing inside SQLite itself (a NOT NULL column) is undone the same way.
+    EXPECT_THROW(db.Batched([&] {
+        db.Run("INSERT INTO deletion_feedback (leaving_feedback) VALUES ('half')");
+        db.Run("INSERT INTO deletion_feedback (leaving_feedback) VALUES (NULL)");
+    }),
+                 DbError);
+    add("last", false);
+    EXPECT_EQ(Count(file,
+                    "SELECT group_concat(leaving_feedback, ',') = 'first,last' FROM "
+                    "deletion_feedback"),
+              1);
+}
+
 // Past a thousand pages in the log, its pages are copied back into the file on the checkpoint
 // thread, so that the log starts over instead of growing with every write.
 TEST(StoreTest, TheLogIsCopiedIntoTheFileAsItGrows) {
