@@ -36,7 +36,7 @@ std::string JoinIds(const std::vector<int>& ids) {
 void Require(const Call& call, std::initializer_list<const char*> keys) {
     Json errors = Json::object();
     for (const char* key : keys)
-        if (!call.body.contains(key) || call.body[key].is_null())
+        if (!call.body || !call.body->HasValue(key))
             errors[key] = Json::array({std::string("The ") + key + " field is required."});
     if (!errors.empty()) throw HttpError{422, "Some required fields are missing.", errors};
 }

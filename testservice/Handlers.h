@@ -14,10 +14,7 @@ namespace kq::service {
 template <class T>
 T ReadBody(const Call& call) {
     T record{};
-    // The tree was parsed from the request's text: reading that text again is cheaper than
-    // writing the tree out to read it.
-    auto result = call.body_is_text ? kq::json::FromJson(call.req.body, record)
-                                    : kq::json::FromJsonTree(call.body, record);
+    auto result = call.body ? call.body->Read(record) : kq::json::FromJson("{}", record);
     if (!result) throw HttpError{422, "A field has the wrong type: " + result.error};
     return record;
 }

@@ -439,12 +439,10 @@ void Service::Register(const Route& route) {
         try {
             call.language = LanguageOf(req, *content_);
             if (route.body == Body::Json && !req.body.empty()) {
-                call.body = Json::parse(req.body, nullptr, false);
-                if (call.body.is_discarded()) throw HttpError{400, "The body is not valid JSON."};
-                if (!call.body.is_object()) throw HttpError{400, "The body must be a JSON object."};
-                call.body_is_text = true;
+                call.body = std::make_unique<kq::json::Document>(req.body);
+                if (!call.body->Parsed()) throw HttpError{400, "The body is not valid JSON."};
+                if (!call.body->IsObject()) throw HttpError{400, "The body must be a JSON object."};
             }
-            if (route.body == Body::Json && call.body.is_null()) call.body = Json::object();
             if (route.token) call.user_id = UserOfToken(db_, tokens_, req);
             // A request sent again with the key of one already answered gets that answer and
             // changes nothing; keys are the user's own, per route.

@@ -12,7 +12,9 @@
 #include <optional>
 #include <string>
 #include <thread>
+
 #include <vector>
+#include "engine/json/Record.h"
 
 #include "testservice/Content.h"
 #include "testservice/Database.h"
@@ -49,10 +51,10 @@ class Service;
 struct Call {
     const httplib::Request& req;
     Service& service;
-    std::int64_t user_id = 0;   // set on routes that need a token
-    int language = 1;           // the language_id of the query, 1 when absent or unknown
-    Json body = nullptr;        // the JSON body on routes that take one, else null
-    bool body_is_text = false;  // `body` is the request's text as it stands, parsed
+    std::int64_t user_id = 0;  // set on routes that need a token
+    int language = 1;          // the language_id of the query, 1 when absent or unknown
+    // The JSON body, parsed once, on routes that take one; none when the request had no body.
+    std::unique_ptr<kq::json::Document> body = nullptr;
 
     // The store, inside this request's one transaction (begun on first use, or the savepoint of
     // batched work).

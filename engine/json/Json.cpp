@@ -55,6 +55,20 @@ std::string DumpTree(const Json& tree, int indent) {
 
 }  // namespace detail
 
+bool Document::HasValue(std::string_view key) {
+    if (!object_) return false;
+    reader_.Rewind();
+    reader_.Consume(detail::TokenKind::BeginObject);
+    // The last of repeated keys counts, as it does when the object is read.
+    bool found = false;
+    std::string_view name;
+    while (reader_.ReadKey(name)) {
+        if (name == key) found = reader_.Peek() != detail::TokenKind::Null;
+        reader_.SkipValue();
+    }
+    return found;
+}
+
 bool IsJsonObject(std::string_view text) {
     size_t first = text.find_first_not_of(" \t\r\n");
     return first != std::string_view::npos && text[first] == '{' && detail::WellFormed(text);

@@ -382,11 +382,10 @@ std::string ToJson(const T& value, int indent = -1) {
     return detail::DumpTree(detail::Write(value), indent);
 }
 
-// Fills `out` from JSON text (a record, a top-level list of records or texts, a Value, ...).
-// On failure `out` keeps its previous contents.
+namespace detail {
+// Reads `out` from the reader's next value; on failure `out` keeps its previous contents.
 template <class T>
-ReadResult FromJson(std::string_view text, T& out) {
-    detail::TokenReader reader(text);
+ReadResult ReadInto(TokenReader& reader, T& out) {
     if (!reader.Parsed()) return {false, reader.error};
     T copy = out;
     bool ok = false;
@@ -400,6 +399,37 @@ ReadResult FromJson(std::string_view text, T& out) {
     out = std::move(copy);
     return {};
 }
+}  // namespace detail
+
+// Fills `out` from JSON text (a record, a top-level list of records or texts, a Value, ...).
+// On failure `out` keeps its previous contents.
+template <class T>
+ReadResult FromJson(std::string_view text, T& out) {
+    detail::TokenReader reader(text);
+    return detail::ReadInto(reader, out);
+}
+
+// JSON text parsed once, then checked and read as records as often as needed.
+class Document {
+  public:
+    explicit Document(std::string_view text)
+        : reader_(text),
+          object_(reader_.Parsed() && reader_.Peek() == detail::TokenKind::BeginObject) {}
+    bool Parsed() const { return reader_.Parsed(); }
+    bool IsObject() const { return object_; }
+    // True when the top-level object has `key`, with a value other than null.
+    bool HasValue(std::string_view key);
+    // Fills `out` as FromJson does from the text.
+    template <class T>
+    ReadResult Read(T& out) {
+        reader_.Rewind();
+        return detail::ReadInto(reader_, out);
+    }
+
+  private:
+    detail::TokenReader reader_;
+    bool object_;
+};
 
 // Fills `out` from a tree already parsed.
 template <class T>

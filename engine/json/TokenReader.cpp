@@ -107,6 +107,12 @@ TokenReader::TokenReader(std::string_view text) {
     tokens_.emplace_back().kind = TokenKind::End;
 }
 
+void TokenReader::Rewind() {
+    next_ = 0;
+    error.clear();
+    trail.clear();
+}
+
 bool TokenReader::Consume(TokenKind kind) {
     if (Peek() != kind) return false;
     ++next_;

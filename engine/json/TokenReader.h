@@ -64,6 +64,8 @@ class TokenReader {
     bool ReadNull();
     // Skips one value of any kind.
     void SkipValue();
+    // Back to the first token, for another read of the same text.
+    void Rewind();
     // One value of any kind as a tree.
     void ReadTree(Json& out);
 

@@ -286,5 +286,38 @@ TEST(JsonRecord, FieldsCanBeFoundByName) {
     EXPECT_EQ(FindText(info, "level"), nullptr) << "an int field is not a text";
 }
 
+// A text parsed once answers which top-level keys hold a value, and reads as a record as often as
+// asked, whatever was asked before.
+TEST(JsonRecord, ADocumentIsCheckedAndReadFromOneParse) {
+    Document doc(R"({"level": 3, "rating": null, "nested": {"time_spent": "x"},)"
+                 R"( "time_spent": null, "time_spent": "00:01"})");
+    ASSERT_TRUE(doc.Parsed());
+    EXPECT_TRUE(doc.IsObject());
+    struct Case {
+        const char* key;
+        bool has;
+    } cases[] = {{"level", true},      {"rating", false},  // null counts as absent
+                 {"time_spent", true},                     // the last of repeated keys counts
+                 {"nested", true},     {"missing", false}, {"", false}};
+    for (const Case& c : cases) EXPECT_EQ(doc.HasValue(c.key), c.has) << c.key;
+    for (int read = 0; read < 2; ++read) {
+        LevelInfo info;
+        ASSERT_TRUE(doc.Read(info));
+        EXPECT_EQ(info.level, 3);
+        EXPECT_EQ(info.time_spent, "00:01");
+        EXPECT_FALSE(doc.HasValue("missing"));
+    }
+    Document list("[1, 2]");
+    EXPECT_TRUE(list.Parsed());
+    EXPECT_FALSE(list.IsObject());
+    EXPECT_FALSE(list.HasValue("level"));
+    Document broken(R"({"level": )");
+    EXPECT_FALSE(broken.Parsed());
+    EXPECT_FALSE(broken.IsObject());
+    LevelInfo kept{true, false, 7, "", 0};
+    EXPECT_FALSE(broken.Read(kept));
+    EXPECT_EQ(kept.level, 7) << "a failed read leaves the record as it was";
+}
+
 }  // namespace
 }  // namespace kq::json::test
