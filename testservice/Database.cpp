@@ -3,6 +3,8 @@
 
 #include <atomic>
 
+#include "testservice/CoalescedLog.h"
+
 namespace kq::service {
 
 namespace {
@@ -215,7 +217,9 @@ void Database::Open(const std::string& path) {
     static const bool configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
     (void)configured;
     Close();
-    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+    // Every connection to the file goes through the layer that writes a commit's log at once.
+    vfs_ = CoalescedLogVfs();
+    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs_) !=
         SQLITE_OK) {
         std::string error = db_ ? sqlite3_errmsg(db_) : "out of memory";
         Close();
@@ -232,7 +236,7 @@ void Database::Open(const std::string& path) {
     // Replaces SQLite's own checkpoint after commits, which ran on the writer under the lock.
     sqlite3_wal_hook(db_, &Database::OnCommit, this);
     sqlite3* connection = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE, vfs_) != SQLITE_OK) {
         std::string error = connection ? sqlite3_errmsg(connection) : "out of memory";
         sqlite3_close(connection);
         Close();
@@ -490,8 +494,7 @@ std::optional<DbRow> Database::ReadOne(const std::string& sql, const std::vector
     if (reader.opening != opening_ || !reader.db) {
         reader.Close();
         if (path_.empty()) throw DbError("the database is not open");
-        if (sqlite3_open_v2(path_.c_str(), &reader.db, SQLITE_OPEN_READONLY, nullptr) !=
-            SQLITE_OK) {
+        if (sqlite3_open_v2(path_.c_str(), &reader.db, SQLITE_OPEN_READONLY, vfs_) != SQLITE_OK) {
             std::string error = reader.db ? sqlite3_errmsg(reader.db) : "out of memory";
             reader.Close();
             throw DbError("cannot open " + path_ + " to read: " + error);

@@ -82,6 +82,7 @@ class Database {
     std::unordered_map<std::string, sqlite3_stmt*> statements_;
     std::mutex lock_;
     std::string path_;
+    const char* vfs_ = nullptr;  // the file layer every connection to the file goes through
     // Tells this opening of the file from an earlier one (reading connections follow it).
     std::uint64_t opening_ = 0;
 

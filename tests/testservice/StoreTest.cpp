@@ -13,6 +13,7 @@
 
 #include "tests/support/ServiceData.h"
 #include "tests/testservice/Client.h"
+#include "testservice/CoalescedLog.h"
 #include "testservice/Database.h"
 #include "testservice/Service.h"
 
@@ -50,8 +51,10 @@ std::int64_t Count(const std::string& file, const std::string& sql) {
 }
 
 // Many threads at once, every fifth piece failing after its insert: the failed ones leave
-// nothing, every other one is committed when Batched returns, and a transaction of its own
-// inside batched work is refused instead of waiting forever on the lock its batch holds.
+// nothing, every other one is committed when Batched returns (for a connection of another file
+// layer and for the store's own readers), and a transaction of its own inside batched work is
+// refused instead of waiting forever on the lock its batch holds. The commits' log writes were
+// gathered: fewer writes reached the file than SQLite made.
 TEST(StoreTest, BatchedWorkKeepsOrDropsEachPieceAlone) {
     TempFolder folder;
     ASSERT_FALSE(folder.path.empty());
@@ -60,6 +63,7 @@ TEST(StoreTest, BatchedWorkKeepsOrDropsEachPieceAlone) {
     db.Open(file);
     constexpr int kThreads = 16, kEach = 40;
     std::atomic<int> kept{0}, refused{0}, wrong{0};
+    const auto before = service::CoalescedLogCounted();
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t)
         threads.emplace_back([&, t] {
@@ -78,6 +82,10 @@ TEST(StoreTest, BatchedWorkKeepsOrDropsEachPieceAlone) {
                               "SELECT count(*) FROM deletion_feedback WHERE leaving_feedback = '" +
                                   name + "'") != 1)
                         ++wrong;
+                    auto read = db.ReadOne(
+                        "SELECT count(*) FROM deletion_feedback WHERE leaving_feedback = ?1",
+                        {name});
+                    if (!read || read->Int(0) != 1) ++wrong;
                 } catch (const std::runtime_error& e) {
                     (std::string(e.what()) == "refused" ? refused : wrong)++;
                 }
@@ -90,6 +98,10 @@ TEST(StoreTest, BatchedWorkKeepsOrDropsEachPieceAlone) {
     EXPECT_EQ(Count(file, "SELECT count(*) FROM deletion_feedback"), kept.load());
     EXPECT_EQ(
         Count(file, "SELECT count(*) FROM deletion_feedback WHERE leaving_feedback LIKE '%-0'"), 0);
+    const auto after = service::CoalescedLogCounted();
+    EXPECT_GT(after.flushes, before.flushes);
+    EXPECT_GE(after.writes - before.writes, 2 * (after.flushes - before.flushes));
+    EXPECT_EQ(after.failures, before.failures);
 
     EXPECT_THROW(db.Batched([&] { service::Transaction inner(db); }), DbError);
     db.Close();
