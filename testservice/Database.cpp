@@ -349,45 +349,42 @@ void Database::RunBatch(std::vector<Job*>& jobs) {
     } catch (const std::exception& e) {
         error = e.what();
     }
-    // A lone piece needs no savepoint: when it fails, rolling the whole transaction back undoes
-    // exactly its changes.
-    const bool alone = jobs.size() == 1;
-    for (Job* job : jobs) {
-        if (!error.empty()) break;
-        if (alone) {
+    if (jobs.size() == 1) {
+        // A lone piece needs no savepoint: when it fails, rolling the whole transaction back
+        // undoes exactly its changes (its caller gets what it threw, not this error).
+        Job* job = jobs.front();
+        if (error.empty()) {
             try {
                 (*job->work)();
             } catch (...) {
                 job->error = std::current_exception();
+                error = "the work failed";
             }
-            break;
         }
-        try {
-            Run("SAVEPOINT job");
-        } catch (const std::exception& e) {
-            error = e.what();
-            break;
+    } else {
+        for (Job* job : jobs) {
+            if (!error.empty()) break;
+            try {
+                Run("SAVEPOINT job");
+            } catch (const std::exception& e) {
+                error = e.what();
+                break;
+            }
+            try {
+                (*job->work)();
+                Run("RELEASE job");
+                continue;
+            } catch (...) {
+                job->error = std::current_exception();
+            }
+            try {
+                Run("ROLLBACK TO job");
+                Run("RELEASE job");
+            } catch (const std::exception& e) {
+                // The failure ended the whole transaction: what the others did is gone too.
+                error = e.what();
+            }
         }
-        try {
-            (*job->work)();
-            Run("RELEASE job");
-            continue;
-        } catch (...) {
-            job->error = std::current_exception();
-        }
-        try {
-            Run("ROLLBACK TO job");
-            Run("RELEASE job");
-        } catch (const std::exception& e) {
-            // The failure ended the whole transaction: what the others did is gone too.
-            error = e.what();
-        }
-    }
-    if (alone && jobs.front()->error) {
-        // Its caller gets what it threw.
-        if (sqlite3_get_autocommit(db_) == 0)
-            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        return;
     }
     if (error.empty()) {
         try {

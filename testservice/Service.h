@@ -12,10 +12,9 @@
 #include <optional>
 #include <string>
 #include <thread>
-
 #include <vector>
-#include "engine/json/Record.h"
 
+#include "engine/json/Record.h"
 #include "testservice/Content.h"
 #include "testservice/Database.h"
 #include "testservice/Faults.h"
